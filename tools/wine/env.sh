@@ -1,0 +1,62 @@
+# Sourced by the Wine helpers: where a build tree keeps its Wine state, and the
+# environment every Wine process of the project runs with.
+#   $WINE_ROOT/template  the prepared prefix, made once per build tree
+#   $WINE_ROOT/prefix    the prefix tests and the sandbox run in (a copy of the template)
+#   $WINE_ROOT/tmp|home  TMPDIR and HOME, so nothing lands in the user's own
+# Needs BUILD_DIR.
+: "${BUILD_DIR:?BUILD_DIR must name the build tree}"
+WINE_ROOT=$BUILD_DIR/wine
+WINE64=${WINE64:-/usr/lib/wine/wine64}
+WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
+mkdir -p "$WINE_ROOT/tmp" "$WINE_ROOT/home"
+export TMPDIR=$WINE_ROOT/tmp HOME=$WINE_ROOT/home
+export WINEDEBUG=${WINEDEBUG:--all}
+# No Mono or Gecko install prompts; a crash exits at once instead of opening the debugger.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+unset WINEARCH
+
+# The harness's own X server, when one is running for this build tree.
+wine_use_harness_display() {
+    local pidfile=$WINE_ROOT/xvfb.pid
+    if [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; then
+        export DISPLAY=$(cat "$WINE_ROOT/xvfb.display")
+    fi
+}
+
+# Creates the template prefix once, then PREFIX as a copy of it when missing.
+# cp -a, never hard links: Wine rewrites its registry files in place.
+wine_ensure_prefix() { # PREFIX
+    local prefix=$1
+    (
+        flock 9
+        if [ ! -f "$WINE_ROOT/template/.ready" ]; then
+            rm -rf "$WINE_ROOT/template"
+            local saved_display=${DISPLAY-}
+            unset DISPLAY
+            WINEPREFIX=$WINE_ROOT/template "$WINE64" wineboot -i </dev/null >/dev/null 2>&1 || true
+            # Without a window manager each hide or destroy of a top-level window waits 2 s;
+            # unmanaged windows have Wine draw the frames itself.
+            WINEPREFIX=$WINE_ROOT/template "$WINE64" reg add 'HKCU\Software\Wine\X11 Driver' \
+                /v Managed /d N /f </dev/null >/dev/null 2>&1
+            WINEPREFIX=$WINE_ROOT/template "$WINE64" reg add 'HKCU\Software\Wine\WineDbg' \
+                /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
+            WINEPREFIX=$WINE_ROOT/template "$WINESERVER" -k >/dev/null 2>&1 || true
+            WINEPREFIX=$WINE_ROOT/template "$WINESERVER" -w >/dev/null 2>&1 || true
+            [ -n "$saved_display" ] && export DISPLAY=$saved_display
+            [ -f "$WINE_ROOT/template/system.reg" ] || { echo "wineboot failed to make a prefix" >&2; exit 1; }
+            touch "$WINE_ROOT/template/.ready"
+        fi
+        if [ ! -f "$prefix/.ready" ]; then
+            rm -rf "$prefix"
+            cp -a "$WINE_ROOT/template" "$prefix"
+        fi
+    ) 9>"$WINE_ROOT/.lock"
+}
+
+# A persistent wineserver with its services already started, so that test processes
+# neither pay the start-up nor have ctest wait on services holding their output.
+wine_ensure_server() { # PREFIX
+    local prefix=$1
+    WINEPREFIX=$prefix "$WINESERVER" -p30 </dev/null >/dev/null 2>&1 || true
+    WINEPREFIX=$prefix setsid "$WINE64" wineboot </dev/null >/dev/null 2>&1 || true
+}
