@@ -19,6 +19,9 @@ using namespace lvcompanion;
 namespace {
 
 std::atomic<int> animationSpeed{50};
+// The caller has asked for the animations (LoadFirstAniIcons or ReloadAniIcons): after
+// RemoveHookProc and SetHookProc around a shell refresh they start again.
+std::atomic<bool> animationsWanted{false};
 
 template <typename Action> void Guarded(Action action) {
     try {
@@ -34,6 +37,7 @@ void SendToAgent(HWND agent, UINT request, WPARAM wParam = 0) {
 }
 
 void ReloadAnimations() {
+    animationsWanted = true;
     HWND agent = EnsureAgent(FindDesktopListView());
     SendToAgent(agent, kSetAnimationSpeed, WPARAM(animationSpeed.load()));
     SendToAgent(agent, kReloadAnimations);
@@ -62,9 +66,11 @@ LVSTARTBTN_API void __stdcall SetHookProc() {
         EnsureAgent(FindDesktopListView());
         EnsureAgent(FindStartButton());
         // After RemoveHookProc and SetHookProc around a shell refresh, the chosen look
-        // comes back without waiting for the next SetStartBtn.
+        // and the animations come back without waiting for the program to ask again.
         if (FindStartButton() && ReadStartButtonSettings().use)
             ApplyStartButton();
+        if (animationsWanted && FindDesktopListView())
+            ReloadAnimations();
     });
 }
 

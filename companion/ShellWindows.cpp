@@ -14,12 +14,25 @@ HWND FindDesktopListView() {
 }
 
 HWND FindStartButton() {
+    // With several candidates (Wine's virtual desktop draws a taskbar of its own), the
+    // taskbar of the process that shows the desktop icons is the shell's.
+    DWORD shellProcess = 0;
+    if (HWND listView = FindDesktopListView())
+        GetWindowThreadProcessId(listView, &shellProcess);
+    HWND first = nullptr;
     for (HWND tray = FindWindowExW(nullptr, nullptr, L"Shell_TrayWnd", nullptr); tray;
          tray = FindWindowExW(nullptr, tray, L"Shell_TrayWnd", nullptr)) {
-        if (HWND button = FindWindowExW(tray, nullptr, L"Button", nullptr))
+        HWND button = FindWindowExW(tray, nullptr, L"Button", nullptr);
+        if (!button)
+            continue;
+        DWORD process = 0;
+        GetWindowThreadProcessId(tray, &process);
+        if (shellProcess && process == shellProcess)
             return button;
+        if (!first)
+            first = button;
     }
-    return nullptr;
+    return first;
 }
 
 bool SendToShell(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -15,7 +15,8 @@ HWND FindDesktopListView();
 
 // The Start button: the "Button" child of a "Shell_TrayWnd" window. Every top-level
 // "Shell_TrayWnd" is tried in turn and the first with such a child wins: plain Wine
-// keeps a hidden taskbar window of that class without a Start button. Null when none.
+// keeps a hidden taskbar window of that class without a Start button. The taskbar of
+// the desktop list view's process is preferred. Null when none.
 HWND FindStartButton();
 
 // SendMessageTimeout that fails at once on a hung window; false on failure or timeout.

@@ -245,6 +245,30 @@ TEST_F(CompanionShell, StartButtonLookAppliedAndTakenBack) {
     EXPECT_FALSE(IsWindowVisible(shell.StartButton()));
 }
 
+TEST_F(CompanionShell, StartButtonPictureOpaqueAndTransparent) {
+    lvtest::ScratchFolder folder;
+    lvtest::WriteBytes(folder / L"logo.bmp", lvtest::SolidBmpFile(RGB(255, 0, 255), 16, 16));
+    StandinShell shell(FourItems());
+    ASSERT_TRUE(shell.Ready());
+    Set(L"StartUse", L"1");
+    Set(L"StartCaption", L"");
+    Set(L"StartColor", std::to_wstring(RGB(255, 0, 0)));
+    Set(L"StartImage", folder / L"logo.bmp");
+    Set(L"StartTrans", L"0");
+    c.SetStartBtn();
+    // The picture sits at the left, inside the frame, centred in height.
+    const LPARAM inPicture = MAKELPARAM(12, 13);
+    EXPECT_EQ(shell.Probe(standin::kStartButtonPixel, inPicture), RGB(255, 0, 255));
+    // Transparent: the picture's top-left colour (here all of it) lets the face through.
+    Set(L"StartTrans", L"1");
+    c.SetStartBtn();
+    EXPECT_EQ(shell.Probe(standin::kStartButtonPixel, inPicture), RGB(255, 0, 0));
+    // A picture that does not load leaves the plain face.
+    Set(L"StartImage", folder / L"missing.bmp");
+    c.SetStartBtn();
+    EXPECT_EQ(shell.Probe(standin::kStartButtonPixel, inPicture), RGB(255, 0, 0));
+}
+
 TEST_F(CompanionShell, AnimationCyclesAndStops) {
     lvtest::ScratchFolder folder;
     lvtest::AniSpec spec;
@@ -283,6 +307,9 @@ TEST_F(CompanionShell, AnimationCyclesAndStops) {
     c.RemoveHookProc();
     EXPECT_EQ(shell.Probe(standin::kItemIconPixel, 1), RGB(0, 255, 0));
     c.RemoveHookProc();
+    // Hooked again (as around a shell refresh), the animation resumes by itself.
+    c.SetHookProc();
+    EXPECT_TRUE(Eventually([&] { return shell.Probe(standin::kItemIconPixel, 1) != RGB(0, 255, 0); }));
 }
 
 TEST_F(CompanionShell, IconAndLabelOfAnItemWrittenAsFiles) {

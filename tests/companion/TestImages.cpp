@@ -50,6 +50,30 @@ std::vector<std::uint8_t> BuildAniFile(const AniSpec& spec) {
     return file;
 }
 
+std::vector<std::uint8_t> SolidBmpFile(COLORREF color, int width, int height) {
+    std::uint32_t stride = (std::uint32_t(width) * 3 + 3) & ~3u;
+    std::uint32_t pixelBytes = stride * std::uint32_t(height);
+    std::vector<std::uint8_t> out{'B', 'M'};
+    PutU32(out, 54 + pixelBytes);
+    PutU32(out, 0);
+    PutU32(out, 54);
+    for (std::uint32_t v : {40u, std::uint32_t(width), std::uint32_t(height)})
+        PutU32(out, v);
+    out.insert(out.end(), {1, 0, 24, 0});
+    for (std::uint32_t v : {0u, pixelBytes, 2835u, 2835u, 0u, 0u})
+        PutU32(out, v);
+    for (int y = 0; y < height; ++y) {
+        std::vector<std::uint8_t> row(stride, 0);
+        for (int x = 0; x < width; ++x) {
+            row[std::size_t(x) * 3] = GetBValue(color);
+            row[std::size_t(x) * 3 + 1] = GetGValue(color);
+            row[std::size_t(x) * 3 + 2] = GetRValue(color);
+        }
+        out.insert(out.end(), row.begin(), row.end());
+    }
+    return out;
+}
+
 void WriteBytes(const std::wstring& path, const std::vector<std::uint8_t>& bytes) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     DWORD done = 0;

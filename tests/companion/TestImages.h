@@ -21,6 +21,9 @@ struct AniSpec {
 };
 std::vector<std::uint8_t> BuildAniFile(const AniSpec& spec);
 
+// A 24-bit bitmap file of one colour.
+std::vector<std::uint8_t> SolidBmpFile(COLORREF color, int width, int height);
+
 void WriteBytes(const std::wstring& path, const std::vector<std::uint8_t>& bytes);
 std::vector<std::uint8_t> ReadBytes(const std::wstring& path);
 
