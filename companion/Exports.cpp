@@ -1,6 +1,15 @@
 // The seventeen exports. Each finds the shell's windows anew, does nothing when they are
 // missing, and lets nothing escape: no exception crosses into the caller, and every
 // message to the shell has a time limit.
+//
+// From the caller's process, with messages to the shell's windows: hiding, showing and
+// testing the desktop list view and the Start button; the icon text colours; reading
+// and moving icons (the messages that carry pointers get a buffer allocated in the
+// shell's process). Inside the shell's process, through the agent the hook creates on
+// the shell's threads (Agent.h): the Start button's caption, font, colours and picture
+// (a subclass that paints it), the animated icons (image slots and timers), and the
+// icon and label of one item written to files, since the list view's image list exists
+// only in the shell's process.
 #include "companion/LVStartBtn.h"
 
 #include "companion/Agent.h"
