@@ -51,12 +51,12 @@ void Animator::Start(const AniRecord& record) {
     running->sequence = std::move(ani->sequence);
     running->jiffies = std::move(ani->jiffies);
 
+    Stop(record.desktopIndex); // a second record for the same item replaces the first
     LVITEMW item{};
     item.mask = LVIF_IMAGE;
     item.iItem = record.desktopIndex;
     if (!SendMessageW(listView_, LVM_GETITEMW, 0, LPARAM(&item)))
         return;
-    Stop(record.desktopIndex); // a second record for the same item replaces the first
     running->originalImage = item.iImage;
 
     HICON first = running->frames[running->sequence.front()].get();

@@ -301,6 +301,17 @@ TEST_F(CompanionShell, AnimationCyclesAndStops) {
     Sleep(200);
     EXPECT_EQ(shell.Probe(standin::kItemIconPixel, 1), RGB(0, 255, 0));
 
+    // Two records for one item: the later one wins, and stopping still gives the
+    // item's own icon back.
+    Set(L"NumofAnis", L"2");
+    Set(L"AniIconName2", folder / L"spin.ani");
+    Set(L"DesktopIconIndex2", L"1");
+    c.ReloadAniIcons();
+    EXPECT_TRUE(Eventually([&] { return shell.Probe(standin::kItemIconPixel, 1) != RGB(0, 255, 0); }));
+    c.DelAniIcon(1);
+    EXPECT_EQ(shell.Probe(standin::kItemIconPixel, 1), RGB(0, 255, 0));
+    Set(L"NumofAnis", L"1");
+
     // Reloading starts it again; removing the hook gives the icon back too.
     c.ReloadAniIcons();
     EXPECT_TRUE(Eventually([&] { return shell.Probe(standin::kItemIconPixel, 1) != RGB(0, 255, 0); }));
