@@ -5,6 +5,8 @@
 #   $WINE_ROOT/tmp|home  TMPDIR and HOME, so nothing lands in the user's own
 # Needs BUILD_DIR.
 : "${BUILD_DIR:?BUILD_DIR must name the build tree}"
+# Wine refuses a relative WINEPREFIX, and callers may name the build tree relatively.
+BUILD_DIR=$(realpath -m "$BUILD_DIR")
 WINE_ROOT=$BUILD_DIR/wine
 WINE64=${WINE64:-/usr/lib/wine/wine64}
 WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
