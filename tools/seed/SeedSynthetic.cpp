@@ -1,5 +1,6 @@
 #include "SeedParts.h"
 
+#include "app/Handles.h"
 #include "editing/FileUtils.h"
 
 #include <cstdio>
@@ -27,6 +28,14 @@ std::wstring SyntheticClsid(int n) {
 void SeedSynthetic(const RegistryRoots& roots, int fileTypes, int classes, const std::wstring& iconsFolder,
                    SeedReport& report) {
     SeedWriter w(report);
+    // One handle of the classes root for all the writes: the predefined handle is
+    // resolved again on every call.
+    lv::RegKey classesRoot;
+    if (RegOpenKeyExW(roots.classes, L"", 0, KEY_ALL_ACCESS, classesRoot.put()) != ERROR_SUCCESS) {
+        w.Fail(ERROR_CANTOPEN, L"classes root");
+        return;
+    }
+    HKEY classRoot = classesRoot.get();
     // Icon locations of every form the program meets: a module with an index, a
     // resource number, "%1", and an icon file.
     std::wstring icons[] = {
@@ -40,14 +49,14 @@ void SeedSynthetic(const RegistryRoots& roots, int fileTypes, int classes, const
     const int iconCount = static_cast<int>(sizeof icons / sizeof icons[0]);
     for (int n = 1; n <= fileTypes; ++n) {
         std::wstring progId = SyntheticProgId(n);
-        w.String(roots.classes, SyntheticExtension(n), L"", progId);
-        w.String(roots.classes, progId, L"", L"Synthetic Type " + std::to_wstring(n));
-        w.String(roots.classes, progId + L"\\DefaultIcon", L"", icons[n % iconCount]);
+        w.String(classRoot, SyntheticExtension(n), L"", progId);
+        w.String(classRoot, progId, L"", L"Synthetic Type " + std::to_wstring(n));
+        w.String(classRoot, progId + L"\\DefaultIcon", L"", icons[n % iconCount]);
     }
     for (int n = 1; n <= classes; ++n) {
         std::wstring key = L"CLSID\\" + SyntheticClsid(n);
-        w.String(roots.classes, key, L"", L"Synthetic Class " + std::to_wstring(n));
-        w.String(roots.classes, key + L"\\DefaultIcon", L"", icons[(n + 1) % iconCount]);
+        w.String(classRoot, key, L"", L"Synthetic Class " + std::to_wstring(n));
+        w.String(classRoot, key + L"\\DefaultIcon", L"", icons[(n + 1) % iconCount]);
     }
 }
 
