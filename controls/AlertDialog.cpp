@@ -87,8 +87,7 @@ void TAlertDialog::Build() {
 
     ok_ = CreatePushButton(hwnd_, kOkId, L"OK", design.ok, true, buttonFont_.get());
     Require(ok_, "button");
-    SendMessageW(ok_, BM_SETIMAGE, IMAGE_BITMAP,
-                 reinterpret_cast<LPARAM>(ButtonGlyphBitmap(ButtonGlyph::Ok)));
+    SetButtonPicture(ok_, ButtonGlyphBitmap(ButtonGlyph::Ok));
     SetWindowPos(panel_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageW(hwnd_, DM_SETDEFID, kOkId, 0);
     SizeAndCentre(hwnd_, Extent{273, 167});

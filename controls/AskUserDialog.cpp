@@ -88,12 +88,9 @@ void TAskUserDialog::Build(const std::wstring& caption, const std::wstring& mess
     cancel_ = CreatePushButton(hwnd_, kCancelId, L"Cancel", design.cancel, false, buttonFont_.get());
     Require(yes_ && no_ && cancel_ ? yes_ : nullptr, "buttons");
     ShowWindow(cancel_, SW_HIDE);
-    SendMessageW(yes_, BM_SETIMAGE, IMAGE_BITMAP,
-                 reinterpret_cast<LPARAM>(ButtonGlyphBitmap(ButtonGlyph::Yes)));
-    SendMessageW(no_, BM_SETIMAGE, IMAGE_BITMAP,
-                 reinterpret_cast<LPARAM>(ButtonGlyphBitmap(ButtonGlyph::No)));
-    SendMessageW(cancel_, BM_SETIMAGE, IMAGE_BITMAP,
-                 reinterpret_cast<LPARAM>(ButtonGlyphBitmap(ButtonGlyph::Cancel)));
+    SetButtonPicture(yes_, ButtonGlyphBitmap(ButtonGlyph::Yes));
+    SetButtonPicture(no_, ButtonGlyphBitmap(ButtonGlyph::No));
+    SetButtonPicture(cancel_, ButtonGlyphBitmap(ButtonGlyph::Cancel));
     SetWindowPos(panel_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageW(hwnd_, DM_SETDEFID, kYesId, 0);
 
@@ -119,7 +116,7 @@ void TAskUserDialog::Build(const std::wstring& caption, const std::wstring& mess
     SetWindowTextW(no_, second.c_str());
     SetWindowTextW(cancel_, third.c_str());
     if (second == L"Cancel")
-        SendMessageW(no_, BM_SETIMAGE, IMAGE_BITMAP, SendMessageW(cancel_, BM_GETIMAGE, IMAGE_BITMAP, 0));
+        SetButtonPicture(no_, ButtonPicture(cancel_));
     PlaceControl(yes_, layout_.yes);
     PlaceControl(no_, layout_.no);
     PlaceControl(cancel_, layout_.cancel);
@@ -164,7 +161,7 @@ bool TAskUserDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (LOWORD(wParam) != WA_INACTIVE) {
             if (auto* image = ControlWindow::From<TCAImage>(image_))
                 image->SetPicture(SkinMascot());
-            ProcessPendingMessages();
+            ProcessPendingMessages(hwnd_);
         }
         return false;
     case WM_GETMINMAXINFO: {

@@ -62,6 +62,15 @@ HWND CreatePushButton(HWND parent, int id, const wchar_t* text, const Box& box, 
     return button;
 }
 
+void SetButtonPicture(HWND button, HBITMAP picture) {
+    SetPropW(button, kButtonPictureProperty, picture);
+    SendMessageW(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
+}
+
+HBITMAP ButtonPicture(HWND button) {
+    return static_cast<HBITMAP>(GetPropW(button, kButtonPictureProperty));
+}
+
 HBITMAP SkinMascot() {
     return CurrentSkin().Mascot();
 }

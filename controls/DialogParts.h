@@ -27,6 +27,13 @@ RECT ToRect(const Box& box);
 // A push button (the system's BUTTON class) on parent with the given id and text.
 HWND CreatePushButton(HWND parent, int id, const wchar_t* text, const Box& box, bool isDefault, HFONT font);
 
+// The picture of an answer button. The system's push button shows a picture beside its
+// text only with the version 6 common controls; the picture is kept on the button in any
+// case (a window property) so that the button carries it wherever it is drawn.
+constexpr wchar_t kButtonPictureProperty[] = L"LumivistaButtonPicture";
+void SetButtonPicture(HWND button, HBITMAP picture);
+HBITMAP ButtonPicture(HWND button);
+
 // The mascot picture of the current skin.
 HBITMAP SkinMascot();
 

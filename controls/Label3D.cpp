@@ -19,7 +19,6 @@ void DrawLabel3D(HDC dc, const RECT& client, const std::wstring& text, HFONT fon
     SelectInDc useFont(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
     const int mode = SetBkMode(dc, TRANSPARENT);
     const COLORREF saved = GetTextColor(dc);
-    const bool raised = style.labelStyle == LabelStyle::lsRaised;
     const UINT format = DT_LEFT | DT_TOP | DT_NOPREFIX | DT_NOCLIP;
     auto copy = [&](int shift, COLORREF colour) {
         RECT area = client;
@@ -27,8 +26,11 @@ void DrawLabel3D(HDC dc, const RECT& client, const std::wstring& text, HFONT fon
         SetTextColor(dc, colour);
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
     };
-    copy(-style.offset, raised ? style.color : RGB(0, 0, 0));
-    copy(style.offset, raised ? RGB(0, 0, 0) : style.color);
+    // The light copy at -Offset, the dark one at +Offset. Lowering turns the offset round,
+    // which is what moves light and dark to the other sides; swapping the colours as well
+    // would undo it and leave lowered looking raised.
+    copy(-style.offset, style.color);
+    copy(style.offset, RGB(0, 0, 0));
     copy(0, style.fontColor);
     SetTextColor(dc, saved);
     SetBkMode(dc, mode);

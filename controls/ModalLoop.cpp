@@ -51,13 +51,15 @@ void RunModal(HWND dialog, const bool& done) {
     ShowWindow(dialog, SW_HIDE);
 }
 
-void ProcessPendingMessages() {
+void ProcessPendingMessages(HWND dialog) {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
             PostQuitMessage(static_cast<int>(msg.wParam));
             return;
         }
+        if (dialog && IsDialogMessageW(dialog, &msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

@@ -13,8 +13,9 @@ namespace lv {
 // A WM_QUIT ends the loop and is posted again for the outer loop.
 void RunModal(HWND dialog, const bool& done);
 
-// Processes the messages waiting in the thread's queue, then returns.
-void ProcessPendingMessages();
+// Processes the messages waiting in the thread's queue, then returns. Keys for dialog
+// (when given) get its keyboard handling, as in its modal loop.
+void ProcessPendingMessages(HWND dialog = nullptr);
 
 // Remembers the mouse pointer, shows the normal arrow, and puts the remembered one back.
 class ArrowPointer {

@@ -46,7 +46,8 @@ void DrawPicture(HDC dc, const RECT& area, HBITMAP picture, const PicturePlaceme
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     const COLORREF key = BitmapPixel(picture, 0, size.cy - 1);
-    BitmapCanvas source(picture);
+    // A bitmap is selected into one DC at a time: the masked path selects it itself.
+    BitmapCanvas source(placement.transparent ? nullptr : picture);
     auto put = [&](int x, int y, int w, int h) {
         if (placement.transparent)
             DrawMasked(dc, x, y, w, h, picture, key);
@@ -58,7 +59,7 @@ void DrawPicture(HDC dc, const RECT& area, HBITMAP picture, const PicturePlaceme
             SetStretchBltMode(dc, mode);
         }
     };
-    if (source) {
+    if (source || placement.transparent) {
         if (placement.stretch)
             put(area.left, area.top, areaWidth, areaHeight);
         else if (placement.tile)

@@ -297,8 +297,9 @@ void FillGradient(HDC dc, const RECT& r, COLORREF from, COLORREF to, int gradSty
         }
         break;
     }
-    case 10: { // nested ellipses, edge to centre
+    case 10: { // nested ellipses, edge to centre; the corners keep the edge colour
         const int rings = (std::min(width, height) + 1) / 2;
+        Fill(dc, r.left, r.top, r.right, r.bottom, colour(0, 1));
         SelectInDc noPen(dc, GetStockObject(NULL_PEN));
         for (int i = 0; i < rings; ++i) {
             UniqueBrush brush(CreateSolidBrush(colour(i, std::max(rings - 1, 1))));
