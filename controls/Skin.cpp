@@ -2,6 +2,8 @@
 
 #include "controls/Bitmaps.h"
 
+#include <algorithm>
+
 namespace lv {
 
 namespace {
@@ -84,14 +86,16 @@ void DrawCaption(HDC dc, const PictureRecipe& r) {
         FillBox(dc, 0, y, r.width, y + 1, Blend(r.light, r.dark, y, r.height - 1));
 }
 
-// A quiet woven pattern; no two pixels of a row repeat within the tile, so a tile that is
-// placed wrongly is easy to see (and to test).
+// A quiet woven pattern in two close shades, with a faint diagonal grain so that a tile
+// placed wrongly shows as a seam.
 void DrawTile(HDC dc, const PictureRecipe& r) {
     for (int y = 0; y < r.height; ++y)
         for (int x = 0; x < r.width; ++x) {
             const int weave = ((x / 8 + y / 8) % 2 == 0) ? (x % 8) : (y % 8);
             const COLORREF base = Blend(r.light, r.dark, weave, 7);
-            SetPixelV(dc, x, y, RGB(GetRValue(base), GetGValue(base), (GetBValue(base) + x + y) & 0xFF));
+            const int grain = (x + 2 * y) % 6;
+            SetPixelV(dc, x, y,
+                      RGB(GetRValue(base), GetGValue(base), std::min(255, GetBValue(base) + grain)));
         }
 }
 
