@@ -34,7 +34,9 @@ void PlainMessageBox(const std::wstring& caption, const std::wstring& message) {
 } // namespace
 
 TAlertDialog::TAlertDialog() {
-    hwnd_ = CreateClassDialog(kClassName, kDialogStyle, DialogProc, reinterpret_cast<LPARAM>(this));
+    // Made once at start, before there is a window to belong to; the modal loop keeps the
+    // program's other windows disabled while it shows.
+    hwnd_ = CreateClassDialog(kClassName, kDialogStyle, nullptr, DialogProc, reinterpret_cast<LPARAM>(this));
     Require(hwnd_, "window");
     try {
         Build();

@@ -35,7 +35,9 @@ ImageStyle PictureStyle() {
 TAskUserDialog::TAskUserDialog(const std::wstring& caption, const std::wstring& message,
                                const std::wstring& first, const std::wstring& second,
                                const std::wstring& third) {
-    hwnd_ = CreateClassDialog(kClassName, kDialogStyle, DialogProc, reinterpret_cast<LPARAM>(this));
+    // Owned by the window the user is working in, so that it stays in front of it.
+    hwnd_ = CreateClassDialog(kClassName, kDialogStyle, GetActiveWindow(), DialogProc,
+                              reinterpret_cast<LPARAM>(this));
     Require(hwnd_, "window");
     try {
         Build(caption, message, first, second, third);

@@ -73,7 +73,8 @@ ArrowPointer::~ArrowPointer() {
     SetCursor(saved_);
 }
 
-HWND CreateClassDialog(const wchar_t* className, DWORD style, DLGPROC procedure, LPARAM parameter) {
+HWND CreateClassDialog(const wchar_t* className, DWORD style, HWND owner, DLGPROC procedure,
+                       LPARAM parameter) {
     static std::set<std::wstring> registered;
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     if (!registered.count(className)) {
@@ -103,7 +104,7 @@ HWND CreateClassDialog(const wchar_t* className, DWORD style, DLGPROC procedure,
     for (size_t i = 0; i < nameLength; ++i)
         *words++ = static_cast<WORD>(className[i]);
     *words++ = 0; // title
-    return CreateDialogIndirectParamW(instance, header, nullptr, procedure, parameter);
+    return CreateDialogIndirectParamW(instance, header, owner, procedure, parameter);
 }
 
 std::wstring WindowText(HWND hwnd) {

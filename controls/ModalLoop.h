@@ -31,8 +31,9 @@ private:
 
 // A top-level dialog window of a private class (registered on first use, with the dialog
 // manager's window procedure), created hidden and empty; its controls are added by the
-// dialog procedure. Null on failure.
-HWND CreateClassDialog(const wchar_t* className, DWORD style, DLGPROC procedure, LPARAM parameter);
+// dialog procedure; owned by owner (may be null). Null on failure.
+HWND CreateClassDialog(const wchar_t* className, DWORD style, HWND owner, DLGPROC procedure,
+                       LPARAM parameter);
 
 // The window text of any window.
 std::wstring WindowText(HWND hwnd);

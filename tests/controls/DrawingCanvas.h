@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 namespace lvtest {
 
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
