@@ -3,6 +3,7 @@
 #include "controls/Bitmaps.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace lv {
 
