@@ -49,6 +49,9 @@ public:
     bool OpenKey(const std::wstring& path, bool create);
     bool KeyExists(const std::wstring& path) const;
 
+    // Reads raise "Invalid data type for '<ident>'" for a value of another type; writes
+    // raise "Failed to create key <section>" when the section cannot be created or opened
+    // for writing, and "Failed to set data for '<ident>'" when the value is refused.
     std::wstring ReadString(const std::wstring& section, const std::wstring& ident,
                             const std::wstring& def) const;
     void WriteString(const std::wstring& section, const std::wstring& ident, const std::wstring& text);

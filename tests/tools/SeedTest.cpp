@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio> // before the JPEG library's header, which uses FILE
+#include <jpeglib.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +42,46 @@ std::vector<std::wstring> SubkeyNames(HKEY root, const std::wstring& path) {
         names.emplace_back(name, len);
     }
     return names;
+}
+
+std::vector<unsigned char> ReadAll(const std::wstring& path) {
+    std::vector<unsigned char> bytes;
+    lv::UniqueFile file(
+        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file)
+        return bytes;
+    bytes.resize(GetFileSize(file.get(), nullptr));
+    DWORD got = 0;
+    if (!bytes.empty() &&
+        !ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr))
+        bytes.clear();
+    return bytes;
+}
+
+// The width of a bitmap (through the system) or of a JPEG file (through the program's
+// JPEG library); -1 when it does not read.
+int PictureWidth(const std::wstring& path) {
+    if (path.size() > 4 && path.substr(path.size() - 4) == L".jpg") {
+        std::vector<unsigned char> bytes = ReadAll(path);
+        if (bytes.size() < 4)
+            return -1;
+        jpeg_decompress_struct cinfo{};
+        jpeg_error_mgr jerr{};
+        cinfo.err = jpeg_std_error(&jerr);
+        jpeg_create_decompress(&cinfo);
+        jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        int width =
+            jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK ? static_cast<int>(cinfo.image_width) : -1;
+        jpeg_destroy_decompress(&cinfo);
+        return width;
+    }
+    HANDLE bitmap = LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+    if (!bitmap)
+        return -1;
+    BITMAP info{};
+    GetObjectW(bitmap, sizeof info, &info);
+    DeleteObject(bitmap);
+    return info.bmWidth;
 }
 
 // The seeding aimed at scratch keys and a scratch folder instead of the prefix's own.
@@ -116,6 +159,7 @@ TEST_F(SeedFixture, VersionFoldersAndShellSettings) {
                            L"Software\\microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
                            L"Favorites"),
               report.favorites);
+    EXPECT_EQ(GetRegString(user.get(), L"Software\\Wine\\AppDefaults\\lumivista.exe", L"Version"), L"winxp");
     EXPECT_TRUE(lv::IsDirectory(report.windows));
     EXPECT_TRUE(lv::IsDirectory(report.favorites));
 
@@ -181,12 +225,7 @@ TEST_F(SeedFixture, ThemeFilesAndTheirWallpapers) {
         std::wstring wallpaper = Profile(theme, L"Control Panel\\Desktop", L"Wallpaper");
         ASSERT_EQ(wallpaper.rfind(L"%ThemeDir%", 0), 0u) << Narrow(wallpaper);
         std::wstring file = JoinPath(report.themes, wallpaper.substr(10));
-        HANDLE bitmap = LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
-        ASSERT_NE(bitmap, nullptr) << Narrow(file);
-        BITMAP info{};
-        GetObjectW(bitmap, sizeof info, &info);
-        EXPECT_EQ(info.bmWidth, 320);
-        DeleteObject(bitmap);
+        EXPECT_EQ(PictureWidth(file), 320) << Narrow(file);
 
         std::wstring my =
             Profile(theme, L"CLSID\\{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\DefaultIcon", L"DefaultValue");

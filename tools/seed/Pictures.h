@@ -23,5 +23,7 @@ Bytes MakeIconFile(Shape shape, Rgb colour);
 Bytes MakeCursorFile(Shape shape, Rgb colour, int hotX, int hotY);
 // A 24-bit bitmap file of a diagonal gradient between two colours, with stripes.
 Bytes MakeBitmapFile(int width, int height, Rgb from, Rgb to);
+// The same picture as a baseline JPEG file.
+Bytes MakeJpegFile(int width, int height, Rgb from, Rgb to);
 
 } // namespace lvseed

@@ -65,7 +65,7 @@ const ThemeSpec kThemes[] = {
      L"0",
      true},
     {L"Forest.Theme",
-     L"Forest Wallpaper.bmp",
+     L"Forest Wallpaper.jpg",
      {20, 70, 20},
      {150, 200, 90},
      L"0 96 32",
@@ -276,7 +276,10 @@ void SeedFiles(const SeedReport& f, SeedWriter& w) {
     }
 
     for (const ThemeSpec& t : kThemes) {
-        w.File(JoinPath(f.themes, t.wallpaper), MakeBitmapFile(320, 240, t.from, t.to));
+        std::wstring wallpaper = t.wallpaper;
+        bool jpeg = wallpaper.size() > 4 && wallpaper.substr(wallpaper.size() - 4) == L".jpg";
+        w.File(JoinPath(f.themes, wallpaper),
+               jpeg ? MakeJpegFile(320, 240, t.from, t.to) : MakeBitmapFile(320, 240, t.from, t.to));
         w.TextFile(JoinPath(f.themes, t.file), ThemeText(t, f));
     }
     // Bitmaps for the start-up screen and the browser logo fields.

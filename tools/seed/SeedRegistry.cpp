@@ -161,6 +161,10 @@ void SeedShellRegistry(const RegistryRoots& roots, const SeedReport& f, SeedWrit
     w.String(roots.machine, nt, L"CSDVersion", L"Service Pack 3");
     w.String(roots.machine, nt, L"ProductName", L"Microsoft Windows XP");
 
+    // Wine reports Windows XP to the program, as the machine this configuration comes
+    // from would (Wine's own default is a later Windows).
+    w.String(roots.user, L"Software\\Wine\\AppDefaults\\lumivista.exe", L"Version", L"winxp");
+
     // The registered theme program; its "Path" is the theme folder.
     const wchar_t themesExe[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Themes.Exe";
     w.String(roots.machine, themesExe, L"", JoinPath(f.programFiles, L"Plus!\\Themes.exe"));
