@@ -25,7 +25,7 @@ WindowKind KindOf(ControlKind kind) {
     case ControlKind::GroupBox:
         return {L"BUTTON", child | BS_GROUPBOX, 0};
     case ControlKind::Label:
-        return {L"STATIC", child | SS_LEFT | SS_NOPREFIX, 0};
+        return {L"STATIC", child | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
     case ControlKind::WrapLabel:
         return {L"STATIC", child | SS_LEFT | SS_NOPREFIX, 0};
     case ControlKind::Edit:
@@ -224,6 +224,13 @@ void ControlSet::AddComboItem(int id, const std::wstring& text) {
 
 void ControlSet::Show(int id, bool visible) {
     ShowWindow(At(id).hwnd, visible ? SW_SHOW : SW_HIDE);
+}
+
+void ControlSet::SetHeight(int id, int height) {
+    HWND hwnd = At(id).hwnd;
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    SetWindowPos(hwnd, nullptr, 0, 0, rc.right - rc.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ControlSet::Enable(int id, bool enabled) {

@@ -74,6 +74,7 @@ public:
     int Swatch(int id) const;
     void AddComboItem(int id, const std::wstring& text);
     void Show(int id, bool visible);
+    void SetHeight(int id, int height);
     void Enable(int id, bool enabled);
 
     // Routes a notification from a control (WM_COMMAND, WM_HSCROLL, WM_VSCROLL) to its

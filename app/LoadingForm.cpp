@@ -2,6 +2,8 @@
 
 #include "app/PanelWindow.h"
 
+#include <cwchar>
+
 namespace lv {
 
 namespace {
@@ -50,9 +52,22 @@ void TLoadingForm::Show() {
     font_.reset(CreateFontW(-16, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_ROMAN,
                             L"Times New Roman"));
-    HWND label = CreateWindowExW(0, L"STATIC", L"Please Wait - Lumivista is loading your system icons",
-                                 WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 43, 32, 354, 19, inner,
-                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+    // The label sizes itself to its text (354 x 19 with the intended font); a wider
+    // substitute font is centred rather than cut at the window's edge.
+    const wchar_t* text = L"Please Wait - Lumivista is loading your system icons";
+    int width = 354;
+    if (HDC dc = GetDC(hwnd_)) {
+        {
+            SelectInDc selected(dc, font_.get());
+            SIZE extent{};
+            if (GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &extent) && extent.cx > width)
+                width = extent.cx;
+        }
+        ReleaseDC(hwnd_, dc);
+    }
+    int x = 43 + width <= kClientWidth ? 43 : (width < kClientWidth ? (kClientWidth - width) / 2 : 0);
+    HWND label = CreateWindowExW(0, L"STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX,
+                                 x, 32, width, 19, inner, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     ShowWindow(hwnd_, SW_SHOW);
     UpdateWindow(hwnd_);

@@ -160,6 +160,8 @@ void TMainForm::LoadSettings() {
     selectedFavorite_.clear();
     // 20.
     controls_.SetComboIndex(ctl::ComboBox6, 0);
+    controls_.SetHeight(ctl::spSkinStdLabel7, 115);
+    controls_.SetHeight(ctl::spSkinStdLabel8, 85);
 }
 
 void TMainForm::LoadWindowsValues() {
