@@ -377,4 +377,129 @@ TEST_F(ProgramTest, ScreenshotsOfEveryPage) {
     CloseAndWait(run, main);
 }
 
+TEST_F(ProgramTest, RunSilentAndRunThenExitFollowTheMenuAndAreSaved) {
+    Install();
+    ProgramRun run(Exe(), L"");
+    HWND main = StartShown(run);
+    ASSERT_NE(main, nullptr);
+    SendMessageW(main, WM_COMMAND, lv::ctl::cmdRunSilent, 0);
+    SendMessageW(main, WM_COMMAND, lv::ctl::cmdRunThenExit, 0);
+    // Checking "Run then Exit" also puts the program on the tray.
+    EXPECT_EQ(SendMessageW(lvtest::ControlById(main, lv::ctl::CheckBox10), BM_GETCHECK, 0, 0), BST_CHECKED);
+    CloseAndWait(run, main);
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kSection, L"RunSilent"), L"1");
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kSection, L"RunExit"), L"1");
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kSection, L"SystemTray"), L"1");
+    EXPECT_EQ(GetRegString(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivist"), L"\"" + Exe() + L"\" /x");
+}
+
+TEST_F(ProgramTest, TrayPageEntryRestoresTheWindowOnThatPage) {
+    Install();
+    ProgramRun run(Exe(), L"/s");
+    HWND main = StartShown(run);
+    ASSERT_NE(main, nullptr);
+    ShowWindow(main, SW_MINIMIZE);
+    lvtest::Pump(200);
+    ASSERT_TRUE(IsIconic(main));
+    SendMessageW(main, WM_COMMAND, lv::ctl::cmdTrayPageFirst + 5, 0);
+    EXPECT_FALSE(IsIconic(main));
+    EXPECT_EQ(SendMessageW(lvtest::ControlById(main, lv::ctl::spSkinListBox1), LB_GETCURSEL, 0, 0), 4);
+    EXPECT_EQ(lvtest::WindowText(lvtest::ControlById(main, lv::ctl::spSkinNotebook1)), L"Miscellaneous");
+    CloseAndWait(run, main);
+}
+
+TEST_F(ProgramTest, TimerKeepsIconsHiddenAndColoursInForce) {
+    Install();
+    lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"HideIcons", L"1");
+    lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"TextColor", L"255");
+    ProgramRun run(Exe(), L"/s");
+    HWND main = StartShown(run);
+    ASSERT_NE(main, nullptr);
+    lvtest::Pump(2500);
+    std::string calls = CompanionCalls();
+    // The stand-in reports the icons visible and the colours black on black.
+    EXPECT_NE(calls.find("CheckDesktop\nHideDesktop\n"), std::string::npos) << calls;
+    EXPECT_NE(calls.find("GetIconTextColor\nSetIconTextColor 255 0\n"), std::string::npos) << calls;
+    CloseAndWait(run, main);
+}
+
+TEST_F(ProgramTest, FasterLoadShowsTheNoticesOfTheSlowPages) {
+    using lv::ctl::IconListOfPage;
+    Install();
+    lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"LoadFaster", L"1");
+    ProgramRun run(Exe(), L"/s");
+    HWND main = StartShown(run);
+    ASSERT_NE(main, nullptr);
+    struct Case {
+        int page;
+        int notice;
+    };
+    for (Case c : {Case{7, lv::ctl::AnimationNotice}, Case{8, lv::ctl::SystemIconsNotice}}) {
+        SCOPED_TRACE(c.page);
+        SelectPage(main, c.page);
+        EXPECT_TRUE(IsWindowVisible(lvtest::ControlById(main, c.notice)));
+        EXPECT_FALSE(IsWindowVisible(lvtest::ControlById(main, IconListOfPage(c.page))));
+        EXPECT_NE(
+            lvtest::WindowText(lvtest::ControlById(main, c.notice)).find(L"select the \"Inteface\" page"),
+            std::wstring::npos);
+    }
+    EXPECT_FALSE(IsWindowVisible(lvtest::ControlById(main, lv::ctl::spSkinSlider1)));
+    SelectPage(main, 1);
+    EXPECT_TRUE(IsWindowVisible(lvtest::ControlById(main, IconListOfPage(1))));
+    // The box set by the load marked nothing: no question at closing.
+    CloseAndWait(run, main);
+}
+
+TEST_F(ProgramTest, FirstPaintRestoresSavedPositionsAndMinimizes) {
+    Install();
+    lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"UseArrange", L"1");
+    lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"ArrangePos", L"3");
+    lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"RunMini", L"1");
+    {
+        ProgramRun run(Exe(), L"/s");
+        HWND main = StartShown(run);
+        ASSERT_NE(main, nullptr);
+        // The first paint runs once the window is on the screen.
+        std::string calls;
+        for (int i = 0; i < 100 && !(IsIconic(main) && calls.find("restoreiconpos") != std::string::npos);
+             ++i) {
+            lvtest::Pump(100);
+            calls = CompanionCalls();
+        }
+        EXPECT_TRUE(IsIconic(main));
+        EXPECT_NE(calls.find("SaveIconPos 0\nrestoreiconpos 3\n"), std::string::npos) << calls;
+        CloseAndWait(run, main);
+    }
+    // A run-then-exit start restores them at creation, without a window.
+    DeleteFileW((folder_ / L"companion-calls.log").c_str());
+    RunToEnd(L"/x /s");
+    std::string calls = CompanionCalls();
+    EXPECT_NE(calls.find("SaveIconPos 0\nrestoreiconpos 3\n"), std::string::npos) << calls;
+    EXPECT_LT(calls.find("restoreiconpos 3"), calls.find("RemoveHookProc")) << calls;
+}
+
+TEST_F(ProgramTest, AltXClosesTheWindowFromTheKeyboard) {
+    Install();
+    ProgramRun run(Exe(), L"/s");
+    HWND main = StartShown(run);
+    ASSERT_NE(main, nullptr);
+    SetForegroundWindow(main);
+    lvtest::Pump(300);
+    if (GetForegroundWindow() != main)
+        GTEST_SKIP() << "the program's window cannot be brought to the front here";
+    INPUT keys[4] = {};
+    for (INPUT& key : keys)
+        key.type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = VK_MENU;
+    keys[1].ki.wVk = 'X';
+    keys[2].ki.wVk = 'X';
+    keys[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    keys[3].ki.wVk = VK_MENU;
+    keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(4, keys, sizeof(INPUT));
+    DWORD code = 1;
+    EXPECT_TRUE(run.WaitExit(20000, &code)) << "Alt+X did not close the window";
+    EXPECT_EQ(code, 0u);
+}
+
 } // namespace
