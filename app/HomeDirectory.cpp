@@ -1,6 +1,6 @@
 #include "app/HomeDirectory.h"
 
-#include "app/FileHelpersStandIn.h"
+#include "editing/FileUtils.h"
 #include "app/SettingsRules.h"
 #include "app/SettingsTable.h"
 
@@ -22,12 +22,12 @@ void WriteHomeDir(TRegIniFile& store, const std::wstring& path) {
 std::wstring DetermineHomeDirectory(TRegIniFile& store, const std::wstring& appData,
                                     const std::wstring& programFolder) {
     std::wstring home = ReadTextSetting(store, Setting::HomeDir, L"");
-    if (!standin::DirectoryExists(home)) {
-        std::wstring appDataHome = standin::JoinPath(appData, L"Oakhollow\\lumivista");
+    if (!IsDirectory(home)) {
+        std::wstring appDataHome = JoinPath(appData, L"Oakhollow\\lumivista");
         WriteHomeDir(store, appDataHome);
         home = ReadTextSetting(store, Setting::HomeDir, appDataHome);
     }
-    if (!standin::DirectoryExists(home)) {
+    if (!IsDirectory(home)) {
         home = programFolder;
         if (home.empty() || home.back() != L'\\')
             home += L'\\';
@@ -37,7 +37,7 @@ std::wstring DetermineHomeDirectory(TRegIniFile& store, const std::wstring& appD
 }
 
 std::wstring UsableHomeDirectory(const std::wstring& home) {
-    std::wstring test = standin::JoinPath(home, L"test.$$$");
+    std::wstring test = JoinPath(home, L"test.$$$");
     HANDLE file =
         CreateFileW(test.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     bool ok = file != INVALID_HANDLE_VALUE;

@@ -1,7 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/ControlIds.h"
-#include "app/FileHelpersStandIn.h"
+#include "editing/FileUtils.h"
 #include "app/IconPageHooks.h"
 #include "app/PageTable.h"
 #include "app/PanelWindow.h"
@@ -371,7 +371,7 @@ void TMainForm::ShowPage(int page, bool repaint) {
         if (other != page)
             ShowWindow(Page(other), SW_HIDE);
     ShowWindow(Page(page), SW_SHOW);
-    standin::ProcessMessages();
+    ProcessMessages();
     SetWindowTextW(notebook_, kPages[page - 1].caption);
     if (repaint)
         RedrawWindow(rightPanel_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -439,7 +439,7 @@ void TMainForm::FormShow() {
         std::wstring level = dir.substr(0, i + 1);
         SendMessageW(tree, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(level.c_str()));
     }
-    if (standin::FileExists(interfaceSkin_)) {
+    if (PathExists(interfaceSkin_)) {
         // Loading a skin file is the skin engine's; until then the plain look stays.
     }
     if (backgroundPicture_) {
@@ -469,9 +469,9 @@ void TMainForm::FormPaint() {
 
 void TMainForm::FormCloseQuery() {
     if (AnyPageChanged() && AskYesNo(ctx_.ui, L"", kCloseQuestion)) {
-        standin::ProcessMessages();
+        ProcessMessages();
         CommitChanges(*this, true);
-        standin::PauseWithMessages(1000);
+        PauseWithMessages(1000);
     }
     SaveSettings();
     ctx_.companion.RemoveHookProc();

@@ -2,7 +2,7 @@
 // Windows shown on the pages. Setting a control runs its own handler, so the stored options
 // are put back in force at every start.
 #include "app/ControlIds.h"
-#include "app/FileHelpersStandIn.h"
+#include "editing/FileUtils.h"
 #include "app/HomeDirectory.h"
 #include "app/MainForm.h"
 #include "app/RegIniFile.h"
@@ -78,12 +78,12 @@ void TMainForm::LoadSettings() {
         // 2.
         controls_.SetChecked(ctl::CheckBox15, ReadBoolSetting(store, Setting::WrapText, true));
         // 3. The work directory, created with its parents.
-        dirs_.work = ReadTextSetting(store, Setting::TempDir,
-                                     standin::JoinPath(dirs_.appData, L"Oakhollow\\Glyphsmith\\Temp"));
+        dirs_.work =
+            ReadTextSetting(store, Setting::TempDir, JoinPath(dirs_.appData, L"Oakhollow\\Glyphsmith\\Temp"));
         try {
-            standin::CreateFolderPath(dirs_.work);
-        } catch (const std::invalid_argument&) {
-            dirs_.work = standin::JoinPath(dirs_.programFolder, L"Temp");
+            CreateFolderPath(dirs_.work);
+        } catch (const FileError&) {
+            dirs_.work = JoinPath(dirs_.programFolder, L"Temp");
         }
         // 4.
         fillBehindText_ = ReadBoolSetting(store, Setting::FillBehindText, false);
@@ -188,12 +188,12 @@ void TMainForm::LoadWindowsValues() {
         std::wstring path;
         if (appPaths.OpenKey(L"software\\microsoft\\windows\\currentversion\\App Paths", false))
             path = appPaths.ReadString(L"Themes.Exe", L"Path", L"");
-        dirs_.themes = standin::DirectoryExists(path) ? path : kDefaultThemesDir;
+        dirs_.themes = IsDirectory(path) ? path : kDefaultThemesDir;
     } catch (const RegistryError&) {
         dirs_.themes = kDefaultThemesDir;
     }
     WIN32_FIND_DATAW found;
-    UniqueFind find(FindFirstFileW(standin::JoinPath(dirs_.themes, L"*.Theme").c_str(), &found));
+    UniqueFind find(FindFirstFileW(JoinPath(dirs_.themes, L"*.Theme").c_str(), &found));
     if (find) {
         do
             controls_.AddComboItem(ctl::ComboBox5, found.cFileName);
@@ -269,7 +269,7 @@ void TMainForm::LoadWindowsValues() {
             } catch (const RegistryError&) {
             }
         } else {
-            controls_.SetText(ctl::Edit8, standin::JoinPath(dirs_.windows, L"winNt256.Bmp"));
+            controls_.SetText(ctl::Edit8, JoinPath(dirs_.windows, L"winNt256.Bmp"));
         }
     }
     // Tool tips over the desktop icons.

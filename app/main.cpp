@@ -3,13 +3,15 @@
 // then the message loop or, for a run-then-exit start, the closing at once.
 #include "app/ApplicationWindow.h"
 #include "app/CompanionLibrary.h"
-#include "app/FileHelpersStandIn.h"
+#include "editing/FileUtils.h"
 #include "app/LoadingForm.h"
 #include "app/MainForm.h"
-#include "app/MessageBoxUserInterface.h"
 #include "app/RegIniFile.h"
 #include "app/SettingsTable.h"
 #include "app/StartOptions.h"
+#include "controls/AlertDialog.h"
+#include "controls/DialogUserInterface.h"
+#include "controls/ErrorReporting.h"
 
 #include <memory>
 
@@ -27,6 +29,7 @@ std::wstring ProgramFolder() {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     using namespace lv;
+    RememberApplicationTitle(L"Lumivista");
     CompanionLibrary companion;
     companion.Load(ProgramFolder());
 
@@ -36,7 +39,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     bool anotherInstance = running != nullptr;
     if (anotherInstance) {
         SendMessageW(running, WM_SECOND_INSTANCE, 0, 0);
-        standin::ProcessMessages();
+        ProcessMessages();
     }
     companion.SetHookProc();
 
@@ -54,7 +57,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
     // 9: the application window.
     ApplicationWindow application(instance);
-    standin::ProcessMessages();
+    ProcessMessages();
 
     // 10: the loading window.
     TLoadingForm::RegisterClasses(instance);
@@ -65,15 +68,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     }
 
     // 11: the main window does all the loading; the alert dialog lives from here on.
-    MessageBoxUserInterface ui;
+    DialogUserInterface ui;
+    InstallUserInterface(&ui);
     TMainForm::RegisterClasses(instance);
     TMainForm form({flags, options, companion, ui, kSettingsKey});
     if (!form.Create(application.Handle()))
         return 1;
-    ui.SetOwner(form.Handle());
+    CreateAlertDialog();
 
     // 12: a key waiting for the loading window is handled before the window goes.
-    standin::ProcessMessages();
+    ProcessMessages();
     loading.reset();
 
     // 13: close at once, or run until the window closes.
@@ -87,5 +91,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
             ui.ShowAlert(L"Lumivista", companion.MissingReport());
         RunMessageLoop(form);
     }
+    DestroyAlertDialog();
     return 0;
 }

@@ -189,27 +189,27 @@ NumberedFile NewNumberedFile(const std::wstring& folder, const std::wstring& ext
     }
 }
 
+bool ProcessMessages() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            // The program is ending: hand the quit back to the message loop.
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return false;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return true;
+}
+
 DWORD PauseWithMessages(DWORD milliseconds) {
     const DWORD start = GetTickCount();
     const DWORD end = start + milliseconds;
-    bool quit = false;
-    WPARAM quitCode = 0;
     for (;;) {
-        MSG msg;
-        while (!quit && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
-                quit = true;
-                quitCode = msg.wParam;
-                break;
-            }
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        // The program is ending: stop waiting and hand the quit back to the message loop.
-        if (quit) {
-            PostQuitMessage(static_cast<int>(quitCode));
+        // A quit message ends the wait early, so the program still closes.
+        if (!ProcessMessages())
             break;
-        }
         DWORD now = GetTickCount();
         // Elapsed time in unsigned arithmetic also ends the wait when the counter wraps.
         if (now - start >= milliseconds || now < start)

@@ -65,6 +65,9 @@ NumberedFile NewNumberedFile(const std::wstring& folder, const std::wstring& ext
 // The file name NewNumberedFile gives number n: eight digits, "." and the extension.
 std::wstring NumberedFileName(long number, const std::wstring& extension);
 
+// Handles every message waiting in the thread's queue. A quit message is posted again for
+// the message loop and ends the round: the result is false then.
+bool ProcessMessages();
 // Processes the program's pending window messages until milliseconds have passed (at
 // least one round). Spins without sleeping. Returns the start tick + milliseconds.
 DWORD PauseWithMessages(DWORD milliseconds);

@@ -1,5 +1,7 @@
 #include "ProgramDriver.h"
 
+#include "controls/AskUserDialog.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -161,14 +163,8 @@ std::wstring WindowText(HWND hwnd) {
 }
 
 std::wstring DialogMessage(HWND dialog) {
-    std::wstring all;
-    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        wchar_t cls[32] = {};
-        GetClassNameW(child, cls, 32);
-        if (std::wstring(cls) == L"Static")
-            all += WindowText(child);
-    }
-    return all;
+    // The question and the alert dialog both show their message in the balloon.
+    return WindowText(GetDlgItem(dialog, lv::TAskUserDialog::kPromptId));
 }
 
 std::string ReadTextFile(const std::wstring& path) {

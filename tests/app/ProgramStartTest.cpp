@@ -247,13 +247,13 @@ TEST_F(ProgramTest, ClosingAsksOnlyWhenAPageHoldsChanges) {
             SendMessageW(largeIcons, BM_CLICK, 0, 0);
         }
         PostMessageW(main, WM_CLOSE, 0, 0);
-        HWND question = run.WaitWindow(L"#32770", changed ? kStartTimeout : 3000, true);
+        HWND question = run.WaitWindow(L"TAskUserDialog", changed ? kStartTimeout : 3000, true);
         if (!changed) {
             EXPECT_EQ(question, nullptr) << "no question without changes";
         } else {
             ASSERT_NE(question, nullptr);
             EXPECT_EQ(lvtest::DialogMessage(question),
-                      L"Some of your Desktop icons have been modified.\r\nDo you want to save the changes?");
+                      L"Some of your Desktop icons have been modified.\rDo you want to save the changes?");
             PostMessageW(question, WM_COMMAND, IDNO, 0);
         }
         DWORD code = 1;
@@ -327,7 +327,7 @@ TEST_F(ProgramTest, ShellIconSizeSetsUseLargeIcons) {
         EXPECT_EQ(SendMessageW(largeIcons, BM_GETCHECK, 0, 0) == BST_CHECKED, c.checked);
         // Set by the load, so no question at closing: creation clears the marks.
         CloseAndWait(run, main);
-        EXPECT_EQ(run.FindWindowOfClass(L"#32770", false), nullptr);
+        EXPECT_EQ(run.FindWindowOfClass(L"TAskUserDialog", false), nullptr);
     }
 }
 
@@ -349,14 +349,14 @@ TEST_F(ProgramTest, ValuesOfTheWrongTypeCountAsAbsent) {
 TEST_F(ProgramTest, WithoutTheCompanionLibraryTellsOnceAndRuns) {
     Install(false);
     ProgramRun run(Exe(), L"/s");
-    HWND alert = run.WaitWindow(L"#32770", kStartTimeout, true);
+    HWND alert = run.WaitWindow(L"TAlertDialog", kStartTimeout, true);
     ASSERT_NE(alert, nullptr);
     EXPECT_NE(lvtest::DialogMessage(alert).find(L"LVStartBtn.DLL"), std::wstring::npos);
     PostMessageW(alert, WM_COMMAND, IDOK, 0);
     HWND main = StartShown(run);
     ASSERT_NE(main, nullptr);
     lvtest::Pump(1500);
-    EXPECT_EQ(run.FindWindowOfClass(L"#32770", true), nullptr) << "told once only";
+    EXPECT_EQ(run.FindWindowOfClass(L"TAlertDialog", true), nullptr) << "told once only";
     CloseAndWait(run, main);
 }
 
