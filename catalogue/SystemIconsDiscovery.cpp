@@ -30,6 +30,10 @@ public:
             else
                 Visit(name, name);
         }
+        // Left as a hand-over of the last icon would leave it; nothing reads it later, so a
+        // failure here costs nothing.
+        if (visited_)
+            WriteSingleLine(handOverText_, lastName_);
     }
 
 private:
@@ -66,10 +70,13 @@ private:
             return;
         std::wstring description = Description(key);
         const std::wstring& shown = description.empty() ? name : description;
-        if (!WriteSingleLine(handOverText_, shown))
-            throw std::runtime_error("the hand-over file cannot be written");
         recorder_.Append(shown, location);
-        catalogue_.AddIconEntry(location, SystemIconsPage, 0, kHandOverItem);
+        // The display name is handed over in memory: rewriting and rereading "TempIcon.txt"
+        // for every registered icon costs milliseconds per file under Wine, tens of seconds
+        // on a machine with thousands of types. The file gets the last name after the walk.
+        catalogue_.AddNamedIconEntry(location, SystemIconsPage, 0, shown);
+        lastName_ = shown;
+        visited_ = true;
     }
 
     void WalkClasses(const std::wstring& clsidKey) {
@@ -84,6 +91,8 @@ private:
     IconCatalogue& catalogue_;
     DefaultsRecorder& recorder_;
     std::wstring handOverText_;
+    std::wstring lastName_;
+    bool visited_ = false;
     TRegIniFile reg_;
 };
 

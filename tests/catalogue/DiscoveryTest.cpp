@@ -515,13 +515,15 @@ TEST_F(DiscoveryTest, DefaultsFileThatCannotBeCreated) {
     EXPECT_EQ(catalogue->Count(lv::CursorsPage), 15) << "start-up goes on";
 }
 
-TEST_F(DiscoveryTest, FailureInTheWalkKeepsTheEntriesSoFar) {
+TEST_F(DiscoveryTest, HomeDirectoryGoneStillListsTheSystemIcons) {
     SeedSystemIcons();
-    // The home directory is gone: the hand-over file cannot be written.
+    // Neither "Defaults.txt" nor the hand-over file can be written.
     lvtest::RemoveTree(home);
     Run();
-    EXPECT_EQ(catalogue->Count(lv::SystemIconsPage), 0);
+    EXPECT_EQ(catalogue->Count(lv::SystemIconsPage), 5);
+    EXPECT_EQ(catalogue->IconEntryAt(lv::SystemIconsPage, 4)->DefaultLocation, L"");
     EXPECT_EQ(catalogue->Count(lv::CursorsPage), 15);
+    EXPECT_FALSE(lv::FileExists(home + L"\\Defaults.txt"));
 }
 
 } // namespace
