@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,18 @@ double Seconds(LONGLONG ticks) {
     return static_cast<double>(ticks) / static_cast<double>(f.QuadPart);
 }
 
+// Many distinct locations, so that drawing every row would load thousands of different
+// pictures without a bound: 40 icon indexes times 256 spellings of the file name (the
+// cache keys locations by their exact text).
+std::wstring SeedLocation(int i) {
+    std::wstring file = L"shell32.dll";
+    const int letters[] = {0, 1, 2, 3, 4, 8, 9, 10}; // s h e l l . d l l
+    for (int bit = 0; bit < 8; ++bit)
+        if ((i / 40) & (1 << bit))
+            file[letters[bit]] = static_cast<wchar_t>(towupper(file[letters[bit]]));
+    return L"%SystemRoot%\\system32\\" + file + L"," + std::to_wstring(i % 40);
+}
+
 void SetString(HKEY parent, const std::wstring& sub, const std::wstring& value) {
     HKEY key = nullptr;
     if (RegCreateKeyExW(parent, sub.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
@@ -63,16 +76,14 @@ void Seed(const std::wstring& sandbox, int types, int classes) {
         std::wstring progId = L"type" + std::to_wstring(i) + L"file";
         SetString(root, L".ext" + std::to_wstring(i), progId);
         SetString(root, progId, L"Type " + std::to_wstring(i) + L" File");
-        SetString(root, progId + L"\\DefaultIcon",
-                  L"%SystemRoot%\\system32\\shell32.dll," + std::to_wstring(i % 40));
+        SetString(root, progId + L"\\DefaultIcon", SeedLocation(i));
     }
     for (int i = 0; i < classes; ++i) {
         wchar_t guid[64];
         swprintf(guid, 64, L"{%08X-0000-4000-8000-%012X}", 0x10000000 + i, i);
         std::wstring key = std::wstring(L"CLSID\\") + guid;
         SetString(root, key, L"Class " + std::to_wstring(i));
-        SetString(root, key + L"\\DefaultIcon",
-                  L"%SystemRoot%\\system32\\shell32.dll," + std::to_wstring(i % 40));
+        SetString(root, key + L"\\DefaultIcon", SeedLocation(types + i));
     }
     RegCloseKey(root);
 }
@@ -189,7 +200,7 @@ void DrawEveryRow(lv::IconCatalogue& catalogue) {
 }
 
 int HeldIcons(const lv::IconCatalogue& catalogue) {
-    int held = static_cast<int>(catalogue.PictureCache().Size());
+    int held = static_cast<int>(catalogue.PictureCache().HeldPictures());
     for (int page = lv::kFirstIconPage; page <= lv::kLastIconPage; ++page)
         for (const auto& entry : catalogue.Entries(static_cast<lv::IconPage>(page)))
             held += entry->Icon ? 1 : 0;

@@ -29,6 +29,13 @@ HICON IconCache::Store(const std::wstring& key, UniqueIcon picture) {
     return order_.front().picture.get();
 }
 
+std::size_t IconCache::HeldPictures() const {
+    std::size_t held = 0;
+    for (const Slot& slot : order_)
+        held += slot.picture ? 1 : 0;
+    return held;
+}
+
 void IconCache::Clear() {
     index_.clear();
     order_.clear();

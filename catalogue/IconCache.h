@@ -30,6 +30,8 @@ public:
     void Clear();
 
     std::size_t Size() const { return order_.size(); }
+    // Slots holding a picture (the icon handles the cache owns).
+    std::size_t HeldPictures() const;
     std::size_t Capacity() const { return capacity_; }
 
 private:

@@ -143,27 +143,31 @@ TEST_F(IconRowDrawingTest, PathLabelShowsTheSourceAsRecorded) {
 
 // An owner-drawn list box of the program's kind, drawing its rows through the catalogue:
 // rows of 44 pixels, the selected row repainted in the selected colours.
+struct RowHost {
+    lv::IconCatalogue* catalogue = nullptr;
+    int drawn = 0;
+};
+RowHost* currentHost = nullptr;
+
+LRESULT CALLBACK RowHostProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_MEASUREITEM) {
+        reinterpret_cast<MEASUREITEMSTRUCT*>(lp)->itemHeight = lv::kIconRowHeight;
+        return TRUE;
+    }
+    if (msg == WM_DRAWITEM && currentHost) {
+        ++currentHost->drawn;
+        lv::DrawIconRowItem(*reinterpret_cast<DRAWITEMSTRUCT*>(lp), *currentHost->catalogue,
+                            lv::SystemIconsPage);
+        return TRUE;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
 TEST_F(IconRowDrawingTest, OwnerDrawnListBox) {
-    struct Host {
-        lv::IconCatalogue* catalogue;
-        int drawn = 0;
-    } host{catalogue.get()};
-    static Host* current = nullptr;
-    current = &host;
+    RowHost host{catalogue.get()};
+    currentHost = &host;
     WNDCLASSW wc{};
-    wc.lpfnWndProc = [](HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
-        if (msg == WM_MEASUREITEM) {
-            reinterpret_cast<MEASUREITEMSTRUCT*>(lp)->itemHeight = lv::kIconRowHeight;
-            return TRUE;
-        }
-        if (msg == WM_DRAWITEM) {
-            ++current->drawn;
-            lv::DrawIconRowItem(*reinterpret_cast<DRAWITEMSTRUCT*>(lp), *current->catalogue,
-                                lv::SystemIconsPage);
-            return TRUE;
-        }
-        return DefWindowProcW(hwnd, msg, wp, lp);
-    };
+    wc.lpfnWndProc = RowHostProc;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = L"LumivistaRowHost";
     RegisterClassW(&wc);
@@ -182,7 +186,7 @@ TEST_F(IconRowDrawingTest, OwnerDrawnListBox) {
     UpdateWindow(list);
     EXPECT_GE(host.drawn, 2);
     DestroyWindow(parent);
-    current = nullptr;
+    currentHost = nullptr;
 }
 
 } // namespace
