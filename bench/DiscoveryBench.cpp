@@ -291,8 +291,10 @@ void Bench(int types, int classes) {
     Seed(sandbox, types, classes);
     std::printf("%d types, %d classes: seeded in %.2f s\n", types, classes, Seconds(Now() - seedStart));
 
-    // The first discovery records "Defaults.txt"; later ones read it back.
+    // One untimed walk first, so that no timed run pays for the registry the seeding left
+    // to be saved. The first discovery records "Defaults.txt"; later ones read it back.
     int found = 0;
+    TimedRun(L"baseline", sandbox, home, &found);
     double recording = TimedRun(L"discover", sandbox, home, &found);
     std::vector<double> baseline, discover;
     int baselineFound = 0;

@@ -176,6 +176,8 @@ TEST_F(IconCatalogueTest, PicturesAreLoadedLazilyIntoABoundedCache) {
         EXPECT_LE(catalogue->PictureCache().Size(), 8u);
     }
     const DWORD after = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+    // Wine 8 answers 0 for every count (GetGuiResources is a stub there); on Windows this
+    // checks the process's real user objects.
     EXPECT_LE(after, before + 16) << "user objects grow with the cache, not with the entries";
 
     // A changed location shows its new picture; an entry's own picture wins.
