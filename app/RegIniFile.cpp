@@ -153,15 +153,27 @@ std::wstring TRegIniFile::ReadString(const std::wstring& section, const std::wst
     return StringFromData(value.data);
 }
 
+void TRegIniFile::WriteValue(const std::wstring& section, const std::wstring& ident, DWORD type,
+                             const void* data, DWORD size) {
+    // An empty section is the current key itself, written through the handle already
+    // open: creating "" below it would ask for full access again, which a key opened
+    // read-only cannot give, and the failure is the write's, not a creation's.
+    RegKey created;
+    HKEY target = CurrentKey();
+    if (!section.empty()) {
+        created = CreateRelative(section);
+        if (!created)
+            throw RegistryError(Format(L"Failed to create key %s", section));
+        target = created.get();
+    }
+    if (RegSetValueExW(target, ValueName(ident), 0, type, static_cast<const BYTE*>(data), size) !=
+        ERROR_SUCCESS)
+        throw RegistryError(Format(L"Failed to set data for '%s'", ident));
+}
+
 void TRegIniFile::WriteString(const std::wstring& section, const std::wstring& ident,
                               const std::wstring& text) {
-    RegKey key = CreateRelative(section);
-    if (!key)
-        throw RegistryError(Format(L"Failed to create key %s", section));
-    auto bytes = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
-    if (RegSetValueExW(key.get(), ValueName(ident), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                       bytes) != ERROR_SUCCESS)
-        throw RegistryError(Format(L"Failed to set data for '%s'", ident));
+    WriteValue(section, ident, REG_SZ, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
 }
 
 int ParseRegistryInteger(const std::wstring& text, int def) {
@@ -241,12 +253,7 @@ DWORD TRegIniFile::ReadDWord(const std::wstring& section, const std::wstring& id
 }
 
 void TRegIniFile::WriteDWord(const std::wstring& section, const std::wstring& ident, DWORD value) {
-    RegKey key = CreateRelative(section);
-    if (!key)
-        throw RegistryError(Format(L"Failed to create key %s", section));
-    if (RegSetValueExW(key.get(), ValueName(ident), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                       sizeof value) != ERROR_SUCCESS)
-        throw RegistryError(Format(L"Failed to set data for '%s'", ident));
+    WriteValue(section, ident, REG_DWORD, &value, sizeof value);
 }
 
 void TRegIniFile::DeleteKey(const std::wstring& section, const std::wstring& ident) {

@@ -70,6 +70,9 @@ private:
     // Opens path relative as OpenKey does, without changing the current key.
     RegKey OpenRelative(const std::wstring& path, REGSAM access) const;
     RegKey CreateRelative(const std::wstring& path) const;
+    // Creates the section (none: the current key) and sets one value; raises on failure.
+    void WriteValue(const std::wstring& section, const std::wstring& ident, DWORD type, const void* data,
+                    DWORD size);
 
     HKEY root_ = HKEY_CURRENT_USER;
     RegKey current_;

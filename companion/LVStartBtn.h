@@ -7,7 +7,9 @@
 #include <windows.h>
 
 #ifdef LVSTARTBTN_BUILDING
-#define LVSTARTBTN_API extern "C" __declspec(dllexport)
+// The library's .def file exports the plain names; dllexport here would add the
+// decorated i686 names (Name@N) beside them.
+#define LVSTARTBTN_API extern "C"
 #else
 #define LVSTARTBTN_API extern "C" __declspec(dllimport)
 #endif

@@ -5,6 +5,8 @@
 #   $WINE_ROOT/tmp|home  TMPDIR and HOME, so nothing lands in the user's own
 # Needs BUILD_DIR.
 : "${BUILD_DIR:?BUILD_DIR must name the build tree}"
+# Wine refuses a relative WINEPREFIX, and callers may name the build tree relatively.
+BUILD_DIR=$(realpath -m "$BUILD_DIR")
 WINE_ROOT=$BUILD_DIR/wine
 WINE64=${WINE64:-/usr/lib/wine/wine64}
 WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
@@ -55,8 +57,13 @@ wine_ensure_prefix() { # PREFIX
 
 # A persistent wineserver with its services already started, so that test processes
 # neither pay the start-up nor have ctest wait on services holding their output.
+# wineserver -p exits with 2 when a server of the prefix already runs: that one was
+# started here too and has its services, so the wineboot round (a second or more on a
+# busy machine) is paid once per server, not once per test.
 wine_ensure_server() { # PREFIX
-    local prefix=$1
-    WINEPREFIX=$prefix "$WINESERVER" -p30 </dev/null >/dev/null 2>&1 || true
-    WINEPREFIX=$prefix setsid "$WINE64" wineboot </dev/null >/dev/null 2>&1 || true
+    local prefix=$1 rc=0
+    WINEPREFIX=$prefix "$WINESERVER" -p30 </dev/null >/dev/null 2>&1 || rc=$?
+    if [ $rc != 2 ]; then
+        WINEPREFIX=$prefix setsid "$WINE64" wineboot </dev/null >/dev/null 2>&1 || true
+    fi
 }

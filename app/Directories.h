@@ -1,0 +1,52 @@
+// The folders the program works with for the whole run, and the building blocks that
+// find them. Filling them in is the settings load's job; these helpers hold no state.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace lv {
+
+struct Directories {
+    std::wstring home;         // work files shared with the companion library
+    std::wstring work;         // temporary files (setting TempDir of "Glyphsmith7")
+    std::wstring icon;         // first folder of the icon file dialog
+    std::wstring iconEditor;   // where the icon editor is looked for (setting RegDir)
+    std::wstring windows;      // HKLM "SystemRoot"
+    std::wstring programFiles; // HKLM "ProgramFilesDir"
+    std::wstring themes;       // the theme list's folder
+};
+
+// Used when the registered theme program names no existing folder.
+inline constexpr wchar_t kDefaultThemesDirectory[] = L"c:\\program files\\plus!\\themes\\";
+
+// The per-user application-data folder as the shell reports it; the current directory
+// when the shell cannot report it.
+std::wstring AppDataFolder();
+// The same rule on given inputs: the shell's report when there is one, else currentDir.
+std::wstring AppDataFolderOr(const std::optional<std::wstring>& shellReport, const std::wstring& currentDir);
+
+// The folder of the running program file: no trailing backslash unless a drive root.
+std::wstring ProgramFolder();
+std::wstring ProgramFolderOf(const std::wstring& programFile);
+// The full path of the running program file.
+std::wstring ProgramFile();
+
+// Defaults below the application-data folder.
+std::wstring DefaultWorkDirectory(const std::wstring& appData); // ...\Oakhollow\Glyphsmith\Temp
+std::wstring DefaultHomeDirectory(const std::wstring& appData); // ...\Oakhollow\lumivista
+
+// Appends "\" when the path does not end in one (an empty path stays empty).
+std::wstring WithTrailingBackslash(const std::wstring& path);
+// The root of the path's drive: its first character, ":" and "\" (empty for an empty path).
+std::wstring DriveRootOf(const std::wstring& path);
+// Whether a file can be made in folder: creates (or empties) "test.$$$" there, closes and
+// deletes it.
+bool CanWriteIn(const std::wstring& folder);
+// The registered theme program's "Path" when it is an existing folder, else the default.
+std::wstring ThemesDirectoryFrom(const std::wstring& registeredPath);
+// The key below HKEY_LOCAL_MACHINE whose section "currentversion" holds "SystemRoot" and
+// "ProgramFilesDir": the NT key on the NT family, the Windows key otherwise.
+std::wstring SystemFoldersKey(bool ntFamily);
+
+} // namespace lv

@@ -1,0 +1,34 @@
+#include "companion/RemoteBuffer.h"
+
+namespace lvcompanion {
+
+RemoteBuffer::RemoteBuffer(HWND window, std::size_t size) : size_(size) {
+    DWORD pid = 0;
+    if (!window || !GetWindowThreadProcessId(window, &pid) || !pid)
+        return;
+    process_.reset(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid));
+    if (!process_)
+        return;
+    address_ = VirtualAllocEx(process_.get(), nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+}
+
+RemoteBuffer::~RemoteBuffer() {
+    if (address_)
+        VirtualFreeEx(process_.get(), address_, 0, MEM_RELEASE);
+}
+
+bool RemoteBuffer::Write(std::size_t offset, const void* data, std::size_t size) const {
+    SIZE_T done = 0;
+    return address_ && offset <= size_ && size <= size_ - offset &&
+           WriteProcessMemory(process_.get(), static_cast<char*>(address_) + offset, data, size, &done) &&
+           done == size;
+}
+
+bool RemoteBuffer::Read(std::size_t offset, void* data, std::size_t size) const {
+    SIZE_T done = 0;
+    return address_ && offset <= size_ && size <= size_ - offset &&
+           ReadProcessMemory(process_.get(), static_cast<char*>(address_) + offset, data, size, &done) &&
+           done == size;
+}
+
+} // namespace lvcompanion

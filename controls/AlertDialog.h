@@ -1,0 +1,53 @@
+// TAlertDialog: the message dialog with its one "OK" button. The program makes one at start
+// and reuses it for every message; a message while it is already on screen goes to the
+// system's plain message box instead.
+#pragma once
+
+#include "app/Handles.h"
+#include "controls/DialogSizing.h"
+
+#include <string>
+
+namespace lv {
+
+class TAlertDialog {
+public:
+    static constexpr const wchar_t* kClassName = L"TAlertDialog";
+    static constexpr int kPanelId = 100, kPromptId = 101, kImageId = 102, kTestId = 103, kOkId = 1;
+
+    // Builds the hidden dialog at its design size. Throws std::runtime_error on failure.
+    TAlertDialog();
+    TAlertDialog(const TAlertDialog&) = delete;
+    TAlertDialog& operator=(const TAlertDialog&) = delete;
+    ~TAlertDialog();
+
+    // Sizes the dialog to the message and shows it modally until "OK".
+    void Show(const std::wstring& caption, const std::wstring& message);
+
+    HWND Handle() const { return hwnd_; }
+    const AlertLayout& Layout() const { return layout_; }
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void Build();
+    void FitTo(const std::wstring& caption, const std::wstring& message);
+
+    HWND hwnd_ = nullptr;
+    HWND panel_ = nullptr, prompt_ = nullptr, image_ = nullptr, test_ = nullptr, ok_ = nullptr;
+    UniqueFont promptFont_, testFont_, buttonFont_;
+    AlertLayout layout_;
+    bool done_ = false;
+};
+
+// The program's alert dialog: made at start, gone at the end. Creating again replaces it.
+void CreateAlertDialog();
+void DestroyAlertDialog();
+// Its window; null when there is none.
+HWND AlertDialogWindow();
+
+// The message through the program's alert dialog (a temporary one when there is none; the
+// plain message box when it is on screen already or fails).
+void ShowAlertWithDialog(const std::wstring& caption, const std::wstring& message);
+
+} // namespace lv

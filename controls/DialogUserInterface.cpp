@@ -1,0 +1,50 @@
+#include "controls/DialogUserInterface.h"
+
+#include "controls/AlertDialog.h"
+#include "controls/AskUserDialog.h"
+
+#include <commdlg.h>
+
+namespace lv {
+
+int DialogUserInterface::AskUser(const std::wstring& caption, const std::wstring& message,
+                                 const std::wstring& first, const std::wstring& second,
+                                 const std::wstring& third) {
+    return AskUserWithDialog(caption, message, first, second, third);
+}
+
+void DialogUserInterface::ShowAlert(const std::wstring& caption, const std::wstring& message) {
+    ShowAlertWithDialog(caption, message);
+}
+
+bool DialogUserInterface::ChooseColour(HWND owner, COLORREF& colour) {
+    // The sixteen custom colours live as long as the program, as the dialog expects.
+    static COLORREF custom[16] = {};
+    CHOOSECOLORW choose{};
+    choose.lStructSize = sizeof(choose);
+    choose.hwndOwner = owner;
+    choose.rgbResult = colour;
+    choose.lpCustColors = custom;
+    choose.Flags = CC_RGBINIT | CC_FULLOPEN;
+    if (!::ChooseColorW(&choose))
+        return false;
+    colour = choose.rgbResult;
+    return true;
+}
+
+bool DialogUserInterface::ChooseFont(HWND owner, LOGFONTW& font, COLORREF& colour) {
+    LOGFONTW chosen = font;
+    CHOOSEFONTW choose{};
+    choose.lStructSize = sizeof(choose);
+    choose.hwndOwner = owner;
+    choose.lpLogFont = &chosen;
+    choose.rgbColors = colour;
+    choose.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
+    if (!::ChooseFontW(&choose)) // the method's name is the API's macro: call the API by its own name
+        return false;
+    font = chosen;
+    colour = choose.rgbColors;
+    return true;
+}
+
+} // namespace lv

@@ -1,0 +1,18 @@
+// The program's real way of asking and telling: its own question and alert dialogs, and
+// the system's colour and font dialogs.
+#pragma once
+
+#include "controls/UserInterface.h"
+
+namespace lv {
+
+class DialogUserInterface : public UserInterface {
+public:
+    int AskUser(const std::wstring& caption, const std::wstring& message, const std::wstring& first,
+                const std::wstring& second, const std::wstring& third) override;
+    void ShowAlert(const std::wstring& caption, const std::wstring& message) override;
+    bool ChooseColour(HWND owner, COLORREF& colour) override;
+    bool ChooseFont(HWND owner, LOGFONTW& font, COLORREF& colour) override;
+};
+
+} // namespace lv

@@ -1,0 +1,51 @@
+// The stand-in shell run in a process of its own for one test: started with the items
+// given, waited for until its desktop is painted, inspected from outside, closed (or
+// killed) when the object goes.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace lvtest {
+
+struct DesktopItem {
+    std::wstring label;
+    int x = 0;
+    int y = 0;
+    std::wstring icon = L"#008000"; // "#RRGGBB" or "FILE,INDEX"
+};
+
+class StandinShell {
+public:
+    explicit StandinShell(const std::vector<DesktopItem>& items, bool tray = true);
+    StandinShell(const StandinShell&) = delete;
+    StandinShell& operator=(const StandinShell&) = delete;
+    ~StandinShell();
+
+    bool Ready() const { return listView_ != nullptr; }
+    HWND Progman() const { return progman_; }
+    HWND ListView() const { return listView_; }
+    HWND StartButton() const { return startButton_; }
+
+    // What the stand-in shows: see StandinProtocol.h. CLR_INVALID when it does not answer.
+    COLORREF Probe(WPARAM kind, LPARAM lParam) const;
+    // Labels and positions as the list view reports them to another process.
+    std::vector<DesktopItem> Items() const;
+    void MoveItem(int index, int x, int y) const;
+    std::wstring ButtonText() const;
+
+    // WM_CLOSE and a wait for the process; killed when it does not end.
+    void Close();
+    // Ends the process at once, as a crash of the shell would.
+    void Kill();
+
+private:
+    PROCESS_INFORMATION process_{};
+    HWND progman_ = nullptr;
+    HWND listView_ = nullptr;
+    HWND startButton_ = nullptr;
+};
+
+} // namespace lvtest

@@ -1,0 +1,72 @@
+// A UserInterface that answers from a script instead of showing windows: the test queues
+// the answers, runs the code under test in-process, and then looks at what was asked.
+#pragma once
+
+#include "controls/UserInterface.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace lvtest {
+
+class ScriptedUserInterface : public lv::UserInterface {
+public:
+    enum class Kind { Question, Alert, Colour, Font };
+
+    // One request as the code under test made it.
+    struct Request {
+        Kind kind = Kind::Question;
+        std::wstring caption;
+        std::wstring message;
+        std::wstring first, second, third; // the button texts of a question
+        HWND owner = nullptr;              // colour and font dialogs
+    };
+
+    // Answers, used in the order queued. A question without a queued answer gets 7 (as
+    // when the dialog cannot be shown); a colour or font dialog without one is cancelled.
+    void QueueAnswer(int code) { answers_.push_back(code); }
+    void QueueColour(COLORREF colour) { colours_.push_back({colour, false}); }
+    void QueueFont(const LOGFONTW& font, COLORREF colour) { fonts_.push_back({font, colour, false}); }
+    void QueueCancel(Kind kind); // the next colour or font dialog is cancelled
+
+    const std::vector<Request>& Requests() const { return requests_; }
+    // Only the requests of one kind, in order.
+    std::vector<Request> RequestsOf(Kind kind) const;
+    // Answers queued but never used.
+    size_t UnusedAnswers() const { return answers_.size() + colours_.size() + fonts_.size(); }
+
+    int AskUser(const std::wstring& caption, const std::wstring& message, const std::wstring& first,
+                const std::wstring& second, const std::wstring& third) override;
+    void ShowAlert(const std::wstring& caption, const std::wstring& message) override;
+    bool ChooseColour(HWND owner, COLORREF& colour) override;
+    bool ChooseFont(HWND owner, LOGFONTW& font, COLORREF& colour) override;
+
+private:
+    struct FontAnswer {
+        LOGFONTW font;
+        COLORREF colour;
+        bool cancel = false;
+    };
+    struct ColourAnswer {
+        COLORREF colour;
+        bool cancel = false;
+    };
+
+    std::deque<int> answers_;
+    std::deque<ColourAnswer> colours_;
+    std::deque<FontAnswer> fonts_;
+    std::vector<Request> requests_;
+};
+
+// Installs a scripted interface as the program's for the owner's lifetime, so that code
+// reaching ProgramUserInterface() (error reports, say) is answered by it.
+class InstalledScript {
+public:
+    explicit InstalledScript(ScriptedUserInterface& ui);
+    InstalledScript(const InstalledScript&) = delete;
+    InstalledScript& operator=(const InstalledScript&) = delete;
+    ~InstalledScript();
+};
+
+} // namespace lvtest
