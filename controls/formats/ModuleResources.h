@@ -61,7 +61,8 @@ struct ModuleReadResult {
     bool Ok() const { return error.empty(); }
 };
 
-// Reads the resources of a program or library held in `file`. The file must begin with
+// Reads the resources of a program or library held in `file`. The result points into
+// `file`, which must outlive it. The file must begin with
 // "MZ"; the 32-bit value at offset 60 leads to "NE" or "PE". A resource table that is
 // damaged past its start gives what could be read before the damage.
 ModuleReadResult ReadModuleResources(Bytes file);
