@@ -21,11 +21,12 @@ mkdir -p "$work/artifacts"
 status=0
 for t in "${targets[@]}"; do
     mkdir -p "$work/corpus/$t"
-    # Seeds: every corpus file, whatever its kind; the fuzzer keeps those that matter.
-    cp -n "$root"/tests/formats/corpus/* "$work/corpus/$t/" 2>/dev/null || true
+    # Seeds: every corpus file of up to 16 KiB, whatever its kind; the fuzzer keeps those
+    # that matter. Larger seeds (thousands of images) would slow every run to a crawl.
+    find "$root/tests/formats/corpus" -type f -size -16k -exec cp -n {} "$work/corpus/$t/" \;
     log=$work/$t.log
     start=$(date +%s)
-    if "$work/build/$t" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len=65536 \
+    if "$work/build/$t" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len=16384 \
         -print_final_stats=1 -artifact_prefix="$work/artifacts/$t-" "$work/corpus/$t" >"$log" 2>&1; then
         runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
         echo "$t: $(( $(date +%s) - start )) s, $runs runs, no failure"
