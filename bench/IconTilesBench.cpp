@@ -124,6 +124,20 @@ int wmain() {
         }
     });
 
+    // The same, each image made a DIB section to draw with AlphaBlend rather than an icon.
+    double asBitmaps = Best([&] {
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        if (!ReadFileBytes(path, bytes, error))
+            return;
+        ModuleReadResult read = ReadModuleResources(bytes);
+        for (const ModuleImage& image : ModuleImages(read.resources, false)) {
+            IconImageResult decoded = DecodeIconImage(image.image);
+            lv::UniqueBitmap bitmap = ImageToBitmap(decoded.image);
+            made += bitmap ? 1 : 0;
+        }
+    });
+
     // The same without making icons: how much of the time is reading and decoding.
     std::size_t pixels = 0;
     double decodeOnly = Best([&] {
@@ -143,6 +157,8 @@ int wmain() {
                 tiles / system);
     std::printf("own readers, actual size (every image):    %8.1f ms  ratio %.2f\n", actualSize * 1000,
                 actualSize / system);
+    std::printf("own readers, actual size, as DIB sections: %8.1f ms  ratio %.2f\n", asBitmaps * 1000,
+                asBitmaps / system);
     std::printf("own readers, actual size, decoding only:   %8.1f ms  ratio %.2f\n", decodeOnly * 1000,
                 decodeOnly / system);
     std::printf("(%d icons made, %zu pixels decoded in all)\n", made, pixels);
