@@ -1,12 +1,13 @@
 #include "app/MainForm.h"
 
 #include "app/ControlIds.h"
-#include "editing/FileUtils.h"
 #include "app/IconPageHooks.h"
 #include "app/PageTable.h"
 #include "app/PanelWindow.h"
 #include "app/RegIniFile.h"
 #include "app/SettingsRules.h"
+#include "controls/Skin.h"
+#include "editing/FileUtils.h"
 
 #include <commctrl.h>
 
@@ -442,6 +443,7 @@ void TMainForm::FormShow() {
     if (PathExists(interfaceSkin_)) {
         // Loading a skin file is the skin engine's; until then the plain look stays.
     }
+    backgroundPicture_ = CurrentSkin().Background();
     if (backgroundPicture_) {
         SetPanelBackground(leftPanel_, backgroundPicture_);
         SetPanelBackground(rightPanel_, backgroundPicture_);

@@ -29,8 +29,18 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         GetClientRect(hwnd, &rc);
         PanelState* state = StateOf(hwnd);
         HBRUSH brush = state && state->brush ? state->brush.get() : GetSysColorBrush(COLOR_BTNFACE);
-        // A pattern brush starts its tiles at the window's own origin.
-        SetBrushOrgEx(reinterpret_cast<HDC>(wParam), 0, 0, nullptr);
+        // Tiles are anchored at the top window's client corner, so they line up across
+        // every panel of the window.
+        POINT corner{0, 0};
+        if (HWND top = GetAncestor(hwnd, GA_ROOT); top && top != hwnd)
+            MapWindowPoints(hwnd, top, &corner, 1);
+        BITMAP tile{};
+        if (state && state->picture && GetObjectW(state->picture, sizeof tile, &tile) && tile.bmWidth > 0 &&
+            tile.bmHeight > 0) {
+            int x = ((-corner.x) % tile.bmWidth + tile.bmWidth) % tile.bmWidth;
+            int y = ((-corner.y) % tile.bmHeight + tile.bmHeight) % tile.bmHeight;
+            SetBrushOrgEx(reinterpret_cast<HDC>(wParam), x, y, nullptr);
+        }
         FillRect(reinterpret_cast<HDC>(wParam), &rc, brush);
         return 1;
     }

@@ -2,6 +2,7 @@
 // and watched from outside: its windows, its settings store and the calls it makes to the
 // companion library (a recording stand-in beside it).
 #include "ProgramDriver.h"
+#include "support/ChildProcess.h"
 #include "app/ControlIds.h"
 #include "support/ScratchFolder.h"
 #include "support/ScratchRegistry.h"
@@ -284,9 +285,40 @@ TEST_F(ProgramTest, IconCacheSizeIsWrittenOnlyWhenTheShownSizeDiffers) {
     }
 }
 
+// The stand-in shell of the tests, for as long as the object lives: a taskbar for the
+// options that need one.
+class TaskbarForTest {
+public:
+    TaskbarForTest() {
+        std::wstring command = L"\"" + lvtest::BesideTestExe(L"standin_shell.exe") + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &process_))
+            return;
+        CloseHandle(process_.hThread);
+        for (int i = 0; i < 200 && !ready(); ++i)
+            Sleep(50);
+    }
+    TaskbarForTest(const TaskbarForTest&) = delete;
+    TaskbarForTest& operator=(const TaskbarForTest&) = delete;
+    ~TaskbarForTest() {
+        if (process_.hProcess) {
+            TerminateProcess(process_.hProcess, 0);
+            WaitForSingleObject(process_.hProcess, 5000);
+            CloseHandle(process_.hProcess);
+        }
+    }
+    bool ready() const { return FindWindowW(L"Progman", L"Program Manager") != nullptr; }
+
+private:
+    PROCESS_INFORMATION process_{};
+};
+
 TEST_F(ProgramTest, AutostartEntryFollowsTrayAndRunThenExit) {
-    if (!FindWindowW(L"Shell_TrayWnd", nullptr))
-        GTEST_SKIP() << "no taskbar window: the tray option cannot be on";
+    TaskbarForTest taskbar;
+    ASSERT_TRUE(taskbar.ready()) << "the stand-in shell did not start";
+    ASSERT_NE(FindWindowW(L"Shell_TrayWnd", nullptr), nullptr);
     struct Case {
         const char* name;
         const wchar_t* systemTray;
