@@ -1,0 +1,28 @@
+#include "catalogue/DesktopListView.h"
+
+#include <commctrl.h>
+
+namespace lv {
+
+HWND FindDesktopListView() {
+    HWND progman = FindWindowW(L"Progman", L"Program Manager");
+    if (!progman)
+        return nullptr;
+    HWND view = FindWindowExW(progman, nullptr, L"SHELLDLL_DefView", nullptr);
+    if (!view)
+        return nullptr;
+    return FindWindowExW(view, nullptr, L"SysListView32", nullptr);
+}
+
+int DesktopItemCount() {
+    HWND list = FindDesktopListView();
+    if (!list)
+        return 0;
+    // The list belongs to the shell's process: a hung shell must not hang the start.
+    DWORD_PTR count = 0;
+    if (!SendMessageTimeoutW(list, LVM_GETITEMCOUNT, 0, 0, SMTO_ABORTIFHUNG, 5000, &count))
+        return 0;
+    return static_cast<int>(count);
+}
+
+} // namespace lv

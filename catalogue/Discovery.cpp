@@ -1,0 +1,206 @@
+#include "catalogue/Discovery.h"
+
+#include "app/RegIniFile.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/DesktopListView.h"
+#include "catalogue/HandOverFiles.h"
+#include "catalogue/ShellRegistry.h"
+
+namespace lv {
+
+namespace {
+
+struct ClassItem {
+    int item;
+    const wchar_t* classId;
+    const wchar_t* subkey;
+    const wchar_t* value;
+};
+
+constexpr ClassItem kDesktopItems[] = {
+    {0, L"{645FF040-5081-101B-9F08-00AA002F954E}", L"DefaultIcon", L"Full"},
+    {1, L"{645FF040-5081-101B-9F08-00AA002F954E}", L"DefaultIcon", L"Empty"},
+    {2, L"{00028B00-0000-0000-C000-000000000046}", L"defaulticon", L""},
+    {3, L"{00020D75-0000-0000-C000-000000000046}", L"defaulticon", L""},
+    {4, L"{20D04FE0-3AEA-1069-A2D8-08002B30309D}", L"defaulticon", L""},
+    {5, L"{208D2C60-3AEA-1069-A2D7-08002B30309D}", L"defaulticon", L""},
+    {6, L"{871C5380-42A0-1069-A2EA-08002B30309D}", L"defaulticon", L""},
+    {8, L"{85BBD920-42A0-1069-A2E4-08002B30309D}", L"defaulticon", L""},
+    {9, L"{4B876A40-4EE8-11D1-811E-00C04FB98EEC}", L"defaulticon", L""},
+    {10, L"{450D8FBA-AD25-11D0-98A8-0800361B1103}", L"defaulticon", L""},
+};
+constexpr int kBriefCaseItem = 8;
+
+struct ShellIconItem {
+    int number; // Shell Icons value name
+    int item;
+};
+
+constexpr ShellIconItem kStartBarItems[] = {
+    {19, 11}, {20, 12}, {21, 13}, {22, 14}, {23, 15}, {24, 16}, {25, 17}, {26, 18}, {27, 19},
+};
+constexpr ShellIconItem kLogOffItem = {44, 20};
+constexpr ShellIconItem kFavoritesMenuItem = {43, 21};
+constexpr ShellIconItem kFolderShellItems[] = {{3, 30}, {4, 31}, {36, 32}};
+constexpr ShellIconItem kMiscellaneousShellItems[] = {
+    {0, 38}, {1, 39}, {2, 40}, {13, 41}, {18, 42}, {28, 43}, {29, 44}, {34, 45}, {40, 46},
+};
+
+struct FolderClassItem {
+    int item;
+    const wchar_t* classId;
+};
+constexpr FolderClassItem kFolderClassItems[] = {
+    {33, L"{992CFFA0-F557-101A-88EC-00DD010CCC48}"},
+    {34, L"{21EC2020-3AEA-1069-A2DD-08002B30309D}"},
+    {35, L"{2227A280-3AEA-1069-A2DE-08002B30309D}"},
+    {36, L"{FF393560-C2A7-11CF-BFF4-444553540000}"},
+};
+constexpr FolderClassItem kFavoritesFolder = {37, L"{1A9BA3A0-143A-11CF-8350-444553540000}"};
+
+struct CursorItem {
+    const wchar_t* valueName;
+    int item;
+};
+constexpr CursorItem kCursorItems[] = {
+    {L"wait", 48},     {L"AppStarting", 49}, {L"Arrow", 50},   {L"Crosshair", 51}, {L"help", 52},
+    {L"ibeam", 53},    {L"no", 54},          {L"sizeall", 55}, {L"sizenesw", 56},  {L"sizens", 57},
+    {L"sizenwse", 58}, {L"sizewe", 59},      {L"uparrow", 60}, {L"NWPen", 61},     {L"hand", 62},
+};
+
+// A Shell Icons item: the value in force, or the Shell32 path with the item's number as
+// the icon index.
+void AddShellIcon(IconCatalogue& catalogue, IconPage page, const ShellIconItem& shellItem,
+                  const std::wstring& shell32) {
+    std::wstring location = ReadShellIcon(shellItem.number);
+    if (location.empty())
+        location = shell32;
+    catalogue.AddIconEntry(location, page, shellItem.number, shellItem.item);
+}
+
+std::wstring SystemWindowsDirectory() {
+    wchar_t buffer[MAX_PATH + 1] = {};
+    UINT n = GetWindowsDirectoryW(buffer, MAX_PATH + 1);
+    return n > 0 && n <= MAX_PATH ? std::wstring(buffer, n) : std::wstring();
+}
+
+} // namespace
+
+std::wstring Shell32Path(const std::wstring& systemWindowsDir, bool ntFamily) {
+    return systemWindowsDir + (ntFamily ? L"\\System32\\Shell32.Dll" : L"\\System\\Shell32.Dll");
+}
+
+bool HasSwitch(const std::vector<std::wstring>& arguments, const std::wstring& name) {
+    std::wstring wanted = AsciiLower(name);
+    for (const std::wstring& argument : arguments)
+        if (AsciiLower(argument) == wanted)
+            return true;
+    return false;
+}
+
+void DiscoverDesktopIcons(IconCatalogue& catalogue) {
+    for (const ClassItem& item : kDesktopItems) {
+        std::wstring location = ReadClassIconThreeHomes(item.classId, item.subkey, item.value);
+        if (location.empty() && item.item == kBriefCaseItem)
+            location = JoinFolderAndName(catalogue.Paths().windowsDir, L"syncui.dll,0");
+        catalogue.AddIconEntry(location, DesktopIconsPage, 0, item.item);
+    }
+}
+
+void DiscoverStartBar(IconCatalogue& catalogue, const std::wstring& shell32) {
+    if (FileExists(shell32))
+        for (const ShellIconItem& item : kStartBarItems)
+            AddShellIcon(catalogue, StartBarPage, item, shell32);
+    if (FileExists(shell32))
+        AddShellIcon(catalogue, StartBarPage, kLogOffItem, shell32);
+    if (FileExists(shell32))
+        AddShellIcon(catalogue, StartBarPage, kFavoritesMenuItem, shell32);
+}
+
+void DiscoverDrives(IconCatalogue& catalogue, const std::wstring& shell32) {
+    for (int n = 5; n <= 12; ++n)
+        AddShellIcon(catalogue, DrivesPage, {n, n + 17}, shell32);
+}
+
+void DiscoverFolders(IconCatalogue& catalogue, const std::wstring& shell32) {
+    if (ExplorerKeyOpens())
+        for (const ShellIconItem& item : kFolderShellItems)
+            AddShellIcon(catalogue, FoldersPage, item, shell32);
+    for (const FolderClassItem& item : kFolderClassItems)
+        catalogue.AddIconEntry(ReadClassIconTwoHomes(item.classId), FoldersPage, 0, item.item);
+    // The Favorites folder is listed only where its class names an icon.
+    std::wstring favorites = ReadClassIconTwoHomes(kFavoritesFolder.classId);
+    if (!favorites.empty())
+        catalogue.AddIconEntry(favorites, FoldersPage, 0, kFavoritesFolder.item);
+}
+
+void DiscoverMiscellaneous(IconCatalogue& catalogue, const std::wstring& shell32) {
+    if (ExplorerKeyOpens())
+        for (const ShellIconItem& item : kMiscellaneousShellItems)
+            AddShellIcon(catalogue, MiscellaneousPage, item, shell32);
+    catalogue.AddIconEntry(ReadRegistryText(HKEY_CLASSES_ROOT, L".zip\\defaulticon", L""), MiscellaneousPage,
+                           0, 47);
+}
+
+void DiscoverCursors(IconCatalogue& catalogue) {
+    int k = 1;
+    for (const CursorItem& item : kCursorItems) {
+        // ",0" appended: an absent value gives ",0", whose empty path selects the built-in
+        // picture "zicon_k" through the fallback index.
+        std::wstring location =
+            ReadRegistryText(HKEY_CURRENT_USER, L"control panel\\Cursors", item.valueName) + L",0";
+        catalogue.AddIconEntry(location, CursorsPage, k++, item.item);
+    }
+}
+
+void DiscoverDesktopAnimation(IconCatalogue& catalogue, const DiscoveryOptions& options) {
+    if (HasSwitch(options.arguments, L"/a") || options.loadFaster)
+        return;
+    int count = options.desktopItemCount ? options.desktopItemCount() : DesktopItemCount();
+    const std::wstring iconFile = JoinFolderAndName(catalogue.HomeDir(), kHandOverIconFile);
+    for (int j = 0; j < count; ++j) {
+        if (options.desktopIcons)
+            options.desktopIcons->GetIconFromList(j);
+        catalogue.AddIconEntry(iconFile, DesktopAnimationPage, 0, kHandOverItem);
+    }
+}
+
+InterfaceCheckBoxes ReadInterfaceCheckBoxes() {
+    InterfaceCheckBoxes boxes;
+    TRegIniFile reg;
+    reg.RootKey(HKEY_CLASSES_ROOT);
+    if (reg.KeyExists(L"icofile"))
+        boxes.icoPictures = ReadRegistryText(HKEY_CLASSES_ROOT, L"icofile\\DefaultIcon", L"") == L"%1";
+    if (reg.KeyExists(L"Paint.Picture"))
+        boxes.bmpPictures = ReadRegistryText(HKEY_CLASSES_ROOT, L"Paint.Picture\\DefaultIcon", L"") == L"%1";
+    return boxes;
+}
+
+InterfaceCheckBoxes DiscoverCurrentIcons(IconCatalogue& catalogue, const DiscoveryOptions& options) {
+    const std::wstring windowsDir =
+        options.systemWindowsDir.empty() ? SystemWindowsDirectory() : options.systemWindowsDir;
+    const std::wstring shell32 = Shell32Path(windowsDir, options.version.IsNTFamily());
+    auto done = [&](IconPage page) {
+        if (options.pageDone)
+            options.pageDone(page, catalogue.Count(page));
+    };
+    DiscoverDesktopIcons(catalogue);
+    done(DesktopIconsPage);
+    DiscoverStartBar(catalogue, shell32);
+    done(StartBarPage);
+    DiscoverDrives(catalogue, shell32);
+    done(DrivesPage);
+    DiscoverFolders(catalogue, shell32);
+    done(FoldersPage);
+    DiscoverMiscellaneous(catalogue, shell32);
+    done(MiscellaneousPage);
+    DiscoverCursors(catalogue);
+    done(CursorsPage);
+    DiscoverDesktopAnimation(catalogue, options);
+    done(DesktopAnimationPage);
+    DiscoverSystemIcons(catalogue, options);
+    done(SystemIconsPage);
+    return ReadInterfaceCheckBoxes();
+}
+
+} // namespace lv

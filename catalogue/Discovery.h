@@ -1,0 +1,86 @@
+// Discovery of the icons in force: at start, every icon page receives one entry per item
+// with the location Windows now uses for it.
+#pragma once
+
+#include "app/WindowsVersion.h"
+#include "catalogue/IconCatalogue.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lv {
+
+// The one companion-library function discovery needs: leaves the icon of desktop item
+// `index` in "TempIcon.ico" and its label as the first line of "TempIcon.txt" in the home
+// directory before it returns. The program binds it to the library's GetIconFromList.
+class DesktopIconSource {
+public:
+    virtual ~DesktopIconSource() = default;
+    virtual void GetIconFromList(int desktopIconIndex) = 0;
+};
+
+// Binds DesktopIconSource to a function pointer of the companion library (may be null: then
+// no desktop item is handed over).
+class CompanionDesktopIcons : public DesktopIconSource {
+public:
+    using GetIconFromListFn = void(__stdcall*)(int);
+    explicit CompanionDesktopIcons(GetIconFromListFn fn) : fn_(fn) {}
+    void GetIconFromList(int desktopIconIndex) override {
+        if (fn_)
+            fn_(desktopIconIndex);
+    }
+
+private:
+    GetIconFromListFn fn_;
+};
+
+struct DiscoveryOptions {
+    WindowsVersionFlags version;
+    // The Windows directory as the system reports it (GetWindowsDirectory), for the Shell32
+    // path; empty: asked of the system.
+    std::wstring systemWindowsDir;
+    // The command line's arguments: "/a" skips the Desktop Animation page, "/r" the walk of
+    // the Default System Icons page (either case, any position).
+    std::vector<std::wstring> arguments;
+    // "Reduce Lumivista capabilities in favor of faster load times" (setting LoadFaster).
+    bool loadFaster = false;
+    // Hands desktop items over; null: the Desktop Animation page stays empty.
+    DesktopIconSource* desktopIcons = nullptr;
+    // Counts the desktop items; empty: the shell's desktop list view is asked.
+    std::function<int()> desktopItemCount;
+    // Called after each page with its entry count: the main window refills that page's list
+    // box with one empty row per entry.
+    std::function<void(IconPage, int)> pageDone;
+};
+
+// What discovery found for the two Interface check boxes; nullopt when the class key does
+// not open (the box is then left as it is). Setting a box from these must write nothing.
+struct InterfaceCheckBoxes {
+    std::optional<bool> icoPictures; // "Display a picture of the icon (.ICO) in all file lists"
+    std::optional<bool> bmpPictures; // "Display a picture of the bitmap (.BMP) in all file lists"
+};
+
+// Fills pages 1 to 8 of the catalogue, which must be empty, in page order.
+InterfaceCheckBoxes DiscoverCurrentIcons(IconCatalogue& catalogue, const DiscoveryOptions& options);
+
+// The Shell32 path: the system's Windows directory followed by "\System32\Shell32.Dll" on
+// the NT family and "\System\Shell32.Dll" otherwise.
+std::wstring Shell32Path(const std::wstring& systemWindowsDir, bool ntFamily);
+
+// Whether the arguments hold the switch (e.g. "/r"), compared without regard to case.
+bool HasSwitch(const std::vector<std::wstring>& arguments, const std::wstring& name);
+
+// The pages one by one, in the order DiscoverCurrentIcons runs them.
+void DiscoverDesktopIcons(IconCatalogue& catalogue);
+void DiscoverStartBar(IconCatalogue& catalogue, const std::wstring& shell32);
+void DiscoverDrives(IconCatalogue& catalogue, const std::wstring& shell32);
+void DiscoverFolders(IconCatalogue& catalogue, const std::wstring& shell32);
+void DiscoverMiscellaneous(IconCatalogue& catalogue, const std::wstring& shell32);
+void DiscoverCursors(IconCatalogue& catalogue);
+void DiscoverDesktopAnimation(IconCatalogue& catalogue, const DiscoveryOptions& options);
+void DiscoverSystemIcons(IconCatalogue& catalogue, const DiscoveryOptions& options);
+InterfaceCheckBoxes ReadInterfaceCheckBoxes();
+
+} // namespace lv

@@ -1,0 +1,25 @@
+// One item of an icon page.
+#pragma once
+
+#include "app/Handles.h"
+
+#include <string>
+
+namespace lv {
+
+struct IconRec {
+    std::wstring Name = L"Icon";  // shown in the list
+    std::wstring UndoLocation;    // location in force before the last change; empty: nothing to undo
+    std::wstring IconFile;        // source path as found or chosen, macros and quotes unresolved
+    std::wstring DefaultLocation; // the Windows default location (macros allowed); may be empty
+    int IconIndex = 0;            // icon index within IconFile
+    bool Modified = false;        // changed and not yet written
+    // A picture the entry holds itself. Most entries leave it empty: their picture is loaded
+    // from IconFile and IconIndex when the row is drawn (IconCatalogue::PictureOf), so that
+    // thousands of entries cost no handles. Only entries whose source does not last hold one
+    // (desktop items, taken from the hand-over file "TempIcon.ico" that the next item
+    // overwrites). Reset it after changing IconFile to have the row follow the new source.
+    UniqueIcon Icon;
+};
+
+} // namespace lv

@@ -1,0 +1,92 @@
+#include "TestIcons.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace lvtest {
+
+namespace {
+
+template <typename T> void Put(std::string& out, T value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+} // namespace
+
+std::string MakeIconFileBytes(COLORREF colour, bool cursor) {
+    constexpr int kSize = 32;
+    std::string image;
+    Put<std::uint32_t>(image, 40);
+    Put<std::int32_t>(image, kSize);
+    Put<std::int32_t>(image, kSize * 2);
+    Put<std::uint16_t>(image, 1);
+    Put<std::uint16_t>(image, 32);
+    Put<std::uint32_t>(image, 0);
+    Put<std::uint32_t>(image, kSize * kSize * 4 + kSize * 4);
+    for (int i = 0; i < 4; ++i)
+        Put<std::uint32_t>(image, 0);
+    for (int i = 0; i < kSize * kSize; ++i) {
+        image += static_cast<char>(GetBValue(colour));
+        image += static_cast<char>(GetGValue(colour));
+        image += static_cast<char>(GetRValue(colour));
+        image += static_cast<char>(0xFF);
+    }
+    image.append(kSize * 4, '\0'); // AND mask: every pixel opaque
+    std::string file;
+    Put<std::uint16_t>(file, 0);
+    Put<std::uint16_t>(file, cursor ? 2 : 1);
+    Put<std::uint16_t>(file, 1);
+    file += static_cast<char>(kSize);
+    file += static_cast<char>(kSize);
+    file += '\0';
+    file += '\0';
+    Put<std::uint16_t>(file, cursor ? 0 : 1);  // planes, or the hot spot's x
+    Put<std::uint16_t>(file, cursor ? 0 : 32); // bit count, or the hot spot's y
+    Put<std::uint32_t>(file, static_cast<std::uint32_t>(image.size()));
+    Put<std::uint32_t>(file, 22);
+    return file + image;
+}
+
+std::wstring OwnProgramPath() {
+    wchar_t buffer[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, buffer, MAX_PATH);
+    return buffer;
+}
+
+void CopyFileTo(const std::wstring& from, const std::wstring& to) {
+    std::wstring folder = to.substr(0, to.find_last_of(L'\\'));
+    CreateDirectoryW(folder.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileW(from.c_str(), to.c_str(), FALSE)) << GetLastError();
+}
+
+} // namespace lvtest
+
+namespace lvtest {
+
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+    HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << GetLastError();
+    DWORD wrote = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr);
+    CloseHandle(file);
+    ASSERT_EQ(wrote, bytes.size());
+}
+
+std::string ReadBytes(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return "<missing>";
+    std::string bytes;
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
+        bytes.append(buffer, got);
+    CloseHandle(file);
+    return bytes;
+}
+
+} // namespace lvtest
