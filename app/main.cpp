@@ -1,6 +1,91 @@
-#include <windows.h>
+// The program's entry: the companion library's hook, the single-instance test, the
+// command line and the stored silent-start choice, the loading window, the main window,
+// then the message loop or, for a run-then-exit start, the closing at once.
+#include "app/ApplicationWindow.h"
+#include "app/CompanionLibrary.h"
+#include "app/FileHelpersStandIn.h"
+#include "app/LoadingForm.h"
+#include "app/MainForm.h"
+#include "app/MessageBoxUserInterface.h"
+#include "app/RegIniFile.h"
+#include "app/SettingsTable.h"
+#include "app/StartOptions.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    MessageBoxW(nullptr, L"Lumivista is being built: the main window is not there yet.", L"Lumivista", MB_OK);
+#include <memory>
+
+namespace {
+
+std::wstring ProgramFolder() {
+    wchar_t path[MAX_PATH * 2] = {};
+    DWORD n = GetModuleFileNameW(nullptr, path, static_cast<DWORD>(std::size(path)));
+    std::wstring folder(path, n);
+    std::size_t slash = folder.find_last_of(L'\\');
+    return slash == std::wstring::npos ? std::wstring() : folder.substr(0, slash);
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    using namespace lv;
+    CompanionLibrary companion;
+    companion.Load(ProgramFolder());
+
+    // 1 to 4: the hook, and a running instance told of this start.
+    companion.SetHookProc();
+    HWND running = FindRunningInstance();
+    bool anotherInstance = running != nullptr;
+    if (anotherInstance) {
+        SendMessageW(running, WM_SECOND_INSTANCE, 0, 0);
+        standin::ProcessMessages();
+    }
+    companion.SetHookProc();
+
+    // 5 to 8: the switches, then the stored silent-start choice.
+    StartFlags flags;
+    StartOptions options = ParseStartOptions(ProcessArguments(), anotherInstance);
+    flags.silentStart = options.silent;
+    flags.exitAfterStart = options.exitAfterStart;
+    std::wstring skinFile;
+    {
+        TRegIniFile store(kSettingsKey);
+        flags.silentStart = ReadBoolSetting(store, Setting::RunSilent, flags.silentStart);
+        skinFile = ReadTextSetting(store, Setting::InterfaceSkin, L"");
+    }
+
+    // 9: the application window.
+    ApplicationWindow application(instance);
+    standin::ProcessMessages();
+
+    // 10: the loading window.
+    TLoadingForm::RegisterClasses(instance);
+    std::unique_ptr<TLoadingForm> loading;
+    if (!flags.silentStart) {
+        loading = std::make_unique<TLoadingForm>(flags, skinFile);
+        loading->Show();
+    }
+
+    // 11: the main window does all the loading; the alert dialog lives from here on.
+    MessageBoxUserInterface ui;
+    TMainForm::RegisterClasses(instance);
+    TMainForm form({flags, options, companion, ui, kSettingsKey});
+    if (!form.Create(application.Handle()))
+        return 1;
+    ui.SetOwner(form.Handle());
+
+    // 12: a key waiting for the loading window is handled before the window goes.
+    standin::ProcessMessages();
+    loading.reset();
+
+    // 13: close at once, or run until the window closes.
+    if (flags.exitAfterStart) {
+        if (!companion.MissingReport().empty())
+            ui.ShowAlert(L"Lumivista", companion.MissingReport());
+        form.Close();
+    } else {
+        form.Show();
+        if (!companion.MissingReport().empty())
+            ui.ShowAlert(L"Lumivista", companion.MissingReport());
+        RunMessageLoop(form);
+    }
     return 0;
 }

@@ -1,0 +1,55 @@
+#include "app/StartOptions.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+namespace lv {
+
+namespace {
+
+std::optional<int> PagePosition(const std::wstring& text) {
+    if (text.empty() || text.size() > 2)
+        return std::nullopt;
+    int n = 0;
+    for (wchar_t c : text) {
+        if (c < L'0' || c > L'9')
+            return std::nullopt;
+        n = n * 10 + (c - L'0');
+    }
+    if (n > 14)
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+StartOptions ParseStartOptions(const std::vector<std::wstring>& args, bool anotherInstanceRuns) {
+    StartOptions options;
+    for (const std::wstring& arg : args) {
+        if (!anotherInstanceRuns && (arg == L"/s" || arg == L"/S"))
+            options.silent = true;
+        else if (!anotherInstanceRuns && (arg == L"/x" || arg == L"/X"))
+            options.exitAfterStart = true;
+        else if (arg == L"/a" || arg == L"/A")
+            options.skipAnimations = true;
+        else if (arg == L"/r" || arg == L"/R")
+            options.skipSystemIcons = true;
+    }
+    if (args.size() >= 2 && (args[0] == L"/P" || args[0] == L"/p"))
+        options.startPagePosition = PagePosition(args[1]);
+    return options;
+}
+
+std::vector<std::wstring> ProcessArguments() {
+    std::vector<std::wstring> args;
+    int argc = 0;
+    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (!argv)
+        return args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    LocalFree(argv);
+    return args;
+}
+
+} // namespace lv

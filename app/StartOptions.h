@@ -1,0 +1,27 @@
+// The command line of the program: which switches were given. Pure logic, no window code.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lv {
+
+struct StartOptions {
+    bool silent = false;          // "/s" "/S": default for the stored RunSilent choice
+    bool exitAfterStart = false;  // "/x" "/X": load, re-apply, save and end
+    bool skipAnimations = false;  // "/a" "/A": the Desktop Animation page is not read
+    bool skipSystemIcons = false; // "/r" "/R": the Default System Icons page is not filled
+    // "/P" or "/p" as the first argument and a page position (0 to 14) as the second.
+    std::optional<int> startPagePosition;
+};
+
+// Every argument is compared whole and case-sensitively. "/s" and "/x" are looked for only
+// when no other instance runs; the other switches count in every case. A "/P" whose second
+// argument is missing, not a whole number or outside 0 to 14 is ignored.
+StartOptions ParseStartOptions(const std::vector<std::wstring>& args, bool anotherInstanceRuns);
+
+// The program's arguments without the program name.
+std::vector<std::wstring> ProcessArguments();
+
+} // namespace lv

@@ -1,0 +1,118 @@
+// The "Desktop Themes" page (page 11): a mock desktop with the wallpaper preview, four
+// desktop icons and three sample windows, the wallpaper field and style box, the theme
+// box and "Apply".
+#include "app/ControlIds.h"
+#include "app/MainForm.h"
+
+namespace lv {
+
+namespace {
+
+const wchar_t* const kStyleItems[] = {L"Tile", L"Center", L"Stretch", nullptr};
+const wchar_t* const kThemeItems[] = {L"Current Window Settings", nullptr};
+
+using K = ControlKind;
+
+// Icons and sample windows sit on the preview area (389 x 297 at 38,18). Controls listed
+// first are on top.
+const ControlSpec kThemePage[] = {
+    {.id = ctl::Image6, .kind = K::Picture, .x = 60, .y = 30, .w = 32, .h = 32},
+    {.id = ctl::Image6Caption,
+     .kind = K::Label,
+     .caption = L"My Computer",
+     .x = 30,
+     .y = 64,
+     .w = 96,
+     .h = 14},
+    {.id = ctl::Image7, .kind = K::Picture, .x = 60, .y = 90, .w = 32, .h = 32},
+    {.id = ctl::Image7Caption,
+     .kind = K::WrapLabel,
+     .caption = L"Network Neighborhood",
+     .x = 30,
+     .y = 124,
+     .w = 96,
+     .h = 28},
+    {.id = ctl::Image8, .kind = K::Picture, .x = 60, .y = 160, .w = 32, .h = 32},
+    {.id = ctl::Image8Caption,
+     .kind = K::Label,
+     .caption = L"Recycle Bin",
+     .x = 30,
+     .y = 194,
+     .w = 96,
+     .h = 14},
+    {.id = ctl::Image9, .kind = K::Picture, .x = 60, .y = 220, .w = 32, .h = 32},
+    {.id = ctl::Image9Caption,
+     .kind = K::Label,
+     .caption = L"My Documents",
+     .x = 30,
+     .y = 254,
+     .w = 96,
+     .h = 14},
+    {.id = ctl::InactiveWindowSample,
+     .kind = K::GroupBox,
+     .caption = L"Inactive Window",
+     .x = 140,
+     .y = 34,
+     .w = 230,
+     .h = 70},
+    {.id = ctl::ActiveWindowSample,
+     .kind = K::GroupBox,
+     .caption = L"Active Window",
+     .x = 160,
+     .y = 110,
+     .w = 240,
+     .h = 90},
+    {.id = ctl::ActiveWindowText,
+     .kind = K::Label,
+     .caption = L"Window Text",
+     .x = 172,
+     .y = 134,
+     .w = 120,
+     .h = 14},
+    {.id = ctl::MessageBoxSample,
+     .kind = K::GroupBox,
+     .caption = L"Message Box",
+     .x = 200,
+     .y = 210,
+     .w = 180,
+     .h = 80},
+    {.id = ctl::MessageBoxText,
+     .kind = K::Label,
+     .caption = L"Message Text",
+     .x = 212,
+     .y = 232,
+     .w = 120,
+     .h = 14},
+    {.id = ctl::MessageBoxButton, .kind = K::Button, .caption = L"OK", .x = 262, .y = 254, .w = 56, .h = 22},
+    {.id = ctl::Image5, .kind = K::Picture, .x = 38, .y = 18, .w = 389, .h = 297},
+    {.id = ctl::WallpaperLabel,
+     .kind = K::Label,
+     .caption = L"Wallpaper:",
+     .x = 38,
+     .y = 334,
+     .w = 70,
+     .h = 16},
+    {.id = ctl::Edit1, .kind = K::Edit, .x = 110, .y = 330, .w = 290, .h = 22},
+    {.id = ctl::TempDirBrowse, .kind = K::Button, .caption = L"...", .x = 403, .y = 330, .w = 24, .h = 22},
+    {.id = ctl::ComboBox1, .kind = K::DropList, .x = 110, .y = 360, .w = 120, .h = 22, .items = kStyleItems},
+    {.id = ctl::ComboBox5, .kind = K::DropList, .x = 110, .y = 392, .w = 220, .h = 22, .items = kThemeItems},
+    {.id = ctl::spSkinButton31, .kind = K::Button, .caption = L"Apply", .x = 340, .y = 391, .w = 87, .h = 25},
+};
+
+} // namespace
+
+void TMainForm::CreateThemePage() {
+    controls_.CreateAll(Page(11), kThemePage, font_.get());
+    controls_.OnChange(ctl::Edit1, [this] { Edit1Change(); });
+    controls_.OnChange(ctl::TempDirBrowse, [this] { TempDirBrowseClick(); });
+    controls_.OnChange(ctl::ComboBox1, [this] { ComboBox1Change(); });
+    controls_.OnChange(ctl::spSkinButton31, [this] { spSkinButton31Click(); });
+}
+
+// The preview, the wallpaper browse and "Apply" come with the theme feature.
+void TMainForm::Edit1Change() {}
+void TMainForm::TempDirBrowseClick() {}
+void TMainForm::ComboBox1Change() {}
+void TMainForm::spSkinButton31Click() {}
+
+} // namespace lv
