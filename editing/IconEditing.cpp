@@ -8,6 +8,8 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+
 namespace lv {
 
 namespace {
@@ -107,6 +109,9 @@ void ChangeAnimation(EditingSession& session, int row, const PictureChoice& choi
     IconRec* entry = session.catalogue.IconEntryAt(DesktopAnimationPage, row);
     if (!entry)
         return;
+    // The record names the desktop row of the entry that changed (the first or the last
+    // when the selection is outside the list), never a row that does not exist.
+    row = std::clamp(row, 0, session.catalogue.Count(DesktopAnimationPage) - 1);
     PauseWithMessages(0);
     session.flags.SetPageChanged(DesktopAnimationPage, false);
     try {

@@ -63,7 +63,7 @@ TEST(PictureDialogSetupTest, TitleAndFilterByPage) {
 }
 
 TEST_F(EditingTest, CancelledDialogChangesNothing) {
-    IconRec& entry = Add(DesktopIconsPage, L"%SystemRoot%\\explorer.exe", 0);
+    IconRec& entry = Add(DesktopIconsPage, L"%SystemRoot%explorer.exe", 0);
     ScriptedChooser chooser;
     EXPECT_FALSE(ChangeIcon(*session_, chooser, DesktopIconsPage, 0));
     ASSERT_EQ(chooser.setups.size(), 1u);
@@ -77,7 +77,7 @@ TEST_F(EditingTest, CancelledDialogChangesNothing) {
 
 TEST_F(EditingTest, ChangeHoldsTheChoiceWithoutTouchingTheRegistry) {
     AddMany(DesktopIconsPage, 4);
-    IconRec& myComputer = Add(DesktopIconsPage, L"%SystemRoot%\\explorer.exe", 0);
+    IconRec& myComputer = Add(DesktopIconsPage, L"%SystemRoot%explorer.exe", 0);
     const std::wstring library = Library();
     ScriptedChooser chooser;
     chooser.answers.push_back({library, 2});
@@ -89,7 +89,7 @@ TEST_F(EditingTest, ChangeHoldsTheChoiceWithoutTouchingTheRegistry) {
     EXPECT_FALSE(chooser.setups[0].backgroundFile.empty());
     EXPECT_EQ(GetFileAttributesW(chooser.setups[0].backgroundFile.c_str()), INVALID_FILE_ATTRIBUTES);
 
-    EXPECT_EQ(myComputer.UndoLocation, L"%SystemRoot%\\explorer.exe,0");
+    EXPECT_EQ(myComputer.UndoLocation, L"%SystemRoot%explorer.exe,0");
     EXPECT_EQ(myComputer.IconFile, library);
     EXPECT_EQ(myComputer.IconIndex, 2);
     EXPECT_TRUE(myComputer.Modified);
@@ -159,7 +159,7 @@ TEST_F(EditingTest, UndoOnTheAnimationPageOnlySetsTheFlag) {
 
 TEST_F(EditingTest, RestoreDefaultStoresTheExpandedPath) {
     AddMany(DesktopIconsPage, 4);
-    IconRec& myComputer = Add(DesktopIconsPage, L"C:\\mine.dll", 3, L"%SystemRoot%\\explorer.exe,0");
+    IconRec& myComputer = Add(DesktopIconsPage, L"C:\\mine.dll", 3, L"%SystemRoot%explorer.exe,0");
     RestoreDefaultIcon(*session_, DesktopIconsPage, 4);
     EXPECT_EQ(myComputer.IconFile, L"C:\\windows\\explorer.exe");
     EXPECT_EQ(myComputer.IconIndex, 0);
