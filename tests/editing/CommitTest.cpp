@@ -19,6 +19,29 @@ constexpr wchar_t kExplorerHome[] = L"Software\\microsoft\\windows\\currentversi
 constexpr wchar_t kUserHome[] = L"Software\\classes\\clsid\\";
 constexpr wchar_t kShellIcons[] = L"software\\microsoft\\windows\\currentversion\\Explorer\\Shell Icons";
 
+// A 32 x 32 monochrome cursor file with its hot spot at (x, y).
+std::string CursorFileBytes(int x, int y) {
+    std::string bytes;
+    auto put16 = [&](int v) {
+        bytes += static_cast<char>(v & 0xff);
+        bytes += static_cast<char>((v >> 8) & 0xff);
+    };
+    auto put32 = [&](int v) {
+        put16(v & 0xffff);
+        put16((v >> 16) & 0xffff);
+    };
+    const int imageSize = 40 + 8 + 128 + 128;
+    put16(0), put16(2), put16(1);                                             // cursor file, one image
+    bytes += static_cast<char>(32), bytes += static_cast<char>(32), put16(0); // 32 x 32, no palette count
+    put16(x), put16(y), put32(imageSize), put32(22);
+    put32(40), put32(32), put32(64), put16(1), put16(1), put32(0), put32(256), put32(0), put32(0), put32(0),
+        put32(0);
+    put32(0), put32(0xffffff);         // black, white
+    bytes += std::string(128, '\x55'); // picture
+    bytes += std::string(128, '\0');   // all opaque
+    return bytes;
+}
+
 class CommitTest : public EditingTest {
 protected:
     CommitOutcome Commit(bool refreshAfter = false) {
@@ -216,6 +239,39 @@ TEST_F(CommitTest, CursorRestoredToTheDefaultWritesAnEmptyValue) {
     // The built-in copy the commit hands to the system is there to be loaded.
     EXPECT_NE(LoadCursorW(GetModuleHandleW(nullptr), L"CURSOR_1"), nullptr);
     EXPECT_NE(LoadCursorW(GetModuleHandleW(nullptr), L"cursor_15"), nullptr);
+}
+
+TEST_F(CommitTest, ChangedCursorBecomesTheSystemCursor) {
+    folder_.WriteFile(L"mine.cur", CursorFileBytes(5, 7));
+    // Only where a replaced system cursor can be seen (Wine accepts the call but keeps
+    // handing out its own cursors).
+    auto hotSpot = [](LPCWSTR which) {
+        ICONINFO info{};
+        if (!GetIconInfo(LoadCursorW(nullptr, which), &info))
+            return POINT{-1, -1};
+        if (info.hbmMask)
+            DeleteObject(info.hbmMask);
+        if (info.hbmColor)
+            DeleteObject(info.hbmColor);
+        return POINT{static_cast<LONG>(info.xHotspot), static_cast<LONG>(info.yHotspot)};
+    };
+    HCURSOR probe = LoadCursorFromFileW((folder_ / L"mine.cur").c_str());
+    ASSERT_NE(probe, nullptr);
+    if (!SetSystemCursor(probe, 32651) || hotSpot(IDC_HELP).x != 5)
+        GTEST_SKIP() << "replaced system cursors are not visible here";
+    AddMany(CursorsPage, 15);
+    IconRec* arrow = catalogue_->IconEntryAt(CursorsPage, 2);
+    arrow->IconFile = folder_ / L"mine.cur";
+    arrow->Modified = true;
+    flags_.SetPageChanged(CursorsPage, true);
+    Commit();
+    EXPECT_EQ(hotSpot(IDC_ARROW).x, 5);
+    EXPECT_EQ(hotSpot(IDC_ARROW).y, 7);
+    // And back to the built-in copy.
+    RestoreDefaultIcon(*session_, CursorsPage, 2);
+    Commit();
+    EXPECT_EQ(hotSpot(IDC_ARROW).x, 0);
+    EXPECT_EQ(hotSpot(IDC_ARROW).y, 0);
 }
 
 TEST_F(CommitTest, TwoChangesAndOneUndoWriteBoth) {
