@@ -14,6 +14,10 @@ struct IconRec {
     std::wstring DefaultLocation; // the Windows default location (macros allowed); may be empty
     int IconIndex = 0;            // icon index within IconFile
     bool Modified = false;        // changed and not yet written
+    // Default System Icons page: the key below HKEY_CLASSES_ROOT the entry was found under,
+    // so that the commit writes the icon back to that very type even when types have been
+    // registered or removed since start-up.
+    std::wstring HomeKey;
     // A picture the entry holds itself. Most entries leave it empty: their picture is loaded
     // from IconFile and IconIndex when the row is drawn (IconCatalogue::PictureOf), so that
     // thousands of entries cost no handles. Only entries whose source does not last hold one

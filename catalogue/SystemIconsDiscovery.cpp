@@ -74,7 +74,7 @@ private:
         // The display name is handed over in memory: rewriting and rereading "TempIcon.txt"
         // for every registered icon costs milliseconds per file under Wine, tens of seconds
         // on a machine with thousands of types. The file gets the last name after the walk.
-        catalogue_.AddNamedIconEntry(location, SystemIconsPage, 0, shown);
+        catalogue_.AddNamedIconEntry(location, SystemIconsPage, 0, shown).HomeKey = key;
         lastName_ = shown;
         visited_ = true;
     }

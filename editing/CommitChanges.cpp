@@ -1,0 +1,307 @@
+#include "editing/CommitChanges.h"
+
+#include "app/RegIniFile.h"
+#include "catalogue/ShellRegistry.h"
+#include "editing/CommitHomes.h"
+#include "editing/LocationText.h"
+#include "editing/ShellRefresh.h"
+
+#include <algorithm>
+#include <string>
+
+namespace lv {
+
+namespace {
+
+constexpr wchar_t kUserExplorerClasses[] = L"Software\\microsoft\\windows\\currentversion\\explorer\\CLSID\\";
+constexpr wchar_t kUserClasses[] = L"Software\\classes\\clsid\\";
+constexpr wchar_t kRootClasses[] = L"CLSID\\";
+constexpr wchar_t kShellIconsSection[] = L"Shell Icons";
+
+bool FileNamed(const std::wstring& path) {
+    if (path.empty())
+        return false;
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+const std::vector<std::unique_ptr<IconRec>>& EntriesOf(const IconCatalogue& catalogue, IconPage page) {
+    return catalogue.Entries(page);
+}
+
+// Opens root\key without creating it; false when it does not open.
+bool OpenExisting(TRegIniFile& reg, HKEY root, const std::wstring& key) {
+    reg.RootKey(root);
+    return reg.OpenKey(key, false);
+}
+
+// One class home of a desktop item: false when the key is not there.
+bool WriteDesktopHome(HKEY root, const std::wstring& classKey, const DesktopClassHome& home,
+                      const std::wstring& location) {
+    TRegIniFile reg;
+    if (!OpenExisting(reg, root, classKey))
+        return false;
+    try {
+        reg.WriteString(home.subkey, home.value, location);
+        if (home.alsoDefault)
+            reg.WriteString(home.subkey, L"", location);
+    } catch (const RegistryError&) {
+        // One home failing does not stop the next.
+    }
+    return true;
+}
+
+// "Shell Icons" value n below the Explorer key of HKEY_LOCAL_MACHINE; the Explorer key is
+// never created. Raises when the write fails.
+bool WriteShellIcon(int n, const std::wstring& location) {
+    TRegIniFile reg;
+    if (!OpenExisting(reg, HKEY_LOCAL_MACHINE, kExplorerKey))
+        return false;
+    reg.WriteString(kShellIconsSection, std::to_wstring(n), location);
+    return true;
+}
+
+// Default value of root\key\defaulticon when the key opens (or, with create, always).
+void WriteDefaultIcon(HKEY root, const std::wstring& key, const std::wstring& location, bool create) {
+    TRegIniFile reg;
+    reg.RootKey(root);
+    if (!reg.OpenKey(key, create))
+        return;
+    reg.WriteString(L"defaulticon", L"", location);
+}
+
+// The per-user Classes key of the class when it exists, else HKEY_CLASSES_ROOT (created or
+// only opened, as the entry requires).
+void WriteClassTwoHomes(const std::wstring& classId, const std::wstring& location, bool createRoot) {
+    TRegIniFile user;
+    if (OpenExisting(user, HKEY_CURRENT_USER, L"Software\\Classes\\CLSID\\" + classId)) {
+        user.WriteString(L"defaulticon", L"", location);
+        return;
+    }
+    WriteDefaultIcon(HKEY_CLASSES_ROOT, kRootClasses + classId, location, createRoot);
+}
+
+} // namespace
+
+std::wstring CommittedLocation(const IconRec& entry) {
+    return JoinLocation(entry.IconFile, entry.IconIndex);
+}
+
+bool CommitDesktopIcons(const IconCatalogue& catalogue) {
+    bool wrote = false;
+    const auto& entries = EntriesOf(catalogue, DesktopIconsPage);
+    for (std::size_t i = 0; i < entries.size() && i < std::size(kDesktopClassHomes); ++i) {
+        const IconRec& entry = *entries[i];
+        if (!entry.Modified)
+            continue;
+        wrote = true;
+        const DesktopClassHome& home = kDesktopClassHomes[i];
+        const std::wstring location = CommittedLocation(entry);
+        const std::wstring id = home.classId;
+        const bool done = WriteDesktopHome(HKEY_CURRENT_USER, kUserExplorerClasses + id, home, location);
+        if (done && !home.everyHome)
+            continue;
+        const bool doneUser = WriteDesktopHome(HKEY_CURRENT_USER, kUserClasses + id, home, location);
+        if (doneUser && !home.everyHome)
+            continue;
+        WriteDesktopHome(HKEY_CLASSES_ROOT, kRootClasses + id, home, location);
+    }
+    return wrote;
+}
+
+bool CommitStartBar(const IconCatalogue& catalogue) {
+    bool wrote = false;
+    const auto& entries = EntriesOf(catalogue, StartBarPage);
+    for (std::size_t i = 0; i < entries.size() && i < std::size(kStartBarShellIcons); ++i) {
+        const IconRec& entry = *entries[i];
+        if (!entry.Modified)
+            continue;
+        wrote = true;
+        const int n = kStartBarShellIcons[i];
+        const std::wstring location = CommittedLocation(entry);
+        try {
+            WriteShellIcon(n, location);
+        } catch (const RegistryError&) {
+        }
+        for (const StartMenuClass& menuClass : kStartMenuClasses) {
+            if (menuClass.shellIcon != n)
+                continue;
+            try {
+                WriteDefaultIcon(HKEY_CLASSES_ROOT, menuClass.classKey, location, false);
+            } catch (const RegistryError&) {
+            }
+        }
+    }
+    return wrote;
+}
+
+bool CommitDrives(const IconCatalogue& catalogue) {
+    bool wrote = false;
+    const auto& entries = EntriesOf(catalogue, DrivesPage);
+    for (int i = 0; i < static_cast<int>(entries.size()) && i < kDriveShellIconCount; ++i) {
+        const IconRec& entry = *entries[static_cast<std::size_t>(i)];
+        if (!entry.Modified)
+            continue;
+        wrote = true;
+        try {
+            WriteShellIcon(kFirstDriveShellIcon + i, CommittedLocation(entry));
+        } catch (const RegistryError&) {
+        }
+    }
+    return wrote;
+}
+
+bool CommitFolders(const IconCatalogue& catalogue) {
+    bool wrote = false;
+    const auto& entries = EntriesOf(catalogue, FoldersPage);
+    // Discovery lists the three "Shell Icons" entries only when the Explorer key opened at
+    // start, so the page holds 7 or 8 entries with them and 4 or 5 without: the entries are
+    // paired with what discovery listed, not with what opens now.
+    const std::size_t shellCount = entries.size() >= 7 ? std::size(kFolderShellIcons) : 0;
+    try {
+        for (std::size_t i = 0; i < shellCount; ++i) {
+            if (!entries[i]->Modified)
+                continue;
+            wrote = true;
+            WriteShellIcon(kFolderShellIcons[i], CommittedLocation(*entries[i]));
+        }
+        for (std::size_t i = shellCount; i < entries.size(); ++i) {
+            const std::size_t classNumber = i - shellCount;
+            if (classNumber > std::size(kFolderClasses))
+                break;
+            if (!entries[i]->Modified)
+                continue;
+            wrote = true;
+            const bool favorites = classNumber == std::size(kFolderClasses);
+            WriteClassTwoHomes(favorites ? kFavoritesClass : kFolderClasses[classNumber],
+                               CommittedLocation(*entries[i]), !favorites);
+        }
+    } catch (const RegistryError&) {
+        // A failure ends the page.
+    }
+    return wrote;
+}
+
+bool CommitMiscellaneous(const IconCatalogue& catalogue) {
+    bool wrote = false;
+    const auto& entries = EntriesOf(catalogue, MiscellaneousPage);
+    if (entries.empty())
+        return false;
+    // The Zip Archive is always the last entry; the "Shell Icons" entries before it are
+    // there only when the Explorer key opened at start.
+    const std::size_t shellCount = std::min(entries.size() - 1, std::size(kMiscellaneousShellIcons));
+    try {
+        for (std::size_t i = 0; i < shellCount; ++i) {
+            if (!entries[i]->Modified)
+                continue;
+            wrote = true;
+            WriteShellIcon(kMiscellaneousShellIcons[i], CommittedLocation(*entries[i]));
+        }
+        const IconRec& zip = *entries.back();
+        if (zip.Modified && !zip.IconFile.empty()) {
+            wrote = true;
+            WriteDefaultIcon(HKEY_CLASSES_ROOT, L".zip", CommittedLocation(zip), true);
+        }
+    } catch (const RegistryError&) {
+        // A failure ends the page.
+    }
+    return wrote;
+}
+
+void CommitCursors(const IconCatalogue& catalogue) {
+    const auto& entries = EntriesOf(catalogue, CursorsPage);
+    try {
+        for (std::size_t i = 0; i < entries.size() && i < std::size(kCursorHomes); ++i) {
+            const IconRec& entry = *entries[i];
+            if (!entry.Modified)
+                continue;
+            const CursorHome& home = kCursorHomes[i];
+            TRegIniFile reg(L"control panel");
+            reg.WriteString(L"Cursors", home.valueName, entry.IconFile);
+            if (home.systemCursor == 0)
+                continue;
+            HCURSOR cursor = nullptr;
+            if (FileNamed(entry.IconFile))
+                cursor = LoadCursorFromFileW(entry.IconFile.c_str());
+            else {
+                const std::wstring name = L"CURSOR_" + std::to_wstring(i + 1);
+                HCURSOR shared = LoadCursorW(catalogue.PictureModule() ? catalogue.PictureModule()
+                                                                       : GetModuleHandleW(nullptr),
+                                             name.c_str());
+                // The system takes the cursor it is given; hand it a copy of the resource.
+                cursor = shared ? CopyCursor(shared) : nullptr;
+            }
+            if (cursor && !SetSystemCursor(cursor, home.systemCursor))
+                DestroyCursor(cursor);
+        }
+    } catch (const RegistryError&) {
+        // A failure ends the page.
+    }
+}
+
+void CommitSystemIcons(const IconCatalogue& catalogue) {
+    // Each entry goes back to the key it was found under at start. (A fresh walk paired by
+    // position would hand one type's icon to another as soon as a type was registered or
+    // removed in between.)
+    for (const auto& entry : EntriesOf(catalogue, SystemIconsPage)) {
+        if (!entry->Modified || entry->HomeKey.empty())
+            continue;
+        try {
+            TRegIniFile reg;
+            reg.RootKey(HKEY_CLASSES_ROOT);
+            if (!reg.OpenKey(entry->HomeKey + L"\\defaulticon", false))
+                continue;
+            reg.WriteString(L"", L"",
+                            FileNamed(entry->IconFile) ? CommittedLocation(*entry) : entry->IconFile);
+        } catch (const RegistryError&) {
+            // This key is skipped.
+        }
+    }
+}
+
+CommitOutcome CommitChanges(EditingSession& session, UserInterface& ui, bool desktopIsWebPage,
+                            bool refreshAfter, const SettingsCommitHooks& hooks) {
+    CommitOutcome outcome;
+    if (desktopIsWebPage) {
+        ui.ShowAlert(L"", kWebPageMessage);
+        outcome.blocked = true;
+        return outcome;
+    }
+    const IconCatalogue& catalogue = session.catalogue;
+    auto changed = [&](int page) { return session.flags.PageChanged(page); };
+    if (changed(DesktopIconsPage))
+        outcome.wrote |= CommitDesktopIcons(catalogue);
+    if (changed(StartBarPage))
+        outcome.wrote |= CommitStartBar(catalogue);
+    if (changed(DrivesPage))
+        outcome.wrote |= CommitDrives(catalogue);
+    if (changed(FoldersPage))
+        outcome.wrote |= CommitFolders(catalogue);
+    if (changed(MiscellaneousPage))
+        outcome.wrote |= CommitMiscellaneous(catalogue);
+    if (changed(CursorsPage))
+        CommitCursors(catalogue);
+    if (changed(SystemIconsPage))
+        CommitSystemIcons(catalogue);
+    if (changed(12)) {
+        if (hooks.desktopControls)
+            hooks.desktopControls();
+        outcome.wrote = true;
+    }
+    if (changed(13) && hooks.startupOptions)
+        hooks.startupOptions();
+    if (changed(14)) {
+        if (hooks.interfacePage)
+            hooks.interfacePage();
+        outcome.wrote = true;
+    }
+    if (outcome.wrote && refreshAfter) {
+        RefreshShellIcons(session.companion);
+        outcome.refreshed = true;
+    }
+    for (int page = 1; page <= kPageFlagCount; ++page)
+        session.flags.SetPageChanged(page, false);
+    return outcome;
+}
+
+} // namespace lv
