@@ -5,6 +5,7 @@
 #include "app/ControlIds.h"
 #include "app/IconPageFrame.h"
 #include "app/MainForm.h"
+#include "catalogue/IconRowDrawing.h"
 
 namespace lv {
 
@@ -127,14 +128,16 @@ void TMainForm::CreateIconPages() {
     controls_.OnChange(ctl::spSkinListBox9, [this] { spSkinListBox9ListBoxClick(); });
 }
 
-// Changing, extracting, restoring and undoing icons come with their own features.
-void TMainForm::ChangeIconClick() {}
+// Extracting an icon comes with the icon editor.
 void TMainForm::ExtractIconClick() {}
-void TMainForm::RestoreDefaultClick() {}
-void TMainForm::UndoClick() {}
 // The animation speed is handed to the companion library with the tray feature.
 void TMainForm::spSkinSlider1Change() {}
-// The path of the selected system icon comes with the catalogue.
-void TMainForm::spSkinListBox9ListBoxClick() {}
+void TMainForm::spSkinListBox9ListBoxClick() {
+    if (!Catalogue())
+        return;
+    int row = static_cast<int>(SendMessageW(controls_.Get(ctl::spSkinListBox9), LB_GETCURSEL, 0, 0));
+    if (std::optional<std::wstring> path = SystemIconsPathLabel(*Catalogue(), row))
+        controls_.SetText(ctl::SystemIconPathLabel, *path);
+}
 
 } // namespace lv

@@ -9,9 +9,11 @@
 #include "app/StartFlags.h"
 #include "app/StartOptions.h"
 #include "app/WindowsVersion.h"
+#include "catalogue/IconCatalogue.h"
 #include "controls/UserInterface.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace lv {
@@ -74,6 +76,11 @@ public:
     const WindowsVersionFlags& Version() const { return version_; }
     const ProgramDirectories& Directories() const { return dirs_; }
     bool DesktopIsWebPage() const { return desktopIsWebPage_; }
+    // The eight icon pages' entries; made by the discovery at creation.
+    IconCatalogue* Catalogue() { return catalogue_.get(); }
+    void SetCatalogue(std::unique_ptr<IconCatalogue> catalogue) { catalogue_ = std::move(catalogue); }
+    std::wstring& IconDirectory() { return dirs_.icon; }
+    HBITMAP BackgroundPicture() const { return backgroundPicture_; }
     HWND IconList(int page) const;
     // One more (empty) row in icon page's list; the catalogue draws it.
     void AddIconRow(int page);
@@ -202,6 +209,7 @@ private:
     HACCEL accelerators_ = nullptr;
     bool firstPaint_ = true;
     bool desktopIsWebPage_ = false;
+    std::unique_ptr<IconCatalogue> catalogue_;
     WindowsVersionFlags version_;
     ProgramDirectories dirs_;
 
