@@ -1,0 +1,4 @@
+/* A library that only carries the icons of IconFixture.rc. */
+int LvFormatsIconFixture(void) {
+    return 0;
+}

@@ -1,0 +1,186 @@
+// The Windows half: decoded images as icons and bitmaps, files read whole, and the
+// readers checked against what the system itself reads from a MinGW-built library and
+// program holding the same icons.
+#include "FormatBuilders.h"
+#include "SampleFiles.h"
+#include "controls/formats/IconFile.h"
+#include "controls/formats/ImageHandles.h"
+#include "controls/formats/ModuleResources.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+#include <shellapi.h>
+#include <windows.h>
+
+#include <cstring>
+
+using namespace lv::formats;
+using namespace lvtest;
+
+namespace {
+
+std::wstring ModuleDir() {
+    wchar_t path[MAX_PATH];
+    DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring s(path, n);
+    return s.substr(0, s.find_last_of(L'\\'));
+}
+
+std::wstring OwnExe() {
+    wchar_t path[MAX_PATH];
+    DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return std::wstring(path, n);
+}
+
+// The colour pixels of an icon as the system gives them back, top row first, in 32 bits.
+std::vector<std::uint32_t> IconColours(HICON icon, int& width, int& height) {
+    ICONINFO info{};
+    if (!GetIconInfo(icon, &info))
+        return {};
+    lv::UniqueBitmap colour(info.hbmColor), mask(info.hbmMask);
+    BITMAP bm{};
+    GetObjectW(info.hbmColor, sizeof bm, &bm);
+    width = bm.bmWidth;
+    height = bm.bmHeight;
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    lv::WindowDc screen(nullptr);
+    GetDIBits(screen.get(), info.hbmColor, 0, static_cast<UINT>(height), pixels.data(), &bi, DIB_RGB_COLORS);
+    return pixels;
+}
+
+// Compares the colours of the pixels the mask leaves visible.
+void ExpectSameVisibleColours(const lv::formats::Image& expected, HICON icon) {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> got = IconColours(icon, w, h);
+    ASSERT_EQ(expected.width, w);
+    ASSERT_EQ(expected.height, h);
+    for (std::size_t i = 0; i < got.size(); ++i)
+        if (!expected.mask[i] && (got[i] & 0xFFFFFF) != (expected.pixels[i] & 0xFFFFFF)) {
+            ADD_FAILURE() << "pixel " << i << ": expected " << std::hex << expected.pixels[i] << ", got "
+                          << got[i];
+            return;
+        }
+}
+
+} // namespace
+
+TEST(WindowsLayer, ImagesBecomeIconsAndBitmaps) {
+    TestImage t = MakeIconImage(32, 32, 8, 4);
+    lv::UniqueIcon icon = ImageToIcon(t.expected);
+    ASSERT_TRUE(icon);
+    ExpectSameVisibleColours(t.expected, icon.get());
+
+    lv::UniqueIcon cursor = ImageToIcon(t.expected, true, 7, 11);
+    ASSERT_TRUE(cursor);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(cursor.get(), &info));
+    lv::UniqueBitmap colour(info.hbmColor), mask(info.hbmMask);
+    EXPECT_FALSE(info.fIcon);
+    EXPECT_EQ(7u, info.xHotspot);
+    EXPECT_EQ(11u, info.yHotspot);
+
+    lv::UniqueBitmap bitmap = ImageToBitmap(t.expected);
+    ASSERT_TRUE(bitmap);
+    DIBSECTION section{};
+    ASSERT_EQ(static_cast<int>(sizeof section), GetObjectW(bitmap.get(), sizeof section, &section));
+    EXPECT_EQ(32, section.dsBm.bmWidth);
+    EXPECT_EQ(32, section.dsBm.bmBitsPixel);
+    EXPECT_EQ(0, std::memcmp(section.dsBm.bmBits, t.expected.pixels.data(), t.expected.pixels.size() * 4));
+
+    EXPECT_FALSE(ImageToIcon(lv::formats::Image{}));
+    EXPECT_FALSE(ImageToBitmap(lv::formats::Image{}));
+}
+
+TEST(WindowsLayer, ReadFileBytesReportsTheReadersTexts) {
+    ScratchFolder folder;
+    folder.WriteFile(L"five.bin", "12345");
+    std::vector<std::uint8_t> bytes = {9};
+    std::string error = "sentinel";
+    EXPECT_TRUE(ReadFileBytes(folder / L"five.bin", bytes, error));
+    EXPECT_EQ(5u, bytes.size());
+    EXPECT_TRUE(error.empty());
+    EXPECT_FALSE(ReadFileBytes(L"", bytes, error));
+    EXPECT_EQ("File name is NIL", error);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_FALSE(ReadFileBytes(folder / L"missing.ico", bytes, error));
+    EXPECT_EQ("Unable to open file", error);
+    folder.WriteFile(L"empty.ico", "");
+    EXPECT_TRUE(ReadFileBytes(folder / L"empty.ico", bytes, error));
+    EXPECT_TRUE(bytes.empty());
+}
+
+TEST(WindowsLayer, ReadersAgreeWithTheSystemOnBuiltModules) {
+    // The same icons compiled into a resource-only library and into this test program.
+    struct Case {
+        const char* name;
+        std::wstring path;
+    } cases[] = {{"library", ModuleDir() + L"\\formats_icon_fixture.dll"}, {"program", OwnExe()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        ASSERT_TRUE(ReadFileBytes(c.path, bytes, error)) << error;
+        ModuleReadResult read = ReadModuleResources(bytes);
+        ASSERT_TRUE(read.Ok()) << read.error;
+        const ModuleResources& r = read.resources;
+
+        UINT systemCount = ExtractIconExW(c.path.c_str(), -1, nullptr, nullptr, 0);
+        EXPECT_EQ(systemCount, r.iconGroups.size());
+        ASSERT_EQ(3u, r.iconGroups.size());
+        EXPECT_EQ(ResourceId::Name(u"NAMED"), r.iconGroups[0].id);
+        EXPECT_EQ(ResourceId::Number(1), r.iconGroups[1].id);
+        EXPECT_EQ(3u, r.iconGroups[1].entries.size());
+
+        // Group 1 holds the 16, 32 and 48 pixel images of mixed.ico.
+        std::vector<TestImage> mixed = {MakeIconImage(16, 16, 4, 1), MakeIconImage(32, 32, 8, 2),
+                                        MakeIconImage(48, 48, 32, 3)};
+        lv::UniqueModule module(LoadLibraryExW(c.path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+        ASSERT_TRUE(module);
+        for (const GroupEntry& entry : r.iconGroups[1].entries) {
+            SCOPED_TRACE(entry.width);
+            const TestImage* want = nullptr;
+            for (const TestImage& t : mixed)
+                if (t.width == entry.width)
+                    want = &t;
+            ASSERT_NE(nullptr, want);
+            IconImageResult decoded = DecodeIconImage(r.FindIcon(entry.id));
+            ASSERT_EQ(ImageError::None, decoded.error);
+            EXPECT_EQ(want->expected.pixels, decoded.image.pixels);
+            lv::UniqueIcon system(static_cast<HICON>(LoadImageW(module.get(), MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                                entry.width, entry.height, LR_DEFAULTCOLOR)));
+            ASSERT_TRUE(system);
+            ExpectSameVisibleColours(decoded.image, system.get());
+        }
+
+        std::vector<ModuleImage> cursors = ModuleImages(r, true);
+        ASSERT_EQ(1u, cursors.size());
+        EXPECT_EQ(5, cursors[0].hotspotX);
+        EXPECT_EQ(9, cursors[0].hotspotY);
+        IconImageResult cursor = DecodeIconImage(cursors[0].image);
+        ASSERT_EQ(ImageError::None, cursor.error);
+        EXPECT_EQ(MakeIconImage(32, 32, 1, 8).expected.pixels, cursor.image.pixels);
+    }
+}
+
+TEST(WindowsLayer, IconFilesOnDiskMatchTheSystemsReading) {
+    std::vector<std::uint8_t> bytes = ReadSample(DataPath(L"depth24.ico"));
+    auto file = ReadIconFile(bytes);
+    ASSERT_TRUE(file);
+    ASSERT_EQ(2u, file->entries.size());
+    for (std::size_t i = 0; i < file->entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        IconImageResult decoded = DecodeIconFileImage(*file, i);
+        ASSERT_EQ(ImageError::None, decoded.error);
+        int size = file->entries[i].width;
+        lv::UniqueIcon system(static_cast<HICON>(
+            LoadImageW(nullptr, DataPath(L"depth24.ico").c_str(), IMAGE_ICON, size, size, LR_LOADFROMFILE)));
+        ASSERT_TRUE(system);
+        ExpectSameVisibleColours(decoded.image, system.get());
+    }
+}

@@ -1,0 +1,13 @@
+// ".ico" and ".cur" files: the directory and every image.
+#include "FuzzCheck.h"
+#include "controls/formats/IconFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    lv::formats::Bytes bytes(data, size);
+    if (auto file = lv::formats::ReadIconFile(bytes))
+        for (std::size_t i = 0; i < file->entries.size(); ++i)
+            lvfuzz::CheckIcon(lv::formats::DecodeIconFileImage(*file, i));
+    // The bytes as one bare image too, as programs and libraries hold them.
+    lvfuzz::CheckIcon(lv::formats::DecodeIconImage(bytes));
+    return 0;
+}

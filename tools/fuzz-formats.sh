@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the format readers' fuzz targets for this host (clang, libFuzzer, address and
+# undefined-behaviour sanitizers) and runs each for a bounded time, seeded from the
+# corpus of tests/formats. Usage: fuzz-formats.sh WORK_DIR [SECONDS_PER_TARGET]
+# New inputs stay in WORK_DIR/corpus; a crash leaves its input in WORK_DIR/artifacts
+# and makes the script fail.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mkdir -p "$1" && cd "$1" && pwd)
+seconds=${2:-20}
+targets=(FuzzIconFile FuzzAniFile FuzzModule FuzzIconLibrary FuzzPicture)
+
+command -v clang++ >/dev/null || { echo "clang++ is not installed (tools/install-packages.sh)" >&2; exit 1; }
+if [ ! -f "$work/build/build.ninja" ]; then
+    cmake -S "$root/tests/fuzz/host" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+fi
+cmake --build "$work/build" -j2 >/dev/null
+
+mkdir -p "$work/artifacts"
+status=0
+for t in "${targets[@]}"; do
+    mkdir -p "$work/corpus/$t"
+    # Seeds: every corpus file of up to 16 KiB, whatever its kind; the fuzzer keeps those
+    # that matter. Larger seeds (thousands of images) would slow every run to a crawl.
+    find "$root/tests/formats/corpus" -type f -size -16k -exec cp -n {} "$work/corpus/$t/" \;
+    log=$work/$t.log
+    start=$(date +%s)
+    if "$work/build/$t" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len=16384 \
+        -print_final_stats=1 -artifact_prefix="$work/artifacts/$t-" "$work/corpus/$t" >"$log" 2>&1; then
+        runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
+        echo "$t: $(( $(date +%s) - start )) s, $runs runs, no failure"
+    else
+        echo "$t: FAILED after $(( $(date +%s) - start )) s; log $log"
+        grep -E 'ERROR|SUMMARY|Test unit written' "$log" | head -5 || true
+        status=1
+    fi
+done
+exit $status
