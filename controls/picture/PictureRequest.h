@@ -20,7 +20,9 @@ struct PictureRequest {
     std::wstring title = kDefaultPictureTitle;
     // Pairs of description and ";"-separated patterns, all separated by "|".
     std::wstring filter = kDefaultPictureFilter;
-    int filterIndex = 1; // counted from 1
+    // The filter shown first, counted from 1; 0 (the default) takes the one last used,
+    // which is 1 at the first use. After acceptance: the filter in use.
+    int filterIndex = 0;
     // The folder shown when fileName has no folder; empty: the program's folder.
     std::wstring initialDir;
     // Before: the file preselected. After acceptance: the file chosen (the first one

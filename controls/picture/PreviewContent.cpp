@@ -75,18 +75,17 @@ void LoadAniTiles(Bytes bytes, PreviewContent& content) {
     for (const formats::Bytes& frame : ani->frames) {
         if (content.tiles.size() >= kMaxPreviewTiles)
             break;
+        // A frame that cannot be decoded is left out: a cut or damaged file shows only
+        // what it really holds.
         const auto file = formats::ReadIconFile(frame);
-        if (file && !file->entries.empty()) {
-            const formats::IconDirEntry& entry = file->entries.front();
-            PreviewTile tile = ImageTile(entry.image, EntryExtent(entry.width, entry.height));
-            tile.info.reset(); // frames report their number only
-            content.tiles.push_back(std::move(tile));
-        } else {
-            PreviewTile empty;
-            empty.kind = TileKind::Image;
-            empty.image = Extent{kLargestIconSide, kLargestIconSide};
-            content.tiles.push_back(std::move(empty));
-        }
+        if (!file || file->entries.empty())
+            continue;
+        const formats::IconDirEntry& entry = file->entries.front();
+        PreviewTile tile = ImageTile(entry.image, EntryExtent(entry.width, entry.height));
+        if (!tile.icon)
+            continue;
+        tile.info.reset(); // frames report their number only
+        content.tiles.push_back(std::move(tile));
     }
 }
 
@@ -97,14 +96,17 @@ void LoadIconTiles(const std::wstring& path, PreviewContent& content) {
         return;
     const UINT wanted = static_cast<UINT>(std::min<std::size_t>(count, kMaxPreviewTiles));
     std::vector<HICON> icons(wanted, nullptr);
+    // All icons in one call; any the call left empty are asked for one by one (under Wine 8
+    // the batch call on a resource-only library gave empty handles).
     const UINT got = ExtractIconExW(path.c_str(), 0, icons.data(), nullptr, wanted);
-    if (got == UINT_MAX)
-        return;
     content.tiles.reserve(wanted);
     for (UINT i = 0; i < wanted; ++i) {
         PreviewTile tile;
         tile.kind = TileKind::Icon;
-        tile.icon.reset(icons[i]);
+        if (got != UINT_MAX && icons[i])
+            tile.icon.reset(icons[i]);
+        else if (ExtractIconExW(path.c_str(), static_cast<int>(i), &icons[i], nullptr, 1) == 1)
+            tile.icon.reset(icons[i]);
         tile.image = Extent{kLargestIconSide, kLargestIconSide};
         content.tiles.push_back(std::move(tile));
     }

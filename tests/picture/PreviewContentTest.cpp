@@ -116,7 +116,7 @@ TEST_F(PreviewContentTest, ActualSizeShowsEveryImageOfEveryIconAtTheLargestSize)
         const PreviewContent content = lv::LoadPreview(Write(c.name, *c.bytes), true, kPanel);
         EXPECT_EQ("", content.error);
         ASSERT_EQ(3u, content.tiles.size());
-        const std::vector<Box> expected = {{10, 10, 52, 52}, {66, 10, 52, 52}, {10, 66, 52, 52}};
+        const std::vector<Box> expected = {{10, 10, 52, 52}, {66, 10, 52, 52}, {122, 10, 52, 52}};
         for (std::size_t i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(expected[i], content.tiles[i].box);

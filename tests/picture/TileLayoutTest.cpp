@@ -65,9 +65,9 @@ TEST(ImageTiles, ANewRowStartsWhenXReachesWidthLessImageWidthAndEighteen) {
 
 TEST(ActualSizeTiles, AllAsLargeAsTheLargestImageOnItsGrid) {
     const std::vector<Box> tiles = lv::LayOutActualSizeTiles({{16, 16}, {48, 32}, {32, 48}, {16, 16}}, 190);
-    // Largest 48 x 48: tiles 52 x 52; x steps by 56; wrap when x >= 190 - 48 - 18 = 124.
+    // Largest 48 x 48: tiles 52 x 52; x steps by 56: 10, 66, 122; then 178 >= 190 - 48 - 18.
     const std::vector<Box> expected = {
-        {10, 10, 52, 52}, {66, 10, 52, 52}, {10, 66, 52, 52}, {66, 66, 52, 52}};
+        {10, 10, 52, 52}, {66, 10, 52, 52}, {122, 10, 52, 52}, {10, 66, 52, 52}};
     EXPECT_EQ(expected, tiles);
     EXPECT_TRUE(lv::LayOutActualSizeTiles({}, 190).empty());
 }
