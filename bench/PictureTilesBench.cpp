@@ -1,6 +1,9 @@
 // How long the picture dialog takes to have every tile of a 1,000-icon library ready,
 // in icon mode and in actual-size mode, against a baseline in the same run that only
 // extracts each icon once with the shell's ExtractIconEx. Prints the times and ratios.
+#include "controls/formats/IconImage.h"
+#include "controls/formats/ImageHandles.h"
+#include "controls/formats/ModuleResources.h"
 #include "controls/picture/PreviewContent.h"
 
 #include <windows.h>
@@ -63,6 +66,20 @@ int main() {
     const double actualSize =
         Best(kRuns, [&] { actualTiles = lv::LoadPreview(library, true, 190).tiles.size(); });
 
+    // Actual-size mode without the icon handles: reading and decoding alone.
+    std::size_t decoded = 0;
+    const double decodeOnly = Best(kRuns, [&] {
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        if (!lv::formats::ReadFileBytes(library, bytes, error))
+            return;
+        const lv::formats::ModuleReadResult module = lv::formats::ReadModuleResources(bytes);
+        decoded = 0;
+        for (const lv::formats::ModuleImage& image : lv::formats::ModuleImages(module.resources, false))
+            decoded +=
+                lv::formats::DecodeIconImage(image.image).error == lv::formats::ImageError::None ? 1 : 0;
+    });
+
     std::printf("library of %u icons (each a 32 and a 16-pixel 24-bit image), best of %d runs\n", count,
                 kRuns);
     std::printf("baseline, ExtractIconEx per icon:  %8.1f ms\n", baseline * 1000);
@@ -70,5 +87,6 @@ int main() {
                 iconMode / baseline);
     std::printf("actual-size tiles (%zu):          %8.1f ms  ratio %.2f\n", actualTiles, actualSize * 1000,
                 actualSize / baseline);
+    std::printf("  of which reading and decoding (%zu): %8.1f ms\n", decoded, decodeOnly * 1000);
     return tiles == count && actualTiles == 2 * count ? 0 : 1;
 }

@@ -50,7 +50,8 @@ PictureDialogLayout LayOutPictureDialog(Extent client, int previewWidth) {
     out.ok = Box{previewLeft, buttonsTop, buttonWidth, kButtonHeight};
     out.cancel = Box{previewLeft + preview - buttonWidth, buttonsTop, buttonWidth, kButtonHeight};
     out.stretch = Box{previewLeft, buttonsTop - 4 - 18, preview, 18};
-    out.status = Box{previewLeft, out.stretch.top - 2 - 16, preview, 16};
+    // Two lines: a 32-bit image's details run past the first preview width.
+    out.status = Box{previewLeft, out.stretch.top - 2 - 28, preview, 28};
     out.preview = Box{previewLeft, kGap, preview, std::max(0, out.status.top - 4 - kGap)};
     return out;
 }
