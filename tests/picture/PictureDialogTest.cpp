@@ -249,6 +249,38 @@ TEST_F(PictureDialogTest, KeyboardMarksATileAndTheFilterBoxNarrowsTheFileList) {
     EXPECT_EQ(2, request.filterIndex);
 }
 
+TEST_F(PictureDialogTest, TheFolderListOpensSubfoldersAndTheParent) {
+    lvtest::ScratchFolder folder;
+    const lvtest::ByteVector icon = lvtest::MakeIconFile(1, {MakeIconImage(32, 32, 8, 1)});
+    folder.WriteFile(L"sub\\inner.ico", std::string(icon.begin(), icon.end()));
+    folder.WriteFile(L"outer.ico", std::string(icon.begin(), icon.end()));
+    lv::PictureRequest request = IconRequest(L"");
+    request.initialDir = folder.Path();
+    UiThread thread([&] { return ui.ChoosePicture(nullptr, request); });
+    HWND dialog = WaitForDialog(L"Select an Icon");
+    ASSERT_NE(nullptr, dialog);
+    HWND folders = GetDlgItem(dialog, TOpenPictureDialog::kFolderListId);
+    HWND files = GetDlgItem(dialog, TOpenPictureDialog::kFileListId);
+    auto open = [&](const wchar_t* entry) {
+        const LRESULT index = SendMessageW(folders, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                           reinterpret_cast<LPARAM>(entry));
+        ASSERT_NE(LB_ERR, index) << "entry missing";
+        SendMessageW(folders, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(TOpenPictureDialog::kFolderListId, LBN_DBLCLK),
+                     reinterpret_cast<LPARAM>(folders));
+    };
+    open(L"[sub]");
+    EXPECT_EQ(folder / L"sub", Text(GetDlgItem(dialog, TOpenPictureDialog::kFolderLabelId)));
+    ASSERT_EQ(1, SendMessageW(files, LB_GETCOUNT, 0, 0));
+    EXPECT_EQ(L"inner.ico", Text(GetDlgItem(dialog, TOpenPictureDialog::kFileNameId)));
+    open(L"[..]");
+    EXPECT_EQ(folder.Path(), Text(GetDlgItem(dialog, TOpenPictureDialog::kFolderLabelId)));
+    EXPECT_EQ(L"outer.ico", Text(GetDlgItem(dialog, TOpenPictureDialog::kFileNameId)));
+    Press(dialog, TOpenPictureDialog::kOkId);
+    ASSERT_TRUE(thread.Finish());
+    EXPECT_EQ(folder / L"outer.ico", request.fileName);
+}
+
 TEST_F(PictureDialogTest, ASecondUseOpensAtTheSizeTheUserLeftAndCancelKeepsTheFileName) {
     lvtest::ScratchFolder folder;
     {
