@@ -46,6 +46,9 @@ bool Decode(Bytes bytes, std::uint64_t maxPixels, Image& image, ImageError& erro
         return false;
     }
     jpeg_create_decompress(&info);
+    // Progressive pictures keep every coefficient in memory: a cap turns a header that
+    // asks for more into an error rather than an allocation of that size.
+    info.mem->max_memory_to_use = 512L << 20;
     jpeg_mem_src(&info, const_cast<unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxPictureSide ||

@@ -12,7 +12,7 @@ namespace lv::formats {
 std::vector<GroupEntry> ReadGroupEntries(Bytes group, bool cursor, std::size_t& budget);
 
 // The number of group entries a file of that size may give in all: room for every entry
-// the file could hold on its own, and never less than a generous floor.
+// the file could hold in groups of its own.
 std::size_t GroupEntryBudget(const ByteView& file);
 
 // Fill `out` from the file whose "NE" or "PE" header stands at headerOffset; false when

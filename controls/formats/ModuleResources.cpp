@@ -25,8 +25,8 @@ Bytes ModuleResources::FindCursor(std::uint16_t id) const {
 }
 
 std::size_t GroupEntryBudget(const ByteView& file) {
-    std::size_t own = file.Size() / 14;
-    return own < 65536 ? 65536 : own;
+    // Every entry of a file whose groups do not share their bytes takes 14 of them.
+    return file.Size() / 14 + 256;
 }
 
 std::vector<GroupEntry> ReadGroupEntries(Bytes group, bool cursor, std::size_t& budget) {

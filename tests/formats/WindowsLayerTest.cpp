@@ -6,6 +6,7 @@
 #include "controls/formats/IconFile.h"
 #include "controls/formats/ImageHandles.h"
 #include "controls/formats/ModuleResources.h"
+#include "controls/formats/PngImages.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -183,4 +184,29 @@ TEST(WindowsLayer, IconFilesOnDiskMatchTheSystemsReading) {
         ASSERT_TRUE(system);
         ExpectSameVisibleColours(decoded.image, system.get());
     }
+}
+
+TEST(WindowsLayer, PngImagesDecodeThroughTheSystem) {
+    // 8 x 6 pixels of half-transparent red with one opaque blue pixel at (1, 1).
+    std::vector<std::uint8_t> png = ReadSample(DataPath(L"half-red.png"));
+    ASSERT_FALSE(png.empty());
+    ByteVector file = BuildSingleImageFile(kIconFileType, 8, 6, 0, 1, 32, png);
+    auto icon = ReadIconFile(file);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(ImageError::Png, DecodeIconFileImage(*icon, 0).error);
+    DecodeResult decoded = DecodeIconImageWithSystem(icon->entries[0].image);
+    ASSERT_EQ(ImageError::None, decoded.error);
+    ASSERT_EQ(8, decoded.image.width);
+    ASSERT_EQ(6, decoded.image.height);
+    std::uint32_t red = decoded.image.At(0, 0), blue = decoded.image.At(1, 1);
+    EXPECT_EQ(0xFFu, (red >> 16) & 0xFF);
+    EXPECT_NEAR(128, int(red >> 24), 2);
+    EXPECT_EQ(Bgra(0, 0, 255), blue);
+    EXPECT_EQ(0, decoded.image.mask[0]);
+
+    // DIB images take the readers' own way; damaged PNG data ends in an error.
+    TestImage dib = MakeIconImage(16, 16, 8, 1);
+    EXPECT_EQ(dib.expected.pixels, DecodeIconImageWithSystem(dib.bytes).image.pixels);
+    std::vector<std::uint8_t> damaged(png.begin(), png.begin() + 40);
+    EXPECT_NE(ImageError::None, DecodeIconImageWithSystem(damaged).error);
 }
