@@ -2,6 +2,7 @@
 
 #include "controls/AlertDialog.h"
 #include "controls/AskUserDialog.h"
+#include "controls/picture/PictureDialog.h"
 
 #include <commdlg.h>
 
@@ -45,6 +46,10 @@ bool DialogUserInterface::ChooseFont(HWND owner, LOGFONTW& font, COLORREF& colou
     font = chosen;
     colour = choose.rgbColors;
     return true;
+}
+
+bool DialogUserInterface::ChoosePicture(HWND owner, PictureRequest& request) {
+    return TOpenPictureDialog::Execute(owner, request);
 }
 
 } // namespace lv

@@ -1,5 +1,5 @@
 // The program's real way of asking and telling: its own question and alert dialogs, and
-// the system's colour and font dialogs.
+// the system's colour and font dialogs, and its picture dialog.
 #pragma once
 
 #include "controls/UserInterface.h"
@@ -13,6 +13,7 @@ public:
     void ShowAlert(const std::wstring& caption, const std::wstring& message) override;
     bool ChooseColour(HWND owner, COLORREF& colour) override;
     bool ChooseFont(HWND owner, LOGFONTW& font, COLORREF& colour) override;
+    bool ChoosePicture(HWND owner, PictureRequest& request) override;
 };
 
 } // namespace lv

@@ -1,8 +1,10 @@
 // Everything the program asks or tells the user, and the modal dialogs through which the
-// user picks a colour, a font or a file. The program answers through its real dialogs;
+// user picks a colour, a font or a picture file. The program answers through its real dialogs;
 // tests plug in an implementation that answers without a window, so that handlers can be
 // driven in-process.
 #pragma once
+
+#include "controls/picture/PictureRequest.h"
 
 #include <windows.h>
 
@@ -28,6 +30,9 @@ public:
     virtual bool ChooseColour(HWND owner, COLORREF& colour) = 0;
     // The font dialog with colour; false when cancelled, both unchanged then.
     virtual bool ChooseFont(HWND owner, LOGFONTW& font, COLORREF& colour) = 0;
+    // The picture dialog with the request's properties; false when cancelled. On
+    // acceptance the request holds the file chosen and the result list of marked tiles.
+    virtual bool ChoosePicture(HWND owner, PictureRequest& request) = 0;
 };
 
 // AskUser with "Yes", "No" and no third button; true on "Yes".

@@ -12,7 +12,7 @@ namespace lvtest {
 
 class ScriptedUserInterface : public lv::UserInterface {
 public:
-    enum class Kind { Question, Alert, Colour, Font };
+    enum class Kind { Question, Alert, Colour, Font, Picture };
 
     // One request as the code under test made it.
     struct Request {
@@ -20,7 +20,8 @@ public:
         std::wstring caption;
         std::wstring message;
         std::wstring first, second, third; // the button texts of a question
-        HWND owner = nullptr;              // colour and font dialogs
+        HWND owner = nullptr;              // colour, font and picture dialogs
+        lv::PictureRequest picture;        // the picture dialog's properties as set by the caller
     };
 
     // Answers, used in the order queued. A question without a queued answer gets 7 (as
@@ -28,21 +29,34 @@ public:
     void QueueAnswer(int code) { answers_.push_back(code); }
     void QueueColour(COLORREF colour) { colours_.push_back({colour, false}); }
     void QueueFont(const LOGFONTW& font, COLORREF colour) { fonts_.push_back({font, colour, false}); }
-    void QueueCancel(Kind kind); // the next colour or font dialog is cancelled
+    // The next picture dialog is accepted with that file and those marked tiles (none:
+    // the result list reads 0 first, as when the user marks nothing).
+    void QueuePicture(const std::wstring& fileName, const std::vector<int>& markedTiles = {}) {
+        pictures_.push_back({fileName, markedTiles, false});
+    }
+    void QueueCancel(Kind kind); // the next colour, font or picture dialog is cancelled
 
     const std::vector<Request>& Requests() const { return requests_; }
     // Only the requests of one kind, in order.
     std::vector<Request> RequestsOf(Kind kind) const;
     // Answers queued but never used.
-    size_t UnusedAnswers() const { return answers_.size() + colours_.size() + fonts_.size(); }
+    size_t UnusedAnswers() const {
+        return answers_.size() + colours_.size() + fonts_.size() + pictures_.size();
+    }
 
     int AskUser(const std::wstring& caption, const std::wstring& message, const std::wstring& first,
                 const std::wstring& second, const std::wstring& third) override;
     void ShowAlert(const std::wstring& caption, const std::wstring& message) override;
     bool ChooseColour(HWND owner, COLORREF& colour) override;
     bool ChooseFont(HWND owner, LOGFONTW& font, COLORREF& colour) override;
+    bool ChoosePicture(HWND owner, lv::PictureRequest& request) override;
 
 private:
+    struct PictureAnswer {
+        std::wstring fileName;
+        std::vector<int> markedTiles;
+        bool cancel = false;
+    };
     struct FontAnswer {
         LOGFONTW font;
         COLORREF colour;
@@ -56,6 +70,7 @@ private:
     std::deque<int> answers_;
     std::deque<ColourAnswer> colours_;
     std::deque<FontAnswer> fonts_;
+    std::deque<PictureAnswer> pictures_;
     std::vector<Request> requests_;
 };
 

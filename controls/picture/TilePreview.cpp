@@ -1,0 +1,295 @@
+#include "controls/picture/TilePreview.h"
+
+#include "controls/Bitmaps.h"
+#include "controls/ShapeDrawing.h"
+
+#include <algorithm>
+
+namespace lv {
+
+namespace {
+
+constexpr int kWheelStep = 40;
+
+RECT ToWindowRect(const Box& box, int scrollY) {
+    return RECT{box.left, box.top - scrollY, box.Right(), box.Bottom() - scrollY};
+}
+
+} // namespace
+
+HWND TTilePreview::Create(HWND parent, int id, const RECT& rect) {
+    return ControlWindow::Create(std::make_unique<TTilePreview>(), kClassName, parent, id, rect,
+                                 WS_VISIBLE | WS_TABSTOP | WS_VSCROLL, WS_EX_CLIENTEDGE);
+}
+
+void TTilePreview::SetContent(PreviewContent content) {
+    content_ = std::move(content);
+    scrollY_ = 0;
+    focus_ = 0;
+    status_.clear();
+    Relayout();
+    Invalidate();
+}
+
+void TTilePreview::Clear() {
+    SetContent(PreviewContent{});
+}
+
+void TTilePreview::SetStretchPicture(bool on) {
+    stretch_ = on;
+    Invalidate();
+}
+
+void TTilePreview::ClickTile(int number) {
+    auto& tiles = content_.tiles;
+    if (number < 0 || number >= static_cast<int>(tiles.size()))
+        return;
+    if (singleChoice_) {
+        for (PreviewTile& tile : tiles)
+            tile.marked = false;
+        tiles[static_cast<std::size_t>(number)].marked = true;
+    } else {
+        tiles[static_cast<std::size_t>(number)].marked = !tiles[static_cast<std::size_t>(number)].marked;
+    }
+    const PreviewTile& tile = tiles[static_cast<std::size_t>(number)];
+    status_ = TileStatusText(number, static_cast<int>(tiles.size()), tile.info);
+    focus_ = number;
+    Invalidate();
+    if (HWND parent = GetParent(Handle()))
+        SendMessageW(parent, WM_COMMAND,
+                     MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(Handle())), kPreviewTileClicked),
+                     reinterpret_cast<LPARAM>(Handle()));
+}
+
+std::vector<bool> TTilePreview::MarkedTiles() const {
+    std::vector<bool> marked;
+    marked.reserve(content_.tiles.size());
+    for (const PreviewTile& tile : content_.tiles)
+        marked.push_back(tile.marked);
+    return marked;
+}
+
+void TTilePreview::Paint(HDC dc, const RECT& client) {
+    FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+    if (content_.picture) {
+        const SIZE size = BitmapSize(content_.picture.get());
+        RECT area = client;
+        if (!stretch_) {
+            const int left = std::max(0L, (client.right - size.cx) / 2);
+            const int top = std::max(0L, (client.bottom - size.cy) / 2);
+            area = RECT{left, top, left + size.cx, top + size.cy};
+        }
+        BitmapCanvas source(content_.picture.get());
+        SetStretchBltMode(dc, HALFTONE);
+        StretchBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, source.Dc(), 0, 0,
+                   size.cx, size.cy, SRCCOPY);
+        return;
+    }
+    for (std::size_t i = 0; i < content_.tiles.size(); ++i) {
+        const PreviewTile& tile = content_.tiles[i];
+        const RECT rect = ToWindowRect(tile.box, scrollY_);
+        if (rect.bottom < client.top || rect.top > client.bottom)
+            continue;
+        DrawFrame(dc, rect, tile.marked ? ShapeKind::caDepressed : ShapeKind::caClear);
+        if (tile.icon) {
+            const Box picture = tile.kind == TileKind::Icon ? IconPictureBox(tile.box)
+                                                            : ImagePictureBox(tile.box, tile.image);
+            DrawIconEx(dc, picture.left, picture.top - scrollY_, tile.icon.get(), picture.width,
+                       picture.height, 0, nullptr, DI_NORMAL);
+        }
+        if (static_cast<int>(i) == focus_ && GetFocus() == Handle()) {
+            RECT focus = rect;
+            InflateRect(&focus, 2, 2);
+            DrawFocusRect(dc, &focus);
+        }
+    }
+}
+
+int TTilePreview::HitTest(POINT point) const {
+    for (std::size_t i = 0; i < content_.tiles.size(); ++i) {
+        const RECT rect = ToWindowRect(content_.tiles[i].box, scrollY_);
+        if (PtInRect(&rect, point))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int TTilePreview::ClientHeight() const {
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    return client.bottom;
+}
+
+void TTilePreview::Relayout() {
+    if (!Handle())
+        return;
+    RECT window{};
+    GetWindowRect(Handle(), &window);
+    LayOutPreview(content_, window.right - window.left);
+    UpdateScrollBar();
+}
+
+void TTilePreview::UpdateScrollBar() {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+    info.nMin = 0;
+    info.nMax = TilesHeight([this] {
+                    std::vector<Box> boxes;
+                    for (const PreviewTile& tile : content_.tiles)
+                        boxes.push_back(tile.box);
+                    return boxes;
+                }()) +
+                kTileMargin;
+    info.nPage = static_cast<UINT>(std::max(ClientHeight(), 0));
+    scrollY_ = std::clamp(scrollY_, 0, std::max(0, info.nMax - static_cast<int>(info.nPage) + 1));
+    info.nPos = scrollY_;
+    SetScrollInfo(Handle(), SB_VERT, &info, TRUE);
+}
+
+void TTilePreview::ScrollTo(int y) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    GetScrollInfo(Handle(), SB_VERT, &info);
+    scrollY_ = std::clamp(y, 0, std::max(0, info.nMax - static_cast<int>(info.nPage) + 1));
+    SetScrollPos(Handle(), SB_VERT, scrollY_, TRUE);
+    Invalidate();
+}
+
+void TTilePreview::MoveFocus(int number) {
+    if (content_.tiles.empty())
+        return;
+    focus_ = std::clamp(number, 0, static_cast<int>(content_.tiles.size()) - 1);
+    const Box& box = content_.tiles[static_cast<std::size_t>(focus_)].box;
+    if (box.top - kTileMargin < scrollY_)
+        ScrollTo(box.top - kTileMargin);
+    else if (box.Bottom() + kTileMargin > scrollY_ + ClientHeight())
+        ScrollTo(box.Bottom() + kTileMargin - ClientHeight());
+    Invalidate();
+}
+
+LRESULT TTilePreview::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SIZE:
+        Relayout();
+        Invalidate();
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        Invalidate();
+        return 0;
+    case WM_LBUTTONDOWN: {
+        SetFocus(Handle());
+        const int hit =
+            HitTest(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        if (hit >= 0)
+            ClickTile(hit);
+        return 0;
+    }
+    case WM_KEYDOWN: {
+        if (content_.tiles.empty())
+            return 0;
+        const Box& here = content_.tiles[static_cast<std::size_t>(focus_)].box;
+        switch (wParam) {
+        case VK_LEFT:
+            MoveFocus(focus_ - 1);
+            break;
+        case VK_RIGHT:
+            MoveFocus(focus_ + 1);
+            break;
+        case VK_HOME:
+            MoveFocus(0);
+            break;
+        case VK_END:
+            MoveFocus(static_cast<int>(content_.tiles.size()) - 1);
+            break;
+        case VK_UP:
+        case VK_DOWN: {
+            // The nearest tile of the row above or below, by its left edge.
+            const bool down = wParam == VK_DOWN;
+            int best = -1;
+            for (int i = 0; i < static_cast<int>(content_.tiles.size()); ++i) {
+                const Box& box = content_.tiles[static_cast<std::size_t>(i)].box;
+                if (down ? box.top <= here.top : box.top >= here.top)
+                    continue;
+                if (best < 0) {
+                    best = i;
+                    continue;
+                }
+                const Box& current = content_.tiles[static_cast<std::size_t>(best)].box;
+                const bool closerRow = down ? box.top < current.top : box.top > current.top;
+                const bool sameRow = box.top == current.top;
+                if (closerRow ||
+                    (sameRow && std::abs(box.left - here.left) < std::abs(current.left - here.left)))
+                    best = i;
+            }
+            if (best >= 0)
+                MoveFocus(best);
+            break;
+        }
+        default:
+            break;
+        }
+        return 0;
+    }
+    case WM_CHAR:
+        if (wParam == L' ')
+            ClickTile(focus_);
+        return 0;
+    case WM_VSCROLL: {
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_ALL;
+        GetScrollInfo(Handle(), SB_VERT, &info);
+        int y = scrollY_;
+        switch (LOWORD(wParam)) {
+        case SB_LINEUP:
+            y -= kIconTileStep;
+            break;
+        case SB_LINEDOWN:
+            y += kIconTileStep;
+            break;
+        case SB_PAGEUP:
+            y -= static_cast<int>(info.nPage);
+            break;
+        case SB_PAGEDOWN:
+            y += static_cast<int>(info.nPage);
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            y = info.nTrackPos;
+            break;
+        case SB_TOP:
+            y = 0;
+            break;
+        case SB_BOTTOM:
+            y = info.nMax;
+            break;
+        default:
+            break;
+        }
+        ScrollTo(y);
+        return 0;
+    }
+    case WM_MOUSEWHEEL:
+        ScrollTo(scrollY_ - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * kWheelStep);
+        return 0;
+    case kPreviewGetTileCount:
+        return static_cast<LRESULT>(content_.tiles.size());
+    case kPreviewGetTileRect: {
+        if (wParam >= content_.tiles.size() || lParam == 0)
+            return FALSE;
+        *reinterpret_cast<RECT*>(lParam) = ToWindowRect(content_.tiles[wParam].box, scrollY_);
+        return TRUE;
+    }
+    case kPreviewIsMarked:
+        return wParam < content_.tiles.size() && content_.tiles[wParam].marked ? 1 : 0;
+    default:
+        return ControlWindow::HandleMessage(message, wParam, lParam);
+    }
+}
+
+} // namespace lv
