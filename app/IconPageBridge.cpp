@@ -7,6 +7,7 @@
 #include "app/StartOptions.h"
 #include "catalogue/Discovery.h"
 #include "catalogue/IconRowDrawing.h"
+#include "controls/picture/PictureRequest.h"
 #include "editing/CommitChanges.h"
 #include "editing/EditingCompanion.h"
 #include "editing/IconChoice.h"
@@ -31,11 +32,17 @@ class PictureDialogChooser : public IconSourceChooser {
 public:
     PictureDialogChooser(UserInterface& ui, HWND owner) : ui_(ui), owner_(owner) {}
     bool ChooseIconSource(const PictureDialogSetup& setup, PictureChoice& choice) override {
-        (void)ui_;
-        (void)owner_;
-        (void)setup;
-        (void)choice;
-        return false;
+        PictureRequest request;
+        request.title = setup.title;
+        request.filter = setup.filter;
+        request.initialDir = setup.initialFolder;
+        request.backgroundPicture = setup.backgroundFile;
+        request.singleChoice = setup.singleIconChoice;
+        if (!ui_.ChoosePicture(owner_, request))
+            return false;
+        choice.file = request.fileName;
+        choice.index = request.MarkedTile();
+        return true;
     }
 
 private:

@@ -94,7 +94,7 @@ if [ -f "$bin/standin_shell.exe" ]; then
     sleep 1
 fi
 
-echo "Starting lumivista.exe in the sandbox (until its main window exists it is a placeholder that says so)"
+echo "Starting lumivista.exe in the sandbox"
 if [ $headless = 1 ]; then
     "$WINE64" "$bin/lumivista.exe" "$@" </dev/null >"$WINE_ROOT/sandbox-program.log" 2>&1 &
     program_pid=$!
