@@ -1,5 +1,7 @@
 #include "app/RegIniFile.h"
 
+#include "app/Utf8.h"
+
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
@@ -8,17 +10,6 @@
 namespace lv {
 
 namespace {
-
-std::string ToUtf8(const std::wstring& text) {
-    if (text.empty())
-        return {};
-    int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                nullptr);
-    std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr,
-                        nullptr);
-    return out;
-}
 
 std::wstring Format(const wchar_t* pattern, const std::wstring& arg) {
     std::wstring out;
