@@ -131,17 +131,22 @@ bool TRegIniFile::KeyExists(const std::wstring& path) const {
     return static_cast<bool>(OpenRelative(path, KEY_READ));
 }
 
-std::wstring TRegIniFile::ReadString(const std::wstring& section, const std::wstring& ident,
-                                     const std::wstring& def) const {
+std::optional<std::wstring> TRegIniFile::ReadText(const std::wstring& section,
+                                                  const std::wstring& ident) const {
     RegKey key = OpenRelative(section, KEY_READ);
     if (!key)
-        return def;
+        return std::nullopt;
     RawValue value = QueryValue(key.get(), ident);
     if (!value.exists)
-        return def;
+        return std::nullopt;
     if (value.type != REG_SZ && value.type != REG_EXPAND_SZ)
         ThrowDataType(ident);
     return StringFromData(value.data);
+}
+
+std::wstring TRegIniFile::ReadString(const std::wstring& section, const std::wstring& ident,
+                                     const std::wstring& def) const {
+    return ReadText(section, ident).value_or(def);
 }
 
 void TRegIniFile::WriteValue(const std::wstring& section, const std::wstring& ident, DWORD type,
@@ -206,15 +211,8 @@ int ParseRegistryInteger(const std::wstring& text, int def) {
 }
 
 int TRegIniFile::ReadInteger(const std::wstring& section, const std::wstring& ident, int def) const {
-    RegKey key = OpenRelative(section, KEY_READ);
-    if (!key)
-        return def;
-    RawValue value = QueryValue(key.get(), ident);
-    if (!value.exists)
-        return def;
-    if (value.type != REG_SZ && value.type != REG_EXPAND_SZ)
-        ThrowDataType(ident);
-    return ParseRegistryInteger(StringFromData(value.data), def);
+    std::optional<std::wstring> text = ReadText(section, ident);
+    return text ? ParseRegistryInteger(*text, def) : def;
 }
 
 void TRegIniFile::WriteInteger(const std::wstring& section, const std::wstring& ident, int value) {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -70,6 +71,9 @@ public:
     std::vector<std::wstring> GetKeyNames() const;
 
 private:
+    // A string or expandable string value of the section, unexpanded; nullopt when the
+    // section does not open or the value is absent; another type raises the data-type error.
+    std::optional<std::wstring> ReadText(const std::wstring& section, const std::wstring& ident) const;
     // Opens path relative as OpenKey does, without changing the current key.
     RegKey OpenRelative(const std::wstring& path, REGSAM access) const;
     RegKey CreateRelative(const std::wstring& path) const;
