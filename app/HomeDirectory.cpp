@@ -1,8 +1,8 @@
 #include "app/HomeDirectory.h"
 
-#include "editing/FileUtils.h"
+#include "base/FileUtils.h"
 #include "app/SettingsRules.h"
-#include "app/SettingsTable.h"
+#include "base/SettingsTable.h"
 
 namespace lv {
 

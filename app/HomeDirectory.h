@@ -1,7 +1,7 @@
 // The home directory: where the program and the companion library keep their work files.
 #pragma once
 
-#include "app/RegIniFile.h"
+#include "base/RegIniFile.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // The icon pages of the main window on top of the catalogue and the editing: discovery at
 // creation, the rows of the eight lists, the four buttons and the commit.
-#include "app/ControlIds.h"
+#include "base/ControlIds.h"
 #include "app/IconPageHooks.h"
 #include "app/MainForm.h"
-#include "app/SettingsTable.h"
+#include "base/SettingsTable.h"
 #include "app/StartOptions.h"
 #include "catalogue/Discovery.h"
 #include "catalogue/IconRowDrawing.h"

@@ -3,7 +3,7 @@
 // "&Undo" (hidden on the two browsing pages).
 #pragma once
 
-#include "app/ControlSet.h"
+#include "controls/ControlSet.h"
 
 namespace lv {
 

@@ -2,7 +2,7 @@
 // buttons shared by every icon page. The Desktop Animation page adds the animation speed
 // slider, the Default System Icons page the path of the selected icon; both carry the
 // notice shown when they are skipped for a faster start.
-#include "app/ControlIds.h"
+#include "base/ControlIds.h"
 #include "app/IconPageFrame.h"
 #include "app/MainForm.h"
 #include "catalogue/IconRowDrawing.h"

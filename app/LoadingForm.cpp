@@ -1,6 +1,6 @@
 #include "app/LoadingForm.h"
 
-#include "app/PanelWindow.h"
+#include "controls/PanelWindow.h"
 
 #include <cwchar>
 

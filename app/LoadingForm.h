@@ -3,7 +3,7 @@
 // cancels a run-then-exit start.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 #include "app/StartFlags.h"
 
 #include <windows.h>

@@ -1,13 +1,13 @@
 #include "app/MainForm.h"
 
-#include "app/ControlIds.h"
+#include "base/ControlIds.h"
 #include "app/IconPageHooks.h"
 #include "app/PageTable.h"
-#include "app/PanelWindow.h"
-#include "app/RegIniFile.h"
+#include "controls/PanelWindow.h"
+#include "base/RegIniFile.h"
 #include "app/SettingsRules.h"
 #include "controls/Skin.h"
-#include "editing/FileUtils.h"
+#include "base/FileUtils.h"
 
 #include <commctrl.h>
 

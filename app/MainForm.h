@@ -3,12 +3,12 @@
 // every page; each page's controls and handlers live in that page's own file.
 #pragma once
 
-#include "app/CompanionLibrary.h"
-#include "app/ControlSet.h"
-#include "app/Handles.h"
+#include "companion/CompanionLibrary.h"
+#include "controls/ControlSet.h"
+#include "base/Handles.h"
 #include "app/StartFlags.h"
 #include "app/StartOptions.h"
-#include "app/WindowsVersion.h"
+#include "base/WindowsVersion.h"
 #include "catalogue/IconCatalogue.h"
 #include "controls/UserInterface.h"
 

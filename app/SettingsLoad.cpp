@@ -1,13 +1,13 @@
 // LoadSettings: the program's own values from the settings store, then the values of
 // Windows shown on the pages. Setting a control runs its own handler, so the stored options
 // are put back in force at every start.
-#include "app/ControlIds.h"
-#include "editing/FileUtils.h"
+#include "base/ControlIds.h"
+#include "base/FileUtils.h"
 #include "app/HomeDirectory.h"
 #include "app/MainForm.h"
-#include "app/RegIniFile.h"
+#include "base/RegIniFile.h"
 #include "app/SettingsRules.h"
-#include "app/SettingsTable.h"
+#include "base/SettingsTable.h"
 
 #include <shlobj.h>
 

@@ -1,11 +1,11 @@
 // SaveSettings: the program's own values back to the settings store, the icon cache size
 // and the autostart entry. The first failure ends the save silently, except inside the
 // icon cache steps, which only skip themselves.
-#include "app/ControlIds.h"
+#include "base/ControlIds.h"
 #include "app/MainForm.h"
-#include "app/RegIniFile.h"
+#include "base/RegIniFile.h"
 #include "app/SettingsRules.h"
-#include "app/SettingsTable.h"
+#include "base/SettingsTable.h"
 
 namespace lv {
 

@@ -2,12 +2,12 @@
 // command line and the stored silent-start choice, the loading window, the main window,
 // then the message loop or, for a run-then-exit start, the closing at once.
 #include "app/ApplicationWindow.h"
-#include "app/CompanionLibrary.h"
-#include "editing/FileUtils.h"
+#include "companion/CompanionLibrary.h"
+#include "base/FileUtils.h"
 #include "app/LoadingForm.h"
 #include "app/MainForm.h"
-#include "app/RegIniFile.h"
-#include "app/SettingsTable.h"
+#include "base/RegIniFile.h"
+#include "base/SettingsTable.h"
 #include "app/StartOptions.h"
 #include "controls/AlertDialog.h"
 #include "controls/DialogUserInterface.h"

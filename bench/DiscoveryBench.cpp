@@ -12,7 +12,7 @@
 // of its walk). Prints the ratio discover / baseline and the handle counts per scale.
 //
 // Usage: discovery_bench.exe [types classes]...   (default: 500 200  5000 2000  20000 2000)
-#include "app/WindowsVersion.h"
+#include "base/WindowsVersion.h"
 #include "catalogue/Discovery.h"
 #include "catalogue/IconRowDrawing.h"
 

@@ -3,8 +3,8 @@
 // every image of every icon as in actual-size mode), against the system's icon
 // extraction asked for each icon in turn. Prints the times and their ratios.
 #include "FormatBuilders.h"
-#include "controls/formats/ImageHandles.h"
-#include "controls/formats/ModuleResources.h"
+#include "formats/ImageHandles.h"
+#include "formats/ModuleResources.h"
 
 #include <shellapi.h>
 #include <windows.h>

@@ -1,9 +1,9 @@
 // How long the picture dialog takes to have every tile of a 1,000-icon library ready,
 // in icon mode and in actual-size mode, against a baseline in the same run that only
 // extracts each icon once with the shell's ExtractIconEx. Prints the times and ratios.
-#include "controls/formats/IconImage.h"
-#include "controls/formats/ImageHandles.h"
-#include "controls/formats/ModuleResources.h"
+#include "formats/IconImage.h"
+#include "formats/ImageHandles.h"
+#include "formats/ModuleResources.h"
 #include "controls/picture/PreviewContent.h"
 
 #include <windows.h>

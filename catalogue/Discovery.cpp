@@ -1,6 +1,6 @@
 #include "catalogue/Discovery.h"
 
-#include "app/RegIniFile.h"
+#include "base/RegIniFile.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/DesktopListView.h"
 #include "catalogue/HandOverFiles.h"

@@ -2,7 +2,7 @@
 // with the location Windows now uses for it.
 #pragma once
 
-#include "app/WindowsVersion.h"
+#include "base/WindowsVersion.h"
 #include "catalogue/IconCatalogue.h"
 
 #include <functional>

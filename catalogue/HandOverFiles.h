@@ -4,7 +4,7 @@
 // Windows code page 1252, lines end in CR LF.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 // least recently drawn ones are destroyed once the cache is full.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 
 #include <cstddef>
 #include <list>

@@ -1,6 +1,6 @@
 #include "catalogue/IconCatalogue.h"
 
-#include "app/RegIniFile.h"
+#include "base/RegIniFile.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/HandOverFiles.h"
 #include "catalogue/IconPicture.h"

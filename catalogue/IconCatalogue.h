@@ -2,7 +2,7 @@
 // lists draw. The main window owns one IconCatalogue for the whole run.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 #include "catalogue/IconCache.h"
 #include "catalogue/IconLocation.h"
 #include "catalogue/IconPage.h"

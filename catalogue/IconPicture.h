@@ -1,7 +1,7 @@
 // The picture shown for an icon location.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 #include "catalogue/IconPage.h"
 
 #include <string>

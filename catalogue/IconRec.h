@@ -1,7 +1,7 @@
 // One item of an icon page.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 
 #include <string>
 

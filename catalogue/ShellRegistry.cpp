@@ -1,6 +1,6 @@
 #include "catalogue/ShellRegistry.h"
 
-#include "app/RegIniFile.h"
+#include "base/RegIniFile.h"
 
 namespace lv {
 

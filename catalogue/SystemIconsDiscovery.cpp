@@ -1,6 +1,6 @@
 // The Default System Icons page: every registered type and class with a "defaulticon" key,
 // and the Windows defaults recorded for them at the first run in "Defaults.txt".
-#include "app/RegIniFile.h"
+#include "base/RegIniFile.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/Discovery.h"
 #include "catalogue/HandOverFiles.h"

@@ -4,7 +4,7 @@
 // next frame. Stopping gives the item back its own image index.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 #include "companion/CompanionSettings.h"
 
 #include <commctrl.h>

@@ -1,6 +1,6 @@
 #include "companion/CompanionSettings.h"
 
-#include "app/RegIniFile.h"
+#include "base/RegIniFile.h"
 
 namespace lvcompanion {
 

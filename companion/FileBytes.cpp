@@ -1,6 +1,6 @@
 #include "companion/FileBytes.h"
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 
 namespace lvcompanion {
 

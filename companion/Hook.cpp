@@ -1,6 +1,6 @@
 #include "companion/Hook.h"
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 #include "companion/Agent.h"
 #include "companion/ShellWindows.h"
 

@@ -2,7 +2,7 @@
 // for the way out: on Wine it reports success and writes nothing.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 
 #include <cstdint>
 #include <vector>

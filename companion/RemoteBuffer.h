@@ -2,7 +2,7 @@
 // arguments are pointers: they are read in the receiver's address space.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 
 #include <cstddef>
 

@@ -3,7 +3,7 @@
 // picture. Everything taken over is given back by Restore (and by the destructor).
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 #include "companion/CompanionSettings.h"
 
 #include <string>

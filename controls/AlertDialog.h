@@ -3,7 +3,7 @@
 // system's plain message box instead.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 #include "controls/DialogSizing.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // message, shown modally and destroyed.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 #include "controls/DialogSizing.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "controls/Balloon.h"
 
-#include "app/Handles.h"
-#include "app/RegIniFile.h"
+#include "base/Handles.h"
+#include "base/RegIniFile.h"
 
 #include <vector>
 

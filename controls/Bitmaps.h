@@ -2,7 +2,7 @@
 // pictures of the skin: creation, size, pixel reads and writing a ".bmp" file.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 
 #include <string>
 

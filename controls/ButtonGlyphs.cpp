@@ -1,6 +1,6 @@
 #include "controls/ButtonGlyphs.h"
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 #include "controls/Bitmaps.h"
 
 namespace lv {

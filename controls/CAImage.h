@@ -2,7 +2,7 @@
 // of its picture, with a second picture shown while it is pressed.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 #include "controls/GraphicControl.h"
 #include "controls/PictureDrawing.h"
 #include "controls/ShapeDrawing.h"

@@ -1,6 +1,6 @@
 #include "controls/ControlWindow.h"
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 
 #include <set>
 #include <string>

@@ -1,7 +1,7 @@
 // Pieces the question and alert dialogs both use to build and size themselves.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 #include "controls/DialogSizing.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // up across every panel of a window, and TEBackImage, the picture several panels share.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 #include "controls/ControlWindow.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "controls/ErrorText.h"
 
-#include "app/RegIniFile.h"
+#include "base/RegIniFile.h"
 
 #include <windows.h>
 

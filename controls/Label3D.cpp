@@ -1,6 +1,6 @@
 #include "controls/Label3D.h"
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 
 namespace lv {
 

@@ -2,7 +2,7 @@
 // centred, stretched, tiled, through a transparent colour, or cut to its opaque pixels.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 
 namespace lv {
 

@@ -1,6 +1,6 @@
 #include "controls/ProgramPalette.h"
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 
 namespace lv {
 

@@ -1,6 +1,6 @@
 #include "controls/ShapeDrawing.h"
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // with its built-in skin; a skin loaded from a file replaces the whole list at once.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 #include "controls/SkinPositions.h"
 
 #include <string>

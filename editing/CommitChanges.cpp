@@ -1,6 +1,6 @@
 #include "editing/CommitChanges.h"
 
-#include "app/RegIniFile.h"
+#include "base/RegIniFile.h"
 #include "catalogue/ShellRegistry.h"
 #include "editing/CommitHomes.h"
 #include "editing/LocationText.h"

@@ -1,6 +1,6 @@
 #include "editing/EditingCompanion.h"
 
-#include "app/CompanionLibrary.h"
+#include "companion/CompanionLibrary.h"
 
 namespace lv {
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/IconPage.h"
 #include "controls/Bitmaps.h"
-#include "editing/FileUtils.h"
+#include "base/FileUtils.h"
 
 namespace lv {
 

@@ -1,9 +1,9 @@
 #include "editing/IconEditing.h"
 
-#include "app/RegIniFile.h"
+#include "base/RegIniFile.h"
 #include "catalogue/HandOverFiles.h"
 #include "catalogue/IconPicture.h"
-#include "editing/FileUtils.h"
+#include "base/FileUtils.h"
 #include "editing/LocationText.h"
 
 #include <shellapi.h>

@@ -1,8 +1,8 @@
 #include "editing/ShellRefresh.h"
 
-#include "app/RegIniFile.h"
+#include "base/RegIniFile.h"
 #include "editing/EditingCompanion.h"
-#include "editing/FileUtils.h"
+#include "base/FileUtils.h"
 
 namespace lv {
 

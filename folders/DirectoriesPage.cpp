@@ -1,5 +1,5 @@
 // The "Directories" page (page 9): the folder tree, its status line and two notes.
-#include "app/ControlIds.h"
+#include "base/ControlIds.h"
 #include "app/IconPageFrame.h"
 #include "app/MainForm.h"
 

@@ -1,5 +1,5 @@
 // The "Internet Favorites" page (page 10): the favorites list and its status line.
-#include "app/ControlIds.h"
+#include "base/ControlIds.h"
 #include "app/IconPageFrame.h"
 #include "app/MainForm.h"
 

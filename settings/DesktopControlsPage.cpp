@@ -1,6 +1,6 @@
 // The "Desktop Controls" page (page 12): icon cache size, colour depth and size of the
 // shell's icons, small icons, single click, arrangement and saved icon positions.
-#include "app/ControlIds.h"
+#include "base/ControlIds.h"
 #include "app/MainForm.h"
 
 namespace lv {

@@ -1,6 +1,6 @@
 // The "Interface" page (page 14): desktop icon text colours and wrapping, and the
 // miscellaneous options of the shell and of the program.
-#include "app/ControlIds.h"
+#include "base/ControlIds.h"
 #include "app/MainForm.h"
 
 namespace lv {

@@ -1,6 +1,6 @@
 // The "Start Button" page (page 15): caption, font, colours and picture of the Start
 // button, or hiding it. The companion library draws the button from the stored values.
-#include "app/ControlIds.h"
+#include "base/ControlIds.h"
 #include "app/MainForm.h"
 
 namespace lv {

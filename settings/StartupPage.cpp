@@ -1,6 +1,6 @@
 // The "Start-Up Options" page (page 13): start-up and shut-down screens and the browser
 // logos. Nothing is written when a field changes; the commit applies them.
-#include "app/ControlIds.h"
+#include "base/ControlIds.h"
 #include "app/MainForm.h"
 
 namespace lv {

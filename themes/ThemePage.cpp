@@ -1,7 +1,7 @@
 // The "Desktop Themes" page (page 11): a mock desktop with the wallpaper preview, four
 // desktop icons and three sample windows, the wallpaper field and style box, the theme
 // box and "Apply".
-#include "app/ControlIds.h"
+#include "base/ControlIds.h"
 #include "app/MainForm.h"
 
 namespace lv {

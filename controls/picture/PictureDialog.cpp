@@ -1,6 +1,6 @@
 #include "controls/picture/PictureDialog.h"
 
-#include "app/RegIniFile.h"
+#include "base/RegIniFile.h"
 #include "controls/DialogParts.h"
 #include "controls/ModalLoop.h"
 #include "controls/picture/PictureFiles.h"

@@ -5,7 +5,7 @@
 // its size and look is kept for the next use.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 #include "controls/EPanel.h"
 #include "controls/picture/FileFilter.h"
 #include "controls/picture/PictureDialogLayout.h"

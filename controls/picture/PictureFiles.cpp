@@ -1,10 +1,10 @@
 #include "controls/picture/PictureFiles.h"
 
 #include "controls/Bitmaps.h"
-#include "controls/formats/BmpFile.h"
-#include "controls/formats/IconFile.h"
-#include "controls/formats/ImageHandles.h"
-#include "controls/formats/JpegFile.h"
+#include "formats/BmpFile.h"
+#include "formats/IconFile.h"
+#include "formats/ImageHandles.h"
+#include "formats/JpegFile.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 // pictures, told apart by their content rather than their name.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
 #include "controls/picture/PreviewContent.h"
 
-#include "controls/formats/AniFile.h"
-#include "controls/formats/BmpFile.h"
-#include "controls/formats/IconFile.h"
-#include "controls/formats/IconImage.h"
-#include "controls/formats/IconLibrary.h"
-#include "controls/formats/ImageHandles.h"
-#include "controls/formats/JpegFile.h"
-#include "controls/formats/ModuleResources.h"
+#include "formats/AniFile.h"
+#include "formats/BmpFile.h"
+#include "formats/IconFile.h"
+#include "formats/IconImage.h"
+#include "formats/IconLibrary.h"
+#include "formats/ImageHandles.h"
+#include "formats/JpegFile.h"
+#include "formats/ModuleResources.h"
 #include "controls/picture/PictureFiles.h"
 
 #include <shellapi.h>

@@ -3,7 +3,7 @@
 // programs and libraries); it opens no window, so the benchmark can time it alone.
 #pragma once
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 #include "controls/picture/FileFilter.h"
 #include "controls/picture/TileLayout.h"
 

@@ -1,5 +1,5 @@
 #include "app/Directories.h"
-#include "editing/FileUtils.h"
+#include "base/FileUtils.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>

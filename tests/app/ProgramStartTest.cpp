@@ -3,7 +3,7 @@
 // companion library (a recording stand-in beside it).
 #include "ProgramDriver.h"
 #include "support/ChildProcess.h"
-#include "app/ControlIds.h"
+#include "base/ControlIds.h"
 #include "support/ScratchFolder.h"
 #include "support/ScratchRegistry.h"
 

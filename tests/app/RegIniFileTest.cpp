@@ -1,4 +1,4 @@
-#include "app/RegIniFile.h"
+#include "base/RegIniFile.h"
 #include "support/ScratchRegistry.h"
 
 #include <gtest/gtest.h>

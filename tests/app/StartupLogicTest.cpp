@@ -1,7 +1,7 @@
 // The decisions of the start-up and of the settings load and save, checked directly.
 #include "app/HomeDirectory.h"
 #include "app/SettingsRules.h"
-#include "app/SettingsTable.h"
+#include "base/SettingsTable.h"
 #include "app/StartOptions.h"
 #include "support/ScratchFolder.h"
 #include "support/ScratchRegistry.h"

@@ -1,7 +1,7 @@
 // Prints what the program would decide about the Windows it runs on, in one line:
 //   platform major minor IsNT4 IsWin2000XP IsWinXP
 // The version tests start it after choosing the version Wine reports to it.
-#include "app/WindowsVersion.h"
+#include "base/WindowsVersion.h"
 
 #include <cstdio>
 

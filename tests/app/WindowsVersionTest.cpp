@@ -1,4 +1,4 @@
-#include "app/WindowsVersion.h"
+#include "base/WindowsVersion.h"
 #include "support/ChildProcess.h"
 #include "support/WineVersion.h"
 

@@ -1,4 +1,4 @@
-#include "app/RegIniFile.h"
+#include "base/RegIniFile.h"
 #include "controls/ErrorReporting.h"
 #include "controls/ErrorText.h"
 #include "support/ScriptedUserInterface.h"

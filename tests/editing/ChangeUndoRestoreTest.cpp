@@ -1,6 +1,6 @@
 #include "EditingFixture.h"
 
-#include "app/RegIniFile.h"
+#include "base/RegIniFile.h"
 #include "editing/IconEditing.h"
 #include "editing/LocationText.h"
 

@@ -1,4 +1,4 @@
-#include "editing/FileUtils.h"
+#include "base/FileUtils.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // they were.
 #include "StandinShell.h"
 
-#include "app/CompanionLibrary.h"
+#include "companion/CompanionLibrary.h"
 #include "editing/EditingCompanion.h"
 #include "editing/ShellRefresh.h"
 #include "support/ScratchRegistry.h"

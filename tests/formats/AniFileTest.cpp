@@ -1,6 +1,6 @@
 #include "FormatBuilders.h"
-#include "controls/formats/AniFile.h"
-#include "controls/formats/IconFile.h"
+#include "formats/AniFile.h"
+#include "formats/IconFile.h"
 
 #include <gtest/gtest.h>
 

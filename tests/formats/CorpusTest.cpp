@@ -2,12 +2,12 @@
 // ones are refused or read in part, and none makes a reader crash or read outside the
 // file (the fuzzers run the same readers under the address sanitizer).
 #include "SampleFiles.h"
-#include "controls/formats/AniFile.h"
-#include "controls/formats/BmpFile.h"
-#include "controls/formats/IconFile.h"
-#include "controls/formats/IconLibrary.h"
-#include "controls/formats/JpegFile.h"
-#include "controls/formats/ModuleResources.h"
+#include "formats/AniFile.h"
+#include "formats/BmpFile.h"
+#include "formats/IconFile.h"
+#include "formats/IconLibrary.h"
+#include "formats/JpegFile.h"
+#include "formats/ModuleResources.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // uses it too.
 #pragma once
 
-#include "controls/formats/Image.h"
+#include "formats/Image.h"
 
 #include <cstdint>
 #include <string>

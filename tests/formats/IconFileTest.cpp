@@ -1,6 +1,6 @@
 #include "FormatBuilders.h"
-#include "controls/formats/IconFile.h"
-#include "controls/formats/IconImage.h"
+#include "formats/IconFile.h"
+#include "formats/IconImage.h"
 
 #include <gtest/gtest.h>
 

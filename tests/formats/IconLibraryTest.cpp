@@ -1,6 +1,6 @@
 #include "FormatBuilders.h"
-#include "controls/formats/IconFile.h"
-#include "controls/formats/IconLibrary.h"
+#include "formats/IconFile.h"
+#include "formats/IconLibrary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "FormatBuilders.h"
-#include "controls/formats/IconFile.h"
-#include "controls/formats/ModuleResources.h"
+#include "formats/IconFile.h"
+#include "formats/ModuleResources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "FormatBuilders.h"
 #include "SampleFiles.h"
-#include "controls/formats/BmpFile.h"
-#include "controls/formats/JpegFile.h"
+#include "formats/BmpFile.h"
+#include "formats/JpegFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "FormatBuilders.h"
-#include "controls/formats/IconFile.h"
-#include "controls/formats/ModuleResources.h"
-#include "controls/formats/PreviewFiles.h"
+#include "formats/IconFile.h"
+#include "formats/ModuleResources.h"
+#include "formats/PreviewFiles.h"
 
 #include <gtest/gtest.h>
 

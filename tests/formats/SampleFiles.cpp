@@ -1,6 +1,6 @@
 #include "SampleFiles.h"
 
-#include "controls/formats/ImageHandles.h"
+#include "formats/ImageHandles.h"
 
 #include <windows.h>
 

@@ -3,10 +3,10 @@
 // program holding the same icons.
 #include "FormatBuilders.h"
 #include "SampleFiles.h"
-#include "controls/formats/IconFile.h"
-#include "controls/formats/ImageHandles.h"
-#include "controls/formats/ModuleResources.h"
-#include "controls/formats/PngImages.h"
+#include "formats/IconFile.h"
+#include "formats/ImageHandles.h"
+#include "formats/ModuleResources.h"
+#include "formats/PngImages.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>

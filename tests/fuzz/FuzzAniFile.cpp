@@ -1,7 +1,7 @@
 // ".ani" files: the RIFF chunks, then every frame as an icon file.
 #include "FuzzCheck.h"
-#include "controls/formats/AniFile.h"
-#include "controls/formats/IconFile.h"
+#include "formats/AniFile.h"
+#include "formats/IconFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto ani = lv::formats::ReadAniFile(lv::formats::Bytes(data, size));

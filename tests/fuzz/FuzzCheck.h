@@ -1,8 +1,8 @@
 // What every fuzz target checks besides the sanitizers: results that hold together.
 #pragma once
 
-#include "controls/formats/IconImage.h"
-#include "controls/formats/Image.h"
+#include "formats/IconImage.h"
+#include "formats/Image.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // ".ico" and ".cur" files: the directory and every image.
 #include "FuzzCheck.h"
-#include "controls/formats/IconFile.h"
+#include "formats/IconFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     lv::formats::Bytes bytes(data, size);

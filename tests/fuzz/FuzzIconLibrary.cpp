@@ -1,6 +1,6 @@
 // ".icl", ".nil" and ".cul" libraries read directly.
 #include "FuzzCheck.h"
-#include "controls/formats/IconLibrary.h"
+#include "formats/IconLibrary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lv::formats;

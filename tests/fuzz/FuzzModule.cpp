@@ -1,8 +1,8 @@
 // Programs and libraries in both layouts: icon and cursor groups and their images, as
 // actual-size mode reads them.
 #include "FuzzCheck.h"
-#include "controls/formats/IconFile.h"
-#include "controls/formats/ModuleResources.h"
+#include "formats/IconFile.h"
+#include "formats/ModuleResources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lv::formats;

@@ -1,7 +1,7 @@
 // Pictures: ".bmp" files and JPEG files through libjpeg.
 #include "FuzzCheck.h"
-#include "controls/formats/BmpFile.h"
-#include "controls/formats/JpegFile.h"
+#include "formats/BmpFile.h"
+#include "formats/JpegFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lv::formats;

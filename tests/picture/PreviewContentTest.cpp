@@ -3,8 +3,8 @@
 // that cannot be read.
 #include "FormatBuilders.h"
 #include "controls/Bitmaps.h"
-#include "controls/formats/ModuleResources.h"
-#include "controls/formats/ResourceTypes.h"
+#include "formats/ModuleResources.h"
+#include "formats/ResourceTypes.h"
 #include "controls/picture/PreviewContent.h"
 #include "support/ScratchFolder.h"
 

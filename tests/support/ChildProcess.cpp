@@ -1,6 +1,6 @@
 #include "support/ChildProcess.h"
 
-#include "app/Handles.h"
+#include "base/Handles.h"
 
 #include <vector>
 

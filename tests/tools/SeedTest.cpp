@@ -1,6 +1,6 @@
 #include "SeedSandbox.h"
-#include "app/Handles.h"
-#include "editing/FileUtils.h"
+#include "base/Handles.h"
+#include "base/FileUtils.h"
 #include "support/ScratchFolder.h"
 #include "support/ScratchRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "SeedParts.h"
 
-#include "editing/FileUtils.h"
+#include "base/FileUtils.h"
 
 #include <shlobj.h>
 

@@ -1,7 +1,7 @@
 #include "SeedParts.h"
 
-#include "app/Handles.h"
-#include "editing/FileUtils.h"
+#include "base/Handles.h"
+#include "base/FileUtils.h"
 
 #include <cstdio>
 

@@ -1,0 +1,293 @@
+#include "base/RegIniFile.h"
+
+#include "base/Utf8.h"
+
+#include <cstring>
+#include <cwchar>
+#include <cwctype>
+#include <limits>
+
+namespace lv {
+
+namespace {
+
+std::wstring Format(const wchar_t* pattern, const std::wstring& arg) {
+    std::wstring out;
+    for (const wchar_t* p = pattern; *p; ++p) {
+        if (p[0] == L'%' && p[1] == L's') {
+            out += arg;
+            ++p;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
+
+[[noreturn]] void ThrowDataType(const std::wstring& ident) {
+    throw RegistryError(Format(L"Invalid data type for '%s'", ident));
+}
+
+const wchar_t* ValueName(const std::wstring& ident) {
+    return ident.c_str();
+}
+
+struct RawValue {
+    bool exists = false;
+    DWORD type = REG_NONE;
+    std::vector<BYTE> data;
+};
+
+RawValue QueryValue(HKEY key, const std::wstring& ident) {
+    RawValue value;
+    DWORD size = 0;
+    LONG rc = RegQueryValueExW(key, ValueName(ident), nullptr, &value.type, nullptr, &size);
+    // The value can grow between the size query and the read: retry until it fits.
+    while (rc == ERROR_SUCCESS || rc == ERROR_MORE_DATA) {
+        value.data.resize(size);
+        DWORD got = size;
+        rc = RegQueryValueExW(key, ValueName(ident), nullptr, &value.type,
+                              value.data.empty() ? nullptr : value.data.data(), &got);
+        if (rc == ERROR_SUCCESS) {
+            value.data.resize(got);
+            value.exists = true;
+            return value;
+        }
+        size = got > size ? got : size + 64;
+    }
+    return value;
+}
+
+std::wstring StringFromData(const std::vector<BYTE>& data) {
+    std::wstring text(data.size() / sizeof(wchar_t), L'\0');
+    if (!text.empty())
+        std::memcpy(text.data(), data.data(), text.size() * sizeof(wchar_t));
+    // Registry strings need not be terminated, and may carry several terminators.
+    std::size_t end = text.find(L'\0');
+    if (end != std::wstring::npos)
+        text.resize(end);
+    return text;
+}
+
+} // namespace
+
+RegistryError::RegistryError(const std::wstring& message)
+    : std::runtime_error(ToUtf8(message)), message_(message) {}
+
+TRegIniFile::TRegIniFile() = default;
+
+TRegIniFile::TRegIniFile(const std::wstring& keyPath) {
+    OpenKey(keyPath, true);
+}
+
+void TRegIniFile::RootKey(HKEY root) {
+    root_ = root;
+    current_.reset();
+}
+
+RegKey TRegIniFile::OpenRelative(const std::wstring& path, REGSAM access) const {
+    HKEY base = CurrentKey();
+    std::wstring sub = path;
+    if (!sub.empty() && sub[0] == L'\\') {
+        base = root_;
+        sub.erase(0, 1);
+    }
+    RegKey key;
+    if (RegOpenKeyExW(base, sub.c_str(), 0, access, key.put()) != ERROR_SUCCESS)
+        key.release();
+    return key;
+}
+
+RegKey TRegIniFile::CreateRelative(const std::wstring& path) const {
+    HKEY base = CurrentKey();
+    std::wstring sub = path;
+    if (!sub.empty() && sub[0] == L'\\') {
+        base = root_;
+        sub.erase(0, 1);
+    }
+    RegKey key;
+    if (RegCreateKeyExW(base, sub.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                        key.put(), nullptr) != ERROR_SUCCESS)
+        key.release();
+    return key;
+}
+
+bool TRegIniFile::OpenKey(const std::wstring& path, bool create) {
+    RegKey key;
+    if (create) {
+        key = CreateRelative(path);
+    } else {
+        key = OpenRelative(path, KEY_ALL_ACCESS);
+        if (!key)
+            key = OpenRelative(path, KEY_READ);
+    }
+    if (!key)
+        return false;
+    current_ = std::move(key);
+    return true;
+}
+
+bool TRegIniFile::KeyExists(const std::wstring& path) const {
+    return static_cast<bool>(OpenRelative(path, KEY_READ));
+}
+
+std::optional<std::wstring> TRegIniFile::ReadText(const std::wstring& section,
+                                                  const std::wstring& ident) const {
+    RegKey key = OpenRelative(section, KEY_READ);
+    if (!key)
+        return std::nullopt;
+    RawValue value = QueryValue(key.get(), ident);
+    if (!value.exists)
+        return std::nullopt;
+    if (value.type != REG_SZ && value.type != REG_EXPAND_SZ)
+        ThrowDataType(ident);
+    return StringFromData(value.data);
+}
+
+std::wstring TRegIniFile::ReadString(const std::wstring& section, const std::wstring& ident,
+                                     const std::wstring& def) const {
+    return ReadText(section, ident).value_or(def);
+}
+
+void TRegIniFile::WriteValue(const std::wstring& section, const std::wstring& ident, DWORD type,
+                             const void* data, DWORD size) {
+    // An empty section is the current key itself, written through the handle already
+    // open: creating "" below it would ask for full access again, which a key opened
+    // read-only cannot give, and the failure is the write's, not a creation's.
+    RegKey created;
+    HKEY target = CurrentKey();
+    if (!section.empty()) {
+        created = CreateRelative(section);
+        if (!created)
+            throw RegistryError(Format(L"Failed to create key %s", section));
+        target = created.get();
+    }
+    if (RegSetValueExW(target, ValueName(ident), 0, type, static_cast<const BYTE*>(data), size) !=
+        ERROR_SUCCESS)
+        throw RegistryError(Format(L"Failed to set data for '%s'", ident));
+}
+
+void TRegIniFile::WriteString(const std::wstring& section, const std::wstring& ident,
+                              const std::wstring& text) {
+    WriteValue(section, ident, REG_SZ, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+}
+
+int ParseRegistryInteger(const std::wstring& text, int def) {
+    if (text.size() > 2 && text[0] == L'0' && (text[1] == L'x' || text[1] == L'X')) {
+        unsigned long long n = 0;
+        for (std::size_t i = 2; i < text.size(); ++i) {
+            if (!std::iswxdigit(text[i]))
+                return def;
+            wchar_t c = text[i];
+            unsigned digit = (c <= L'9') ? c - L'0' : (std::towlower(c) - L'a' + 10);
+            n = n * 16 + digit;
+            if (n > 0xFFFFFFFFull)
+                return def;
+        }
+        // Eight hex digits cover the whole 32-bit pattern, as colours stored in hex need.
+        return static_cast<int>(static_cast<std::uint32_t>(n));
+    }
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) {
+        negative = text[i] == L'-';
+        ++i;
+    }
+    if (i == text.size())
+        return def;
+    long long n = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < L'0' || text[i] > L'9')
+            return def;
+        n = n * 10 + (text[i] - L'0');
+        if (n > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
+            return def;
+    }
+    if (negative)
+        n = -n;
+    if (n > std::numeric_limits<int>::max() || n < std::numeric_limits<int>::min())
+        return def;
+    return static_cast<int>(n);
+}
+
+int TRegIniFile::ReadInteger(const std::wstring& section, const std::wstring& ident, int def) const {
+    std::optional<std::wstring> text = ReadText(section, ident);
+    return text ? ParseRegistryInteger(*text, def) : def;
+}
+
+void TRegIniFile::WriteInteger(const std::wstring& section, const std::wstring& ident, int value) {
+    WriteString(section, ident, std::to_wstring(value));
+}
+
+bool TRegIniFile::ReadBool(const std::wstring& section, const std::wstring& ident, bool def) const {
+    return ReadInteger(section, ident, def ? 1 : 0) != 0;
+}
+
+void TRegIniFile::WriteBool(const std::wstring& section, const std::wstring& ident, bool value) {
+    WriteString(section, ident, value ? L"1" : L"0");
+}
+
+DWORD TRegIniFile::ReadDWord(const std::wstring& section, const std::wstring& ident, DWORD def) const {
+    RegKey key = OpenRelative(section, KEY_READ);
+    if (!key)
+        return def;
+    RawValue value = QueryValue(key.get(), ident);
+    if (!value.exists)
+        return def;
+    if (value.type != REG_DWORD || value.data.size() != sizeof(DWORD))
+        ThrowDataType(ident);
+    DWORD n;
+    std::memcpy(&n, value.data.data(), sizeof n);
+    return n;
+}
+
+void TRegIniFile::WriteDWord(const std::wstring& section, const std::wstring& ident, DWORD value) {
+    WriteValue(section, ident, REG_DWORD, &value, sizeof value);
+}
+
+void TRegIniFile::DeleteKey(const std::wstring& section, const std::wstring& ident) {
+    RegKey key = OpenRelative(section, KEY_ALL_ACCESS);
+    if (key)
+        RegDeleteValueW(key.get(), ValueName(ident));
+}
+
+bool TRegIniFile::DeleteValue(const std::wstring& ident) {
+    return RegDeleteValueW(CurrentKey(), ValueName(ident)) == ERROR_SUCCESS;
+}
+
+std::size_t TRegIniFile::ReadBinaryData(const std::wstring& ident, void* buffer, std::size_t size) const {
+    RawValue value = QueryValue(CurrentKey(), ident);
+    if (!value.exists)
+        return 0;
+    if (value.type != REG_BINARY || value.data.size() > size)
+        ThrowDataType(ident);
+    if (!value.data.empty())
+        std::memcpy(buffer, value.data.data(), value.data.size());
+    return value.data.size();
+}
+
+std::vector<std::wstring> TRegIniFile::GetKeyNames() const {
+    std::vector<std::wstring> names;
+    DWORD count = 0, longest = 0;
+    HKEY key = CurrentKey();
+    if (RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &count, &longest, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr) != ERROR_SUCCESS)
+        return names;
+    names.reserve(count);
+    std::wstring name(longest + 1, L'\0');
+    for (DWORD i = 0;; ++i) {
+        DWORD len = static_cast<DWORD>(name.size());
+        LONG rc = RegEnumKeyExW(key, i, name.data(), &len, nullptr, nullptr, nullptr, nullptr);
+        if (rc == ERROR_MORE_DATA) {
+            name.resize(name.size() * 2 + 256);
+            --i;
+            continue;
+        }
+        if (rc != ERROR_SUCCESS)
+            break;
+        names.emplace_back(name.data(), len);
+    }
+    return names;
+}
+
+} // namespace lv

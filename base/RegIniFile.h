@@ -1,0 +1,93 @@
+// TRegIniFile: the one way the program reads and writes the registry, in the style of an
+// INI file. A section is a subkey of the current key, an ident is a value, an empty ident
+// is the section's default (unnamed) value. Integers and booleans are stored as decimal
+// text. An absent value gives the caller's default; a value of the wrong type raises
+// RegistryError.
+#pragma once
+
+#include "base/Handles.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace lv {
+
+// Every registry failure the class reports. what() holds the message in UTF-8; Message()
+// the same text as the program shows it.
+class RegistryError : public std::runtime_error {
+public:
+    explicit RegistryError(const std::wstring& message);
+    const std::wstring& Message() const { return message_; }
+
+private:
+    std::wstring message_;
+};
+
+class TRegIniFile {
+public:
+    // Root HKEY_CURRENT_USER; opens keyPath, creating every missing key on the way.
+    // A path that cannot be created leaves no current key.
+    explicit TRegIniFile(const std::wstring& keyPath);
+    // No key open yet: root HKEY_CURRENT_USER until RootKey says otherwise.
+    TRegIniFile();
+    TRegIniFile(const TRegIniFile&) = delete;
+    TRegIniFile& operator=(const TRegIniFile&) = delete;
+
+    // Switches the root and closes the current key: until the next OpenKey there is none.
+    void RootKey(HKEY root);
+    HKEY RootKey() const { return root_; }
+    // The key that sections are taken below: the current key, or the root when none is open.
+    HKEY CurrentKey() const { return current_ ? current_.get() : root_; }
+    bool HasCurrentKey() const { return static_cast<bool>(current_); }
+
+    // "\a\b" is taken from the root, "a\b" below the current key (or the root). Without
+    // create the key is opened with full access and, failing that, read-only. On success
+    // it becomes the current key.
+    bool OpenKey(const std::wstring& path, bool create);
+    bool KeyExists(const std::wstring& path) const;
+
+    // Reads raise "Invalid data type for '<ident>'" for a value of another type; writes
+    // raise "Failed to create key <section>" when the section cannot be created or opened
+    // for writing, and "Failed to set data for '<ident>'" when the value is refused.
+    std::wstring ReadString(const std::wstring& section, const std::wstring& ident,
+                            const std::wstring& def) const;
+    void WriteString(const std::wstring& section, const std::wstring& ident, const std::wstring& text);
+    int ReadInteger(const std::wstring& section, const std::wstring& ident, int def) const;
+    void WriteInteger(const std::wstring& section, const std::wstring& ident, int value);
+    bool ReadBool(const std::wstring& section, const std::wstring& ident, bool def) const;
+    void WriteBool(const std::wstring& section, const std::wstring& ident, bool value);
+    DWORD ReadDWord(const std::wstring& section, const std::wstring& ident, DWORD def) const;
+    void WriteDWord(const std::wstring& section, const std::wstring& ident, DWORD value);
+    // Deletes the value ident of the section, when the section opens.
+    void DeleteKey(const std::wstring& section, const std::wstring& ident);
+    // Deletes a value of the current key; false when it was not there.
+    bool DeleteValue(const std::wstring& ident);
+    // A binary value of the current key into buffer; returns the bytes read (0 when absent).
+    std::size_t ReadBinaryData(const std::wstring& ident, void* buffer, std::size_t size) const;
+    std::vector<std::wstring> GetKeyNames() const;
+
+private:
+    // A string or expandable string value of the section, unexpanded; nullopt when the
+    // section does not open or the value is absent; another type raises the data-type error.
+    std::optional<std::wstring> ReadText(const std::wstring& section, const std::wstring& ident) const;
+    // Opens path relative as OpenKey does, without changing the current key.
+    RegKey OpenRelative(const std::wstring& path, REGSAM access) const;
+    RegKey CreateRelative(const std::wstring& path) const;
+    // Creates the section (none: the current key) and sets one value; raises on failure.
+    void WriteValue(const std::wstring& section, const std::wstring& ident, DWORD type, const void* data,
+                    DWORD size);
+
+    HKEY root_ = HKEY_CURRENT_USER;
+    RegKey current_;
+};
+
+// The integer rule of ReadInteger, on its own: "0x"/"0X" followed by hex digits when the
+// text is longer than two characters, else optional sign and decimal digits. Anything
+// else, or a number outside the int range, gives def.
+int ParseRegistryInteger(const std::wstring& text, int def);
+
+} // namespace lv

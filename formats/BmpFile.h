@@ -1,0 +1,17 @@
+// ".bmp" files: the 14-byte file header ("BM", size, reserved, offset of the bits)
+// followed by a device-independent bitmap. Uncompressed and bit-field bitmaps of 1, 4,
+// 8, 16, 24 and 32 bits per pixel are read; run-length compressed ones are refused.
+#pragma once
+
+#include "formats/ByteView.h"
+#include "formats/Image.h"
+
+namespace lv::formats {
+
+// Largest width or height, and largest pixel count, of a picture the readers decode.
+inline constexpr int kMaxPictureSide = 32768;
+inline constexpr std::uint64_t kMaxPicturePixels = 64ull << 20;
+
+DecodeResult DecodeBmpFile(Bytes file);
+
+} // namespace lv::formats

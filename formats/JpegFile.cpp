@@ -1,0 +1,123 @@
+#include "formats/JpegFile.h"
+
+#include "formats/BmpFile.h"
+
+// libjpeg's header needs FILE and size_t declared before it.
+#include <cstddef>
+#include <cstdio>
+#include <csetjmp>
+#include <jpeglib.h>
+
+#include <vector>
+
+namespace lv::formats {
+
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr base; // first, so that libjpeg's pointer to it is a pointer to this
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void OnError(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+}
+
+// Warnings (corrupt data that libjpeg can skip) are not printed: a console program
+// would write them to its standard error for every damaged picture.
+void OnMessage(j_common_ptr) {}
+void OnEmit(j_common_ptr, int) {}
+
+// Everything libjpeg allocates lives in the decompressor, which the jump target
+// destroys. No object with a destructor may begin its life after setjmp: a longjmp
+// would skip it. The row buffer is made before, the pixels belong to the caller.
+bool Decode(Bytes bytes, std::uint64_t maxPixels, Image& image, ImageError& error) {
+    jpeg_decompress_struct info;
+    ErrorManager errors;
+    // Declared before setjmp, so that a jump back leaves it alive and in scope.
+    std::vector<JSAMPLE> row;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = OnError;
+    errors.base.output_message = OnMessage;
+    errors.base.emit_message = OnEmit;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        error = ImageError::Damaged;
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    // Progressive pictures keep every coefficient in memory: a cap turns a header that
+    // asks for more into an error rather than an allocation of that size.
+    info.mem->max_memory_to_use = 512L << 20;
+    jpeg_mem_src(&info, const_cast<unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxPictureSide ||
+        info.image_height > kMaxPictureSide ||
+        static_cast<std::uint64_t>(info.image_width) * info.image_height > maxPixels) {
+        jpeg_destroy_decompress(&info);
+        error = ImageError::TooLarge;
+        return false;
+    }
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(&info);
+    const int width = static_cast<int>(info.output_width), height = static_cast<int>(info.output_height);
+    const int components = info.output_components;
+    if ((cmyk && components != 4) || (!cmyk && components != 3)) {
+        jpeg_destroy_decompress(&info);
+        error = ImageError::Unsupported;
+        return false;
+    }
+    // Adobe's CMYK JPEG files store their inks inverted.
+    const bool inverted = cmyk && info.saw_Adobe_marker;
+    image.width = width;
+    image.height = height;
+    image.bitCount = info.num_components == 1 ? 8 : 24;
+    image.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    row.resize(static_cast<std::size_t>(width) * components);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW rows[1] = {row.data()};
+        std::size_t y = info.output_scanline;
+        if (jpeg_read_scanlines(&info, rows, 1) != 1)
+            break;
+        std::uint32_t* out = image.pixels.data() + y * width;
+        for (int x = 0; x < width; ++x) {
+            const JSAMPLE* p = row.data() + static_cast<std::size_t>(x) * components;
+            if (cmyk) {
+                int c = p[0], m = p[1], ye = p[2], k = p[3];
+                if (!inverted) {
+                    c = 255 - c;
+                    m = 255 - m;
+                    ye = 255 - ye;
+                    k = 255 - k;
+                }
+                out[x] = Bgra(static_cast<std::uint8_t>(c * k / 255), static_cast<std::uint8_t>(m * k / 255),
+                              static_cast<std::uint8_t>(ye * k / 255));
+            } else {
+                out[x] = Bgra(p[0], p[1], p[2]);
+            }
+        }
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+} // namespace
+
+bool LooksLikeJpeg(Bytes file) {
+    return file.size() >= 3 && file[0] == 0xFF && file[1] == 0xD8 && file[2] == 0xFF;
+}
+
+DecodeResult DecodeJpegFile(Bytes bytes, std::uint64_t maxPixels) {
+    DecodeResult result;
+    if (!LooksLikeJpeg(bytes)) {
+        result.error = ImageError::BadHeader;
+        return result;
+    }
+    if (!Decode(bytes, maxPixels, result.image, result.error))
+        result.image = Image{};
+    return result;
+}
+
+} // namespace lv::formats

@@ -1,0 +1,19 @@
+// JPEG pictures, decoded through libjpeg into 32-bit pixels. A damaged file ends in an
+// error result; libjpeg's own error exit, which would end the process, is never used.
+#pragma once
+
+#include "formats/BmpFile.h"
+#include "formats/ByteView.h"
+#include "formats/Image.h"
+
+namespace lv::formats {
+
+// True when the bytes begin with the JPEG start-of-image marker.
+bool LooksLikeJpeg(Bytes file);
+
+// Decodes baseline and progressive JPEG pictures in greyscale, YCbCr, RGB, CMYK and
+// YCCK. Pictures wider or taller than kMaxPictureSide, or of more than maxPixels
+// pixels, are refused before their pixels are decoded.
+DecodeResult DecodeJpegFile(Bytes file, std::uint64_t maxPixels = kMaxPicturePixels);
+
+} // namespace lv::formats

@@ -1,0 +1,85 @@
+#include "base/ProfileFile.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+using lv::ProfileFile;
+
+std::string ReadBytes(const std::wstring& path) {
+    ProfileFile::FlushCache();
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A file of the kinds people hand-edit: comments, other sections, CRLF and odd spacing.
+const std::string kOriginal = "; comment before any section\r\n"
+                              "[.ShellClassInfo]\r\n"
+                              "InfoTip = keep my spacing\r\n"
+                              "IconFile=old.ico\r\n"
+                              "\r\n"
+                              "[Other]\r\n"
+                              "  Key =  Value  \r\n"
+                              "; trailing comment\r\n";
+
+TEST(ProfileFile, WritesInPlaceAndKeepsEveryOtherByte) {
+    lvtest::ScratchFolder folder;
+    folder.WriteFile(L"desktop.ini", kOriginal);
+    ProfileFile file(folder / L"desktop.ini");
+
+    ASSERT_TRUE(file.WriteString(L".shellclassinfo", L"iconfile", L"new.ico"));
+    std::string expected = kOriginal;
+    expected.replace(expected.find("IconFile=old.ico"), 16, "IconFile=new.ico");
+    EXPECT_EQ(ReadBytes(file.Path()), expected);
+
+    // A new key goes to the end of its section; a new section to the end of the file.
+    ASSERT_TRUE(file.WriteInteger(L".ShellClassInfo", L"IconIndex", -3));
+    ASSERT_TRUE(file.WriteBool(L"Lumivista", L"Save", true));
+    EXPECT_EQ(file.ReadInteger(L".ShellClassInfo", L"IconIndex", 0), -3);
+    EXPECT_TRUE(file.ReadBool(L"LUMIVISTA", L"save", false));
+    std::string text = ReadBytes(file.Path());
+    EXPECT_LT(text.find("IconIndex=-3"), text.find("[Other]"));
+    EXPECT_NE(text.find("  Key =  Value  \r\n"), std::string::npos);
+    EXPECT_NE(text.find("; trailing comment"), std::string::npos);
+
+    ASSERT_TRUE(file.DeleteKey(L".ShellClassInfo", L"IconIndex"));
+    ASSERT_TRUE(file.DeleteSection(L"lumivista"));
+    EXPECT_EQ(ReadBytes(file.Path()), expected);
+}
+
+TEST(ProfileFile, ReadsDefaultsAndNames) {
+    lvtest::ScratchFolder folder;
+    ProfileFile missing(folder / L"none.ini");
+    EXPECT_EQ(missing.ReadString(L"a", L"b", L"def"), L"def");
+    EXPECT_EQ(missing.ReadInteger(L"a", L"b", 7), 7);
+    EXPECT_FALSE(missing.SectionExists(L"a"));
+    EXPECT_TRUE(missing.KeyNames(L"a").empty());
+
+    folder.WriteFile(L"t.ini", "[S]\r\nnum=12abc\r\nword=abc\r\nempty=\r\n[T]\r\n");
+    ProfileFile file(folder / L"t.ini");
+    EXPECT_EQ(file.ReadInteger(L"s", L"num", 0), 12);
+    EXPECT_EQ(file.ReadInteger(L"s", L"word", 5), 5);
+    EXPECT_EQ(file.ReadString(L"s", L"empty", L"def"), L"");
+    EXPECT_TRUE(file.KeyExists(L"s", L"EMPTY"));
+    EXPECT_FALSE(file.KeyExists(L"s", L"other"));
+    EXPECT_TRUE(file.SectionExists(L"t"));
+    EXPECT_EQ(file.KeyNames(L"S"), (std::vector<std::wstring>{L"num", L"word", L"empty"}));
+    EXPECT_EQ(file.SectionNames(), (std::vector<std::wstring>{L"S", L"T"}));
+}
+
+TEST(ProfileFile, LongValuesAreCutAtTheLimit) {
+    lvtest::ScratchFolder folder;
+    ProfileFile file(folder / L"long.ini");
+    std::wstring value(3000, L'x');
+    ASSERT_TRUE(file.WriteString(L"S", L"k", value));
+    EXPECT_EQ(file.ReadString(L"S", L"k", L"").size(), ProfileFile::kMaxValue);
+}
+
+} // namespace
