@@ -1,7 +1,8 @@
 #include "app/HomeDirectory.h"
 
-#include "base/FileUtils.h"
-#include "app/SettingsRules.h"
+#include "base/FileSystem.h"
+#include "base/PathText.h"
+#include "base/ProgramDirectories.h"
 #include "base/SettingsTable.h"
 
 namespace lv {
@@ -23,29 +24,19 @@ std::wstring DetermineHomeDirectory(TRegIniFile& store, const std::wstring& appD
                                     const std::wstring& programFolder) {
     std::wstring home = ReadTextSetting(store, Setting::HomeDir, L"");
     if (!IsDirectory(home)) {
-        std::wstring appDataHome = JoinPath(appData, L"Oakhollow\\lumivista");
+        std::wstring appDataHome = DefaultHomeDirectory(appData);
         WriteHomeDir(store, appDataHome);
         home = ReadTextSetting(store, Setting::HomeDir, appDataHome);
     }
     if (!IsDirectory(home)) {
-        home = programFolder;
-        if (home.empty() || home.back() != L'\\')
-            home += L'\\';
+        home = WithTrailingBackslash(programFolder);
         WriteHomeDir(store, home);
     }
     return home;
 }
 
 std::wstring UsableHomeDirectory(const std::wstring& home) {
-    std::wstring test = JoinPath(home, L"test.$$$");
-    HANDLE file =
-        CreateFileW(test.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    bool ok = file != INVALID_HANDLE_VALUE;
-    if (ok) {
-        ok = CloseHandle(file) != FALSE;
-        DeleteFileW(test.c_str());
-    }
-    return ok ? home : DriveRootOf(home);
+    return CanWriteIn(home) ? home : DriveRootOf(home);
 }
 
 } // namespace lv

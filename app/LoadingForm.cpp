@@ -1,6 +1,7 @@
 #include "app/LoadingForm.h"
 
 #include "controls/PanelWindow.h"
+#include "controls/ProcedureBoundary.h"
 
 #include <cwchar>
 
@@ -56,14 +57,12 @@ void TLoadingForm::Show() {
     // substitute font is centred rather than cut at the window's edge.
     const wchar_t* text = L"Please Wait - Lumivista is loading your system icons";
     int width = 354;
-    if (HDC dc = GetDC(hwnd_)) {
-        {
-            SelectInDc selected(dc, font_.get());
-            SIZE extent{};
-            if (GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &extent) && extent.cx > width)
-                width = extent.cx;
-        }
-        ReleaseDC(hwnd_, dc);
+    if (WindowDc dc(hwnd_); dc) {
+        SelectInDc selected(dc.get(), font_.get());
+        SIZE extent{};
+        if (GetTextExtentPoint32W(dc.get(), text, static_cast<int>(wcslen(text)), &extent) &&
+            extent.cx > width)
+            width = extent.cx;
     }
     int x = 43 + width <= kClientWidth ? 43 : (width < kClientWidth ? (kClientWidth - width) / 2 : 0);
     HWND label = CreateWindowExW(0, L"STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX,
@@ -76,6 +75,11 @@ void TLoadingForm::Show() {
 }
 
 LRESULT CALLBACK TLoadingForm::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return ProcedureBoundary(L"loading window", WhenCaught::Log, LRESULT{0},
+                             [&] { return HandleMessage(hwnd, message, wParam, lParam); });
+}
+
+LRESULT TLoadingForm::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));

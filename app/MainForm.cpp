@@ -4,8 +4,9 @@
 
 #include "app/PageTable.h"
 #include "base/ControlIds.h"
-#include "base/FileUtils.h"
+#include "base/MessagePump.h"
 #include "controls/PanelWindow.h"
+#include "controls/ProcedureBoundary.h"
 #include "controls/Skin.h"
 
 #include <commctrl.h>
@@ -61,6 +62,7 @@ bool TMainForm::Create(HWND owner) {
     menu_.HandToWindow();
     font_.reset(CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
+    BindWindowSettings();
     CreateLayout();
     SetTimer(hwnd_, kTimerId, 1000, nullptr);
     FormCreate();
@@ -168,7 +170,9 @@ LRESULT CALLBACK TMainForm::WindowProc(HWND hwnd, UINT message, WPARAM wParam, L
     auto* form = reinterpret_cast<TMainForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!form)
         return DefWindowProcW(hwnd, message, wParam, lParam);
-    return form->HandleMessage(message, wParam, lParam);
+    // Every handler of the window runs inside: what fails is shown as the user's action failing.
+    return ProcedureBoundary(L"main window", WhenCaught::LogAndReport, LRESULT{0},
+                             [&] { return form->HandleMessage(message, wParam, lParam); });
 }
 
 LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -210,9 +214,8 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             ResizePanels(LOWORD(lParam), HIWORD(lParam));
         return 0;
     case WM_PAINT: {
-        PAINTSTRUCT ps;
-        BeginPaint(hwnd_, &ps);
-        EndPaint(hwnd_, &ps);
+        // The panels cover the client area: only the first paint has work to do.
+        { PaintDc paint(hwnd_); }
         if (firstPaint_)
             FormPaint();
         return 0;

@@ -36,18 +36,6 @@ struct MainFormContext {
     std::wstring settingsKey; // below HKEY_CURRENT_USER
 };
 
-// Values of the settings store that nothing in the program uses: read at load and written
-// back unchanged at save.
-struct KeptSettings {
-    std::wstring imageDir;
-    bool fillBehindText = false;
-    bool changeTextColor = false;
-    bool restoreDesktop = false;
-    bool restoreText = false;
-    bool useSound = true;
-    int iconCount = 1;
-};
-
 class TMainForm : public PageContext {
 public:
     explicit TMainForm(MainFormContext context);
@@ -68,6 +56,7 @@ public:
 
     // What the pages are given.
     ControlSet& Controls() override { return controls_; }
+    SettingBindings& Settings() override { return settings_; }
     const CompanionLibrary& Companion() const override { return ctx_.companion; }
     UserInterface& UI() override { return ctx_.ui; }
     HWND Window() const override { return hwnd_; }
@@ -145,7 +134,10 @@ private:
     void ShowPageChosenOnCommandLine();
     void MinimizeWhenChosen();
     // Settings load and save.
+    void BindWindowSettings();
     void FindProgramFiles();
+    void CreateWorkDirectory(const TRegIniFile& store);
+    void FindHomeDirectory(TRegIniFile& store);
     void LoadWindowsValues();
     void ReadDesktopIsWebPage();
     void ReadSystemFolders();
@@ -159,6 +151,7 @@ private:
     PagePanels pages_{};
     PageFlagArray pageChanged_;
     ControlSet controls_;
+    SettingBindings settings_{controls_};
     UniqueFont font_;
     MainMenu menu_;
     TrayMenu trayMenu_;
@@ -167,7 +160,6 @@ private:
     WindowsVersionFlags version_;
     ProgramDirectories dirs_;
     std::wstring interfaceSkin_;
-    KeptSettings kept_;
     // The tray icon's state until the tray icon itself is part of the program.
     bool cycleIcons_ = true;
     bool trayIconVisible_ = false;

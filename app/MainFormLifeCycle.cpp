@@ -4,7 +4,7 @@
 #include "app/MainForm.h"
 
 #include "base/ControlIds.h"
-#include "base/FileUtils.h"
+#include "base/MessagePump.h"
 
 namespace lv {
 

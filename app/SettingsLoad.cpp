@@ -1,140 +1,121 @@
 // LoadSettings: the program's own values from the settings store, then the values of
-// Windows shown on the pages. Setting a control runs its own handler, so the stored options
-// are put back in force at every start.
+// Windows shown on the pages. Each value goes where the settings table and the pages'
+// bindings put it; setting a control runs its own handler, so the stored options are put
+// back in force at every start.
 #include "app/HomeDirectory.h"
 #include "app/MainForm.h"
 #include "app/SettingsRules.h"
-#include "base/ControlIds.h"
-#include "base/FileUtils.h"
+#include "base/FileSystem.h"
+#include "base/PathText.h"
+#include "base/ProgramDirectories.h"
 #include "base/RegIniFile.h"
 #include "base/SettingsTable.h"
 
-#include <shlobj.h>
+#include <initializer_list>
+#include <map>
 
 namespace lv {
 
 namespace {
 
-std::wstring ApplicationDataFolder() {
-    wchar_t path[MAX_PATH] = {};
-    if (SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path)) && path[0])
-        return path;
-    wchar_t current[MAX_PATH] = {};
-    GetCurrentDirectoryW(MAX_PATH, current);
-    return current;
-}
-
-std::wstring ProgramPath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (n < path.size()) {
-            path.resize(n);
-            return path;
-        }
-        path.resize(path.size() * 2);
+// Reads values of the store into their places, in the order given, each with the table's
+// default or a default worked out at load.
+class StoreReader {
+public:
+    StoreReader(const TRegIniFile& store, SettingBindings& places) : store_(store), places_(places) {}
+    void SetDefault(Setting id, std::wstring stored) { defaults_[id] = std::move(stored); }
+    void Read(std::initializer_list<Setting> ids) {
+        for (Setting id : ids)
+            places_.Restore(id, ReadStoredSetting(store_, id, DefaultOf(id)));
     }
-}
 
-// The folder of the program file, without a trailing backslash unless a drive root.
-std::wstring FolderOf(const std::wstring& file) {
-    std::size_t slash = file.find_last_of(L'\\');
-    if (slash == std::wstring::npos)
-        return L"";
-    std::wstring folder = file.substr(0, slash);
-    if (folder.size() == 2 && folder[1] == L':')
-        folder += L'\\';
-    return folder;
-}
+private:
+    std::wstring DefaultOf(Setting id) const {
+        auto found = defaults_.find(id);
+        return found != defaults_.end() ? found->second : FixedTextDefault(id);
+    }
+    const TRegIniFile& store_;
+    SettingBindings& places_;
+    std::map<Setting, std::wstring> defaults_;
+};
 
 } // namespace
 
-void TMainForm::FindProgramFiles() {
-    dirs_.programPath = ProgramPath();
-    dirs_.programFolder = FolderOf(dirs_.programPath);
-    dirs_.appData = ApplicationDataFolder();
+// The values the window itself holds; the pages bind theirs when they are made.
+void TMainForm::BindWindowSettings() {
+    settings_.Hold(Setting::IconDir, dirs_.icon);
+    settings_.Hold(Setting::RegDir, dirs_.iconEditor);
+    settings_.Hold(Setting::InterfaceSkin, interfaceSkin_);
+    // The silent start is read by the program's entry, not by the load.
+    settings_.Bind(Setting::RunSilent, nullptr, [this] { return StoredText(ctx_.flags.silentStart); });
+    settings_.Bind(
+        Setting::RunExit,
+        [this](const std::wstring& stored) { menu_.SetRunThenExitChecked(StoredBool(stored)); },
+        [this] { return StoredText(menu_.RunThenExitChecked()); });
+    settings_.Bind(
+        Setting::CycleIcons,
+        [this](const std::wstring& stored) {
+            cycleIcons_ = StoredBool(stored);
+            trayMenu_.SetAnimationChecked(cycleIcons_);
+        },
+        [this] { return StoredText(cycleIcons_); });
 }
 
 void TMainForm::LoadSettings() {
     FindProgramFiles();
     {
-        // 1. The settings store and the program's folders.
         TRegIniFile store(ctx_.settingsKey);
-        dirs_.icon = ReadTextSetting(store, Setting::IconDir, dirs_.programFolder);
-        kept_.imageDir = ReadTextSetting(store, Setting::ImageDir, dirs_.programFolder);
-        dirs_.iconEditor = ReadTextSetting(store, Setting::RegDir, L"");
-        // 2.
-        controls_.SetChecked(ctl::CheckBox15, ReadBoolSetting(store, Setting::WrapText, true));
-        // 3. The work directory, created with its parents.
-        dirs_.work =
-            ReadTextSetting(store, Setting::TempDir, JoinPath(dirs_.appData, L"Oakhollow\\Glyphsmith\\Temp"));
-        try {
-            CreateFolderPath(dirs_.work);
-        } catch (const FileError&) {
-            dirs_.work = JoinPath(dirs_.programFolder, L"Temp");
-        }
-        // 4.
-        kept_.fillBehindText = ReadBoolSetting(store, Setting::FillBehindText, false);
-        menu_.SetRunThenExitChecked(ReadBoolSetting(store, Setting::RunExit, false));
-        interfacePage_.SetTransparentIconTextBackground(ReadBoolSetting(store, Setting::FillTrans, false));
-        // 5. The desktop icon text colours now in force.
+        StoreReader settings(store, settings_);
+        settings.SetDefault(Setting::IconDir, dirs_.programFolder);
+        settings.SetDefault(Setting::ImageDir, dirs_.programFolder);
+        settings.Read({Setting::IconDir, Setting::ImageDir, Setting::RegDir, Setting::WrapText});
+        CreateWorkDirectory(store);
+        settings.Read({Setting::FillBehindText, Setting::RunExit, Setting::FillTrans});
         int shellText = 0;
         int shellBack = 0;
         ctx_.companion.GetIconTextColor(shellText, shellBack);
-        // 6.
-        interfaceSkin_ = ReadTextSetting(store, Setting::InterfaceSkin, L"");
-        controls_.SetSwatch(ctl::FillPanel, ReadIntSetting(store, Setting::TextColor, shellText));
-        kept_.changeTextColor = ReadBoolSetting(store, Setting::ChangeTextColor, false);
-        controls_.SetSwatch(ctl::CAShape6, ReadIntSetting(store, Setting::FillTextColor, shellBack));
-        cycleIcons_ = ReadBoolSetting(store, Setting::CycleIcons, true);
-        trayMenu_.SetAnimationChecked(cycleIcons_);
-        // 7. The chosen colours back in force.
+        settings.SetDefault(Setting::TextColor, std::to_wstring(shellText));
+        settings.SetDefault(Setting::FillTextColor, std::to_wstring(shellBack));
+        settings.Read({Setting::InterfaceSkin, Setting::TextColor, Setting::ChangeTextColor,
+                       Setting::FillTextColor, Setting::CycleIcons});
         interfacePage_.PutIconTextColoursInForce(shellText, shellBack);
-        // 8. The home directory.
-        dirs_.home = UsableHomeDirectory(DetermineHomeDirectory(store, dirs_.appData, dirs_.programFolder));
-        // 9. Kept values.
-        kept_.restoreDesktop = ReadBoolSetting(store, Setting::RestoreDesktop, false);
-        kept_.restoreText = ReadBoolSetting(store, Setting::RestoreText, false);
-        kept_.iconCount = ReadIntSetting(store, Setting::IconCount, 1);
-        // 10. The tray only when there is a taskbar to hold it.
-        bool tray = ReadBoolSetting(store, Setting::SystemTray, false);
-        controls_.SetChecked(ctl::CheckBox10, tray && FindWindowW(L"Shell_TrayWnd", nullptr) != nullptr);
-        // 11.
-        controls_.SetChecked(ctl::CheckBox2, ReadBoolSetting(store, Setting::RunMini, false));
-        kept_.useSound = ReadBoolSetting(store, Setting::UseSound, true);
-        // 12.
-        controls_.SetSliderPos(ctl::spSkinSlider1, ReadIntSetting(store, Setting::AniSpeed, 50));
-        // 13. The Start button.
-        startButtonPage_.SetCaption(ReadTextSetting(store, Setting::StartCaption, L"Start"));
-        controls_.SetText(ctl::Edit3, ReadTextSetting(store, Setting::StartImage, L""));
+        FindHomeDirectory(store);
+        settings.Read({Setting::RestoreDesktop, Setting::RestoreText, Setting::IconCount, Setting::SystemTray,
+                       Setting::RunMini, Setting::UseSound, Setting::AniSpeed, Setting::StartCaption,
+                       Setting::StartImage});
         startButtonPage_.ShowCaption();
-        // 14.
-        startButtonPage_.SetTextTransparent(ReadBoolSetting(store, Setting::StartTextTrans, false));
-        controls_.SetChecked(ctl::CheckBox3, ReadBoolSetting(store, Setting::StartTrans, false));
-        controls_.SetChecked(ctl::CheckBox13, ReadBoolSetting(store, Setting::SmallIcons, false));
-        controls_.SetChecked(ctl::CheckBox14, ReadBoolSetting(store, Setting::OneClick, false));
-        controls_.SetChecked(ctl::CheckBox18, ReadBoolSetting(store, Setting::HideIcons, false));
-        controls_.SetChecked(ctl::CheckBox19, ReadBoolSetting(store, Setting::LoadFaster, false));
-        // 15.
-        controls_.SetChecked(ctl::CheckBox7, ReadBoolSetting(store, Setting::ShortCut, true));
+        settings.Read({Setting::StartTextTrans, Setting::StartTrans, Setting::SmallIcons, Setting::OneClick,
+                       Setting::HideIcons, Setting::LoadFaster, Setting::ShortCut});
         interfacePage_.KeepShortcutOverlayForCommit();
-        // 16.
-        startButtonPage_.SetColour(
-            ReadIntSetting(store, Setting::StartColor, FixedIntDefault(Setting::StartColor)));
-        startButtonPage_.SetChanged(ReadBoolSetting(store, Setting::StartUse, false));
-        startButtonPage_.SetHidden(ReadBoolSetting(store, Setting::StartHide, false));
-        controls_.SetChecked(ctl::CheckBox4, ReadBoolSetting(store, Setting::UseArrange, false));
-        controls_.SetSliderPos(ctl::spSkinSlider2, ReadIntSetting(store, Setting::ArrangePos, 1));
+        settings.Read({Setting::StartColor, Setting::StartUse, Setting::StartHide, Setting::UseArrange,
+                       Setting::ArrangePos});
     }
-    // 17. The values of Windows.
     LoadWindowsValues();
-    // 18. The Directories list starts in the program's folder.
     directoriesPage_.StartInFolder(dirs_.programFolder);
-    // 19. The favorites list is rooted in the Favorites folder.
     favoritesPage_.RootInFavoritesFolder();
-    // 20.
     desktopControlsPage_.ShowFirstArrangementMethod();
     directoriesPage_.SetNoteHeights();
+}
+
+void TMainForm::FindProgramFiles() {
+    dirs_.programPath = ProgramFile();
+    dirs_.programFolder = ProgramFolderOf(dirs_.programPath);
+    dirs_.appData = AppDataFolder();
+}
+
+// The work directory is made with its parents; a path that cannot even be tried (an empty
+// one) gives the program's "Temp" folder, not made. Any other failure is ignored.
+void TMainForm::CreateWorkDirectory(const TRegIniFile& store) {
+    dirs_.work = ReadTextSetting(store, Setting::TempDir, DefaultWorkDirectory(dirs_.appData));
+    try {
+        CreateFolderPath(dirs_.work);
+    } catch (const FileError&) {
+        dirs_.work = JoinPath(dirs_.programFolder, L"Temp");
+    }
+}
+
+void TMainForm::FindHomeDirectory(TRegIniFile& store) {
+    dirs_.home = UsableHomeDirectory(DetermineHomeDirectory(store, dirs_.appData, dirs_.programFolder));
 }
 
 // The values of Windows, in the order the pages show them.
@@ -170,9 +151,7 @@ void TMainForm::ReadSystemFolders() {
     try {
         TRegIniFile machine;
         machine.RootKey(HKEY_LOCAL_MACHINE);
-        if (machine.OpenKey(version_.IsNTFamily() ? L"software\\microsoft\\windows NT"
-                                                  : L"software\\microsoft\\windows",
-                            false)) {
+        if (machine.OpenKey(SystemFoldersKey(version_.IsNTFamily()), false)) {
             dirs_.windows = machine.ReadString(L"currentversion", L"SystemRoot", L"");
             dirs_.programFiles = machine.ReadString(L"currentversion", L"ProgramFilesDir", L"");
         }

@@ -3,7 +3,8 @@
 // then the message loop or, for a run-then-exit start, the closing at once.
 #include "app/ApplicationWindow.h"
 #include "companion/CompanionLibrary.h"
-#include "base/FileUtils.h"
+#include "base/MessagePump.h"
+#include "base/ProgramDirectories.h"
 #include "app/LoadingForm.h"
 #include "app/MainForm.h"
 #include "base/RegIniFile.h"
@@ -15,18 +16,6 @@
 #include "controls/ErrorReporting.h"
 
 #include <memory>
-
-namespace {
-
-std::wstring ProgramFolder() {
-    wchar_t path[MAX_PATH * 2] = {};
-    DWORD n = GetModuleFileNameW(nullptr, path, static_cast<DWORD>(std::size(path)));
-    std::wstring folder(path, n);
-    std::size_t slash = folder.find_last_of(L'\\');
-    return slash == std::wstring::npos ? std::wstring() : folder.substr(0, slash);
-}
-
-} // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     using namespace lv;

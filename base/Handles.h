@@ -1,8 +1,12 @@
-// Owners for the Windows handles the program holds. Each owner frees exactly what its
+// Owners for the Windows handles the program holds: registry keys, icons, files, kernel
+// objects, modules, find handles, menus, accelerator tables, hooks, local memory, GDI
+// objects, device contexts (memory, window and paint), DC selections, COM interfaces and
+// COM initialisation. Each owner frees exactly what its
 // name says, once; copying is deleted, moving hands the handle over.
 #pragma once
 
 #include <windows.h>
+#include <objbase.h>
 
 #include <utility>
 
@@ -87,6 +91,16 @@ struct AcceleratorTraits {
     static Handle Invalid() { return nullptr; }
     static void Close(Handle h) { DestroyAcceleratorTable(h); }
 };
+struct HookTraits {
+    using Handle = HHOOK;
+    static Handle Invalid() { return nullptr; }
+    static void Close(Handle h) { UnhookWindowsHookEx(h); }
+};
+struct LocalMemoryTraits { // LocalAlloc, and the buffers the system allocates that way
+    using Handle = void*;
+    static Handle Invalid() { return nullptr; }
+    static void Close(Handle h) { LocalFree(h); }
+};
 template <typename T> struct GdiObjectTraits {
     using Handle = T;
     static Handle Invalid() { return nullptr; }
@@ -102,6 +116,8 @@ using UniqueFind = UniqueHandle<FindHandleTraits>;
 using MemoryDc = UniqueHandle<MemoryDcTraits>;
 using UniqueMenu = UniqueHandle<MenuTraits>;
 using UniqueAccelerators = UniqueHandle<AcceleratorTraits>;
+using UniqueLocalMemory = UniqueHandle<LocalMemoryTraits>;
+using UniqueHook = UniqueHandle<HookTraits>;
 using UniqueBitmap = UniqueHandle<GdiObjectTraits<HBITMAP>>;
 using UniqueBrush = UniqueHandle<GdiObjectTraits<HBRUSH>>;
 using UniquePen = UniqueHandle<GdiObjectTraits<HPEN>>;
@@ -127,6 +143,22 @@ private:
     HDC dc_;
 };
 
+// A window's device context for WM_PAINT, from BeginPaint, given back with EndPaint.
+class PaintDc {
+public:
+    explicit PaintDc(HWND hwnd) : hwnd_(hwnd), dc_(BeginPaint(hwnd, &paint_)) {}
+    PaintDc(const PaintDc&) = delete;
+    PaintDc& operator=(const PaintDc&) = delete;
+    ~PaintDc() { EndPaint(hwnd_, &paint_); }
+    HDC get() const { return dc_; }
+    const PAINTSTRUCT& Paint() const { return paint_; }
+
+private:
+    HWND hwnd_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+};
+
 // Selects a GDI object into a DC for the owner's lifetime and puts the old one back.
 class SelectInDc {
 public:
@@ -141,6 +173,55 @@ public:
 private:
     HDC dc_;
     HGDIOBJ old_;
+};
+
+// A COM interface pointer, released when the owner goes.
+template <typename T> class ComPtr {
+public:
+    ComPtr() = default;
+    explicit ComPtr(T* p) : p_(p) {}
+    ComPtr(const ComPtr&) = delete;
+    ComPtr& operator=(const ComPtr&) = delete;
+    ComPtr(ComPtr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
+    ComPtr& operator=(ComPtr&& other) noexcept {
+        if (this != &other)
+            reset(std::exchange(other.p_, nullptr));
+        return *this;
+    }
+    ~ComPtr() { reset(); }
+    void reset(T* p = nullptr) {
+        if (T* old = std::exchange(p_, p))
+            old->Release();
+    }
+    // For APIs that return the interface through a pointer: releases the old one first.
+    T** put() {
+        reset();
+        return &p_;
+    }
+    T* operator->() const { return p_; }
+    T* get() const { return p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+
+private:
+    T* p_ = nullptr;
+};
+
+// COM for the calling thread while the owner lives; uninitialised only when this owner's
+// initialisation succeeded (a thread that already had COM counts once more).
+class ComInitialization {
+public:
+    explicit ComInitialization(DWORD model = COINIT_APARTMENTTHREADED)
+        : result_(CoInitializeEx(nullptr, model)) {}
+    ComInitialization(const ComInitialization&) = delete;
+    ComInitialization& operator=(const ComInitialization&) = delete;
+    ~ComInitialization() {
+        if (SUCCEEDED(result_))
+            CoUninitialize();
+    }
+    HRESULT Result() const { return result_; }
+
+private:
+    HRESULT result_;
 };
 
 } // namespace lv

@@ -24,8 +24,28 @@ std::wstring Format(const wchar_t* pattern, const std::wstring& arg) {
     return out;
 }
 
-[[noreturn]] void ThrowDataType(const std::wstring& ident) {
-    throw RegistryError(Format(L"Invalid data type for '%s'", ident));
+std::wstring DataTypeMessage(const std::wstring& ident) {
+    return Format(L"Invalid data type for '%s'", ident);
+}
+
+const wchar_t* RootName(HKEY root) {
+    if (root == HKEY_CLASSES_ROOT)
+        return L"HKEY_CLASSES_ROOT";
+    if (root == HKEY_CURRENT_USER)
+        return L"HKEY_CURRENT_USER";
+    if (root == HKEY_LOCAL_MACHINE)
+        return L"HKEY_LOCAL_MACHINE";
+    if (root == HKEY_USERS)
+        return L"HKEY_USERS";
+    return L"(root)";
+}
+
+std::wstring JoinKey(const std::wstring& key, const std::wstring& sub) {
+    if (key.empty())
+        return sub;
+    if (sub.empty())
+        return key;
+    return key + L"\\" + sub;
 }
 
 const wchar_t* ValueName(const std::wstring& ident) {
@@ -71,8 +91,25 @@ std::wstring StringFromData(const std::vector<BYTE>& data) {
 
 } // namespace
 
-RegistryError::RegistryError(const std::wstring& message)
-    : std::runtime_error(ToUtf8(message)), message_(message) {}
+RegistryError::RegistryError(const std::wstring& message, LONG status, std::wstring key,
+                             std::wstring valueName)
+    : std::runtime_error(ToUtf8(message)), message_(message), status_(status), key_(std::move(key)),
+      valueName_(std::move(valueName)) {}
+
+std::wstring TRegIniFile::PathOf(const std::wstring& relative) const {
+    if (!relative.empty() && relative[0] == L'\\')
+        return relative.substr(1);
+    return JoinKey(current_ ? currentPath_ : std::wstring(), relative);
+}
+
+void TRegIniFile::Raise(const std::wstring& message, LONG status, const std::wstring& section,
+                        const std::wstring& ident) const {
+    RegistryError error(message, status, JoinKey(RootName(root_), PathOf(section)), ident);
+    std::wstring log = L"Lumivista: registry error " + std::to_wstring(status) + L" at " + error.Key() +
+                       L", value '" + ident + L"': " + message + L"\n";
+    OutputDebugStringW(log.c_str());
+    throw error;
+}
 
 TRegIniFile::TRegIniFile() = default;
 
@@ -83,6 +120,7 @@ TRegIniFile::TRegIniFile(const std::wstring& keyPath) {
 void TRegIniFile::RootKey(HKEY root) {
     root_ = root;
     current_.reset();
+    currentPath_.clear();
 }
 
 RegKey TRegIniFile::OpenRelative(const std::wstring& path, REGSAM access) const {
@@ -98,7 +136,7 @@ RegKey TRegIniFile::OpenRelative(const std::wstring& path, REGSAM access) const 
     return key;
 }
 
-RegKey TRegIniFile::CreateRelative(const std::wstring& path) const {
+RegKey TRegIniFile::CreateRelative(const std::wstring& path, LONG* status) const {
     HKEY base = CurrentKey();
     std::wstring sub = path;
     if (!sub.empty() && sub[0] == L'\\') {
@@ -106,9 +144,12 @@ RegKey TRegIniFile::CreateRelative(const std::wstring& path) const {
         sub.erase(0, 1);
     }
     RegKey key;
-    if (RegCreateKeyExW(base, sub.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
-                        key.put(), nullptr) != ERROR_SUCCESS)
+    LONG rc = RegCreateKeyExW(base, sub.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                              key.put(), nullptr);
+    if (rc != ERROR_SUCCESS)
         key.release();
+    if (status)
+        *status = rc;
     return key;
 }
 
@@ -123,6 +164,7 @@ bool TRegIniFile::OpenKey(const std::wstring& path, bool create) {
     }
     if (!key)
         return false;
+    currentPath_ = PathOf(path);
     current_ = std::move(key);
     return true;
 }
@@ -140,7 +182,7 @@ std::optional<std::wstring> TRegIniFile::ReadText(const std::wstring& section,
     if (!value.exists)
         return std::nullopt;
     if (value.type != REG_SZ && value.type != REG_EXPAND_SZ)
-        ThrowDataType(ident);
+        Raise(DataTypeMessage(ident), ERROR_DATATYPE_MISMATCH, section, ident);
     return StringFromData(value.data);
 }
 
@@ -157,14 +199,15 @@ void TRegIniFile::WriteValue(const std::wstring& section, const std::wstring& id
     RegKey created;
     HKEY target = CurrentKey();
     if (!section.empty()) {
-        created = CreateRelative(section);
+        LONG status = ERROR_SUCCESS;
+        created = CreateRelative(section, &status);
         if (!created)
-            throw RegistryError(Format(L"Failed to create key %s", section));
+            Raise(Format(L"Failed to create key %s", section), status, section, ident);
         target = created.get();
     }
-    if (RegSetValueExW(target, ValueName(ident), 0, type, static_cast<const BYTE*>(data), size) !=
-        ERROR_SUCCESS)
-        throw RegistryError(Format(L"Failed to set data for '%s'", ident));
+    LONG status = RegSetValueExW(target, ValueName(ident), 0, type, static_cast<const BYTE*>(data), size);
+    if (status != ERROR_SUCCESS)
+        Raise(Format(L"Failed to set data for '%s'", ident), status, section, ident);
 }
 
 void TRegIniFile::WriteString(const std::wstring& section, const std::wstring& ident,
@@ -235,7 +278,7 @@ DWORD TRegIniFile::ReadDWord(const std::wstring& section, const std::wstring& id
     if (!value.exists)
         return def;
     if (value.type != REG_DWORD || value.data.size() != sizeof(DWORD))
-        ThrowDataType(ident);
+        Raise(DataTypeMessage(ident), ERROR_DATATYPE_MISMATCH, section, ident);
     DWORD n;
     std::memcpy(&n, value.data.data(), sizeof n);
     return n;
@@ -260,7 +303,8 @@ std::size_t TRegIniFile::ReadBinaryData(const std::wstring& ident, void* buffer,
     if (!value.exists)
         return 0;
     if (value.type != REG_BINARY || value.data.size() > size)
-        ThrowDataType(ident);
+        Raise(DataTypeMessage(ident), value.type != REG_BINARY ? ERROR_DATATYPE_MISMATCH : ERROR_MORE_DATA,
+              L"", ident);
     if (!value.data.empty())
         std::memcpy(buffer, value.data.data(), value.data.size());
     return value.data.size();

@@ -17,14 +17,23 @@
 namespace lv {
 
 // Every registry failure the class reports. what() holds the message in UTF-8; Message()
-// the same text as the program shows it.
+// the same text as the program shows it. The class also records the system's status, the
+// key (from its root, "HKEY_CURRENT_USER\...") and the value name, and logs each error it
+// raises (OutputDebugString), so that a failure a caller ignores can still be seen.
 class RegistryError : public std::runtime_error {
 public:
-    explicit RegistryError(const std::wstring& message);
+    explicit RegistryError(const std::wstring& message, LONG status = ERROR_SUCCESS, std::wstring key = {},
+                           std::wstring valueName = {});
     const std::wstring& Message() const { return message_; }
+    LONG Status() const { return status_; }
+    const std::wstring& Key() const { return key_; }
+    const std::wstring& ValueName() const { return valueName_; }
 
 private:
     std::wstring message_;
+    LONG status_;
+    std::wstring key_;
+    std::wstring valueName_;
 };
 
 class TRegIniFile {
@@ -76,13 +85,19 @@ private:
     std::optional<std::wstring> ReadText(const std::wstring& section, const std::wstring& ident) const;
     // Opens path relative as OpenKey does, without changing the current key.
     RegKey OpenRelative(const std::wstring& path, REGSAM access) const;
-    RegKey CreateRelative(const std::wstring& path) const;
+    RegKey CreateRelative(const std::wstring& path, LONG* status = nullptr) const;
+    // The key path relative as OpenKey takes it, from the root (no leading backslash).
+    std::wstring PathOf(const std::wstring& relative) const;
+    // Raises (and logs) the error for a value of the section.
+    [[noreturn]] void Raise(const std::wstring& message, LONG status, const std::wstring& section,
+                            const std::wstring& ident) const;
     // Creates the section (none: the current key) and sets one value; raises on failure.
     void WriteValue(const std::wstring& section, const std::wstring& ident, DWORD type, const void* data,
                     DWORD size);
 
     HKEY root_ = HKEY_CURRENT_USER;
     RegKey current_;
+    std::wstring currentPath_; // of the current key, from the root
 };
 
 // The integer rule of ReadInteger, on its own: "0x"/"0X" followed by hex digits when the

@@ -1,5 +1,5 @@
-// UTF-8 text for std::exception::what() of the program's own error types, which keep the
-// wide message for display.
+// UTF-8 text: what() of the program's own error types (which keep the wide message for
+// display), what() of other errors turned back for display, console output.
 #pragma once
 
 #include <string>
@@ -7,5 +7,6 @@
 namespace lv {
 
 std::string ToUtf8(const std::wstring& text);
+std::wstring FromUtf8(const std::string& text);
 
 } // namespace lv

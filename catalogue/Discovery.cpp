@@ -1,4 +1,6 @@
 #include "catalogue/Discovery.h"
+#include "base/FileSystem.h"
+#include "base/PathText.h"
 
 #include "base/RegIniFile.h"
 #include "catalogue/Catalogue.h"
@@ -102,18 +104,18 @@ void DiscoverDesktopIcons(IconCatalogue& catalogue) {
     for (const ClassItem& item : kDesktopItems) {
         std::wstring location = ReadClassIconThreeHomes(item.classId, item.subkey, item.value);
         if (location.empty() && item.item == kBriefCaseItem)
-            location = JoinFolderAndName(catalogue.Paths().windowsDir, L"syncui.dll,0");
+            location = JoinPath(catalogue.Paths().windowsDir, L"syncui.dll,0");
         catalogue.AddIconEntry(location, DesktopIconsPage, 0, item.item);
     }
 }
 
 void DiscoverStartBar(IconCatalogue& catalogue, const std::wstring& shell32) {
-    if (FileExists(shell32))
+    if (IsFile(shell32))
         for (const ShellIconItem& item : kStartBarItems)
             AddShellIcon(catalogue, StartBarPage, item, shell32);
-    if (FileExists(shell32))
+    if (IsFile(shell32))
         AddShellIcon(catalogue, StartBarPage, kLogOffItem, shell32);
-    if (FileExists(shell32))
+    if (IsFile(shell32))
         AddShellIcon(catalogue, StartBarPage, kFavoritesMenuItem, shell32);
 }
 
@@ -157,7 +159,7 @@ void DiscoverDesktopAnimation(IconCatalogue& catalogue, const DiscoveryOptions& 
     if (HasSwitch(options.arguments, L"/a") || options.loadFaster)
         return;
     int count = options.desktopItemCount ? options.desktopItemCount() : DesktopItemCount();
-    const std::wstring iconFile = JoinFolderAndName(catalogue.HomeDir(), kHandOverIconFile);
+    const std::wstring iconFile = JoinPath(catalogue.HomeDir(), kHandOverIconFile);
     for (int j = 0; j < count; ++j) {
         if (options.desktopIcons)
             options.desktopIcons->GetIconFromList(j);

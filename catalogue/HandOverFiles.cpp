@@ -1,5 +1,7 @@
 #include "catalogue/HandOverFiles.h"
 
+#include "base/FileSystem.h"
+
 #include <vector>
 
 namespace lv {
@@ -31,24 +33,6 @@ std::wstring FromCodePage(const char* data, std::size_t size) {
     return out;
 }
 
-std::optional<std::string> ReadWholeFile(const std::wstring& path) {
-    UniqueFile file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file)
-        return std::nullopt;
-    std::string bytes;
-    char buffer[16 * 1024];
-    for (;;) {
-        DWORD got = 0;
-        if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr))
-            return std::nullopt;
-        if (got == 0)
-            break;
-        bytes.append(buffer, got);
-    }
-    return bytes;
-}
-
 bool WriteAll(HANDLE file, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -62,11 +46,6 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
 }
 
 } // namespace
-
-bool FileExists(const std::wstring& path) {
-    DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 std::optional<std::wstring> ReadFirstLine(const std::wstring& path) {
     std::optional<std::string> bytes = ReadWholeFile(path);

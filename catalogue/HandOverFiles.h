@@ -16,8 +16,6 @@ constexpr const wchar_t* kHandOverIconFile = L"TempIcon.ico";
 constexpr const wchar_t* kHandOverTextFile = L"TempIcon.txt";
 constexpr const wchar_t* kRecordedDefaultsFile = L"Defaults.txt";
 
-bool FileExists(const std::wstring& path);
-
 // The first line of a text file, without its line end; nullopt when the file cannot be
 // opened or read. The file is opened for reading only.
 std::optional<std::wstring> ReadFirstLine(const std::wstring& path);

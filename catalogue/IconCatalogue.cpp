@@ -1,6 +1,7 @@
 #include "catalogue/IconCatalogue.h"
 
 #include "base/RegIniFile.h"
+#include "base/PathText.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/HandOverFiles.h"
 #include "catalogue/IconPicture.h"
@@ -73,8 +74,7 @@ void IconCatalogue::FillFromCatalogue(IconRec& entry, IconPage page, int item, c
         // The Windows default of a desktop item or a registered icon is the location it was
         // found with; set before the name so an unreadable hand-over file still leaves it.
         entry.DefaultLocation = location;
-        if (std::optional<std::wstring> name =
-                ReadFirstLine(JoinFolderAndName(setup_.homeDir, kHandOverTextFile)))
+        if (std::optional<std::wstring> name = ReadFirstLine(JoinPath(setup_.homeDir, kHandOverTextFile)))
             entry.Name = *name;
         return;
     }

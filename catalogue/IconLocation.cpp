@@ -1,5 +1,7 @@
 #include "catalogue/IconLocation.h"
 
+#include "base/PathText.h"
+
 #include <climits>
 #include <cstdint>
 
@@ -90,14 +92,6 @@ std::wstring AsciiLower(std::wstring text) {
     return text;
 }
 
-std::wstring JoinFolderAndName(const std::wstring& folder, const std::wstring& name) {
-    if (folder.empty())
-        return name;
-    if (folder.back() == L'\\')
-        return folder + name;
-    return folder + L'\\' + name;
-}
-
 std::wstring ExpandIconPath(const std::wstring& path, const IconPathContext& context) {
     std::wstring result = path;
     // The macros are expected at the start: the rule removes the first characters rather
@@ -106,13 +100,13 @@ std::wstring ExpandIconPath(const std::wstring& path, const IconPathContext& con
         result.erase(0, 12);
         if (AsciiUpper(result).find(L"%SYSTEMDIR%") != std::wstring::npos) {
             result.erase(0, 11);
-            result = JoinFolderAndName(context.ntFamily ? L"System32" : L"System", result);
+            result = JoinPath(context.ntFamily ? L"System32" : L"System", result);
         }
-        result = JoinFolderAndName(context.windowsDir, result);
+        result = JoinPath(context.windowsDir, result);
     }
     if (AsciiUpper(result).find(L"%PROGRAM%") != std::wstring::npos) {
         result.erase(0, 9);
-        result = JoinFolderAndName(context.programFilesDir, result);
+        result = JoinPath(context.programFilesDir, result);
     }
     std::erase(result, L'"');
     return result;

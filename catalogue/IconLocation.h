@@ -32,11 +32,6 @@ struct IconPathContext {
 // without regard to case, and removes every double quote.
 std::wstring ExpandIconPath(const std::wstring& path, const IconPathContext& context);
 
-// Folder and name with exactly one backslash between them unless the folder already ends in
-// one; an empty folder gives the name alone. (The same rule as the shared path helpers; kept
-// here so this file stays free of file access.)
-std::wstring JoinFolderAndName(const std::wstring& folder, const std::wstring& name);
-
 // ASCII-only upper case: the macros and the file names compared here are plain ASCII, and
 // this keeps the rule independent of the user's locale.
 std::wstring AsciiUpper(std::wstring text);

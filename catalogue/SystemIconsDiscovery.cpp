@@ -1,6 +1,8 @@
 // The Default System Icons page: every registered type and class with a "defaulticon" key,
 // and the Windows defaults recorded for them at the first run in "Defaults.txt".
 #include "base/RegIniFile.h"
+#include "base/PathText.h"
+#include "base/FileSystem.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/Discovery.h"
 #include "catalogue/HandOverFiles.h"
@@ -19,7 +21,7 @@ class SystemIconWalk {
 public:
     SystemIconWalk(IconCatalogue& catalogue, DefaultsRecorder& recorder)
         : catalogue_(catalogue), recorder_(recorder),
-          handOverText_(JoinFolderAndName(catalogue.HomeDir(), kHandOverTextFile)) {
+          handOverText_(JoinPath(catalogue.HomeDir(), kHandOverTextFile)) {
         reg_.RootKey(HKEY_CLASSES_ROOT);
     }
 
@@ -99,13 +101,13 @@ private:
 } // namespace
 
 void DiscoverSystemIcons(IconCatalogue& catalogue, const DiscoveryOptions& options) {
-    const std::wstring defaultsPath = JoinFolderAndName(catalogue.HomeDir(), kRecordedDefaultsFile);
+    const std::wstring defaultsPath = JoinPath(catalogue.HomeDir(), kRecordedDefaultsFile);
     try {
         // Recording happens once, at the first run that gets here. When the file cannot be
         // created the walk still runs, without recording: the page then lists the icons with
         // the locations in force as their defaults.
         DefaultsRecorder recorder;
-        if (!FileExists(defaultsPath))
+        if (!IsFile(defaultsPath))
             recorder.Create(defaultsPath);
         if (!HasSwitch(options.arguments, L"/r") && !options.loadFaster) {
             SystemIconWalk walk(catalogue, recorder);
@@ -114,7 +116,7 @@ void DiscoverSystemIcons(IconCatalogue& catalogue, const DiscoveryOptions& optio
         if (!recorder.Flush())
             throw std::runtime_error("the recorded defaults cannot be written");
         recorder.Close();
-        if (!FileExists(defaultsPath))
+        if (!IsFile(defaultsPath))
             return;
         auto recorded = ReadRecordedDefaults(defaultsPath);
         for (const auto& entry : catalogue.Entries(SystemIconsPage)) {

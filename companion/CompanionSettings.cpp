@@ -1,13 +1,14 @@
 #include "companion/CompanionSettings.h"
 
 #include "base/RegIniFile.h"
+#include "base/SettingsTable.h"
 
 namespace lvcompanion {
 
 namespace {
 
-const wchar_t kStoreKey[] = L"Software\\Oakhollow";
-const wchar_t kSection[] = L"Lumivista";
+using lv::Setting;
+
 const wchar_t kPositionKey[] = L"Software\\Oakhollow\\Lumivista";
 const wchar_t kPositionSection[] = L"Desktop Position";
 
@@ -21,33 +22,55 @@ std::wstring ItemPos(int slot, int k) {
     return L"ItemPos " + std::to_wstring(slot) + L"_" + std::to_wstring(k);
 }
 
+// The settings as the program stores them, names and defaults from its settings table. A
+// value of the wrong type raises lv::RegistryError.
+class StoredSettings {
+public:
+    StoredSettings() : store_(lv::kSettingsKey) {}
+    std::wstring Text(Setting id, int number = 0) const {
+        return store_.ReadString(lv::SettingSection(id), Name(id, number), lv::FixedTextDefault(id));
+    }
+    bool Bool(Setting id) const {
+        return store_.ReadBool(lv::SettingSection(id), Name(id, 0), lv::FixedBoolDefault(id));
+    }
+    int Integer(Setting id, int number = 0) const {
+        return store_.ReadInteger(lv::SettingSection(id), Name(id, number), lv::FixedIntDefault(id));
+    }
+
+private:
+    static std::wstring Name(Setting id, int number) {
+        return number ? lv::SettingName(id, number) : lv::SettingName(id);
+    }
+    lv::TRegIniFile store_;
+};
+
 } // namespace
 
 StartButtonSettings ReadStartButtonSettings() {
-    lv::TRegIniFile store(kStoreKey);
+    StoredSettings store;
     StartButtonSettings s;
-    s.use = store.ReadBool(kSection, L"StartUse", false);
-    s.hide = store.ReadBool(kSection, L"StartHide", false);
-    s.caption = store.ReadString(kSection, L"StartCaption", L"Start");
-    s.image = store.ReadString(kSection, L"StartImage", L"");
-    s.imageTransparent = store.ReadBool(kSection, L"StartTrans", false);
-    s.color = store.ReadInteger(kSection, L"StartColor", int(0x8000000F));
-    s.textTransparent = store.ReadBool(kSection, L"StartTextTrans", false);
-    s.fontName = store.ReadString(kSection, L"StartFontName", L"");
-    s.fontSize = store.ReadInteger(kSection, L"StartFontSize", 8);
-    s.fontStyle = store.ReadInteger(kSection, L"StartFontStyle", 0);
-    s.fontColor = store.ReadInteger(kSection, L"StartFontColor", 0);
+    s.use = store.Bool(Setting::StartUse);
+    s.hide = store.Bool(Setting::StartHide);
+    s.caption = store.Text(Setting::StartCaption);
+    s.image = store.Text(Setting::StartImage);
+    s.imageTransparent = store.Bool(Setting::StartTrans);
+    s.color = store.Integer(Setting::StartColor);
+    s.textTransparent = store.Bool(Setting::StartTextTrans);
+    s.fontName = store.Text(Setting::StartFontName);
+    s.fontSize = store.Integer(Setting::StartFontSize);
+    s.fontStyle = store.Integer(Setting::StartFontStyle);
+    s.fontColor = store.Integer(Setting::StartFontColor);
     return s;
 }
 
 std::vector<AniRecord> ReadAnimationTable() {
-    lv::TRegIniFile store(kStoreKey);
-    int count = store.ReadInteger(kSection, L"NumofAnis", 0);
+    StoredSettings store;
+    int count = store.Integer(Setting::NumofAnis);
     std::vector<AniRecord> records;
     for (int k = 1; k <= count && k <= 1000; ++k) {
         AniRecord record;
-        record.file = store.ReadString(kSection, L"AniIconName" + std::to_wstring(k), L"");
-        record.desktopIndex = store.ReadInteger(kSection, L"DesktopIconIndex" + std::to_wstring(k), -1);
+        record.file = store.Text(Setting::AniIconName, k);
+        record.desktopIndex = store.Integer(Setting::DesktopIconIndex, k);
         if (!record.file.empty() && record.desktopIndex >= 0)
             records.push_back(std::move(record));
     }
@@ -55,7 +78,7 @@ std::vector<AniRecord> ReadAnimationTable() {
 }
 
 std::wstring ReadHomeDir() {
-    return lv::TRegIniFile(kStoreKey).ReadString(kSection, L"HomeDir", L"");
+    return StoredSettings().Text(Setting::HomeDir);
 }
 
 void WritePositionSlot(int slot, const std::vector<PlacedItem>& items) {

@@ -58,11 +58,7 @@ COLORREF DisplayColour(int colour) {
     return value & 0x00ffffffu;
 }
 
-ControlSet::~ControlSet() {
-    for (auto& [id, entry] : entries_)
-        if (entry.swatchBrush)
-            DeleteObject(entry.swatchBrush);
-}
+ControlSet::~ControlSet() = default;
 
 void ControlSet::CreateAll(HWND parent, std::span<const ControlSpec> specs, HFONT font) {
     for (const ControlSpec& spec : specs)
@@ -171,9 +167,7 @@ void ControlSet::SetTextQuietly(int id, const std::wstring& text) {
 void ControlSet::SetSwatch(int id, int colour) {
     Entry& entry = At(id);
     entry.swatchColour = colour;
-    if (entry.swatchBrush)
-        DeleteObject(entry.swatchBrush);
-    entry.swatchBrush = nullptr;
+    entry.swatchBrush.reset();
     InvalidateRect(entry.hwnd, nullptr, TRUE);
 }
 
@@ -289,8 +283,8 @@ HBRUSH ControlSet::SwatchBrush(HWND control) {
         if (entry.hwnd != control || entry.kind != ControlKind::Swatch)
             continue;
         if (!entry.swatchBrush)
-            entry.swatchBrush = CreateSolidBrush(DisplayColour(entry.swatchColour));
-        return entry.swatchBrush;
+            entry.swatchBrush.reset(CreateSolidBrush(DisplayColour(entry.swatchColour)));
+        return entry.swatchBrush.get();
     }
     return nullptr;
 }

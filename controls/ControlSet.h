@@ -4,6 +4,8 @@
 // settings relies on this to put options back in force.
 #pragma once
 
+#include "base/Handles.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -91,7 +93,7 @@ private:
         Handler handler;
         int lastSliderPos = 0;
         int swatchColour = 0;
-        HBRUSH swatchBrush = nullptr;
+        UniqueBrush swatchBrush;
     };
     void Fire(const Entry& entry) const;
     Entry& At(int id);

@@ -1,6 +1,7 @@
 #include "controls/ControlWindow.h"
 
 #include "base/Handles.h"
+#include "controls/ProcedureBoundary.h"
 
 #include <set>
 #include <string>
@@ -79,6 +80,11 @@ void ControlWindow::PaintBuffered(HDC target, const RECT& client) {
 }
 
 LRESULT CALLBACK ControlWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return ProcedureBoundary(L"control", WhenCaught::Log, LRESULT{0},
+                             [&] { return Dispatch(hwnd, message, wParam, lParam); });
+}
+
+LRESULT ControlWindow::Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* object = static_cast<ControlWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         object->hwnd_ = hwnd;
@@ -92,12 +98,10 @@ LRESULT CALLBACK ControlWindow::WindowProc(HWND hwnd, UINT message, WPARAM wPara
     case WM_ERASEBKGND:
         return 1; // everything is painted in WM_PAINT, over the parent's picture
     case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
+        PaintDc paint(hwnd);
         RECT client;
         GetClientRect(hwnd, &client);
-        self->PaintBuffered(dc, client);
-        EndPaint(hwnd, &ps);
+        self->PaintBuffered(paint.get(), client);
         return 0;
     }
     case WM_PRINTCLIENT: {

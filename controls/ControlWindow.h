@@ -38,6 +38,7 @@ protected:
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void PaintBuffered(HDC target, const RECT& client);
 
     HWND hwnd_ = nullptr;

@@ -1,6 +1,7 @@
 #include "controls/ErrorText.h"
 
 #include "base/RegIniFile.h"
+#include "base/Utf8.h"
 
 #include <windows.h>
 
@@ -59,19 +60,7 @@ constexpr const wchar_t* kOutOfMemoryText =
 constexpr const wchar_t* kInvalidPointerText =
     L"Unable to release allocated memory! Memory\rmay have been corrupted by another application.";
 
-std::wstring FromUtf8(const char* text) {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    if (length <= 1)
-        return {};
-    std::wstring out(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text, -1, out.data(), length);
-    out.resize(static_cast<size_t>(length - 1));
-    return out;
-}
-
 } // namespace
-
-InOutError::InOutError(int code) : std::runtime_error("I/O error " + std::to_string(code)), code_(code) {}
 
 std::wstring IOErrorText(int code) {
     if (code == 0)
@@ -88,7 +77,7 @@ std::wstring ErrorText(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const InOutError& e) {
-        return IOErrorText(e.Code());
+        return IOErrorText(static_cast<int>(e.Code()));
     } catch (const std::bad_alloc&) {
         return kOutOfMemoryText;
     } catch (const InvalidPointerError&) {

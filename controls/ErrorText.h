@@ -2,22 +2,13 @@
 // rule that turns any caught error into a message. No window code here.
 #pragma once
 
+#include "base/FileErrors.h"
+
 #include <exception>
 #include <stdexcept>
 #include <string>
 
 namespace lv {
-
-// A failed file or device operation, carrying its DOS-style error code (2 file not found,
-// 5 access denied, 101 disk full, 10001 no temporary file, ...).
-class InOutError : public std::runtime_error {
-public:
-    explicit InOutError(int code);
-    int Code() const { return code_; }
-
-private:
-    int code_;
-};
 
 // Memory could not be given back: the heap is no longer trustworthy.
 class InvalidPointerError : public std::runtime_error {
@@ -28,7 +19,7 @@ public:
 // The text for an input/output error code; empty for 0 (nothing to tell).
 std::wstring IOErrorText(int code);
 
-// The message for a caught error: the code's text for InOutError, fixed texts for running
+// The message for a caught error: the code's text for InOutError (base/FileErrors.h), fixed texts for running
 // out of memory and for a failed release, the error's own message otherwise. Empty when
 // there is nothing to show.
 std::wstring ErrorText(const std::exception_ptr& error);

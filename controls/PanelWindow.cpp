@@ -1,6 +1,7 @@
 #include "controls/PanelWindow.h"
 
 #include "base/Handles.h"
+#include "controls/ProcedureBoundary.h"
 
 namespace lv {
 
@@ -15,7 +16,7 @@ PanelState* StateOf(HWND hwnd) {
     return reinterpret_cast<PanelState*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
-LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT PanelMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCCREATE:
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new PanelState));
@@ -61,6 +62,11 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         break;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return ProcedureBoundary(L"panel", WhenCaught::Log, LRESULT{0},
+                             [&] { return PanelMessage(hwnd, message, wParam, lParam); });
 }
 
 } // namespace

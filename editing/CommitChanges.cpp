@@ -1,5 +1,6 @@
 #include "editing/CommitChanges.h"
 
+#include "base/FileSystem.h"
 #include "base/RegIniFile.h"
 #include "catalogue/ShellRegistry.h"
 #include "editing/CommitHomes.h"
@@ -17,13 +18,6 @@ constexpr wchar_t kUserExplorerClasses[] = L"Software\\microsoft\\windows\\curre
 constexpr wchar_t kUserClasses[] = L"Software\\classes\\clsid\\";
 constexpr wchar_t kRootClasses[] = L"CLSID\\";
 constexpr wchar_t kShellIconsSection[] = L"Shell Icons";
-
-bool FileNamed(const std::wstring& path) {
-    if (path.empty())
-        return false;
-    DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 const std::vector<std::unique_ptr<IconRec>>& EntriesOf(const IconCatalogue& catalogue, IconPage page) {
     return catalogue.Entries(page);
@@ -221,7 +215,7 @@ void CommitCursors(const IconCatalogue& catalogue) {
             if (home.systemCursor == 0)
                 continue;
             HCURSOR cursor = nullptr;
-            if (FileNamed(entry.IconFile))
+            if (IsFile(entry.IconFile))
                 cursor = LoadCursorFromFileW(entry.IconFile.c_str());
             else {
                 const std::wstring name = L"CURSOR_" + std::to_wstring(i + 1);
@@ -251,8 +245,7 @@ void CommitSystemIcons(const IconCatalogue& catalogue) {
             reg.RootKey(HKEY_CLASSES_ROOT);
             if (!reg.OpenKey(entry->HomeKey + L"\\defaulticon", false))
                 continue;
-            reg.WriteString(L"", L"",
-                            FileNamed(entry->IconFile) ? CommittedLocation(*entry) : entry->IconFile);
+            reg.WriteString(L"", L"", IsFile(entry->IconFile) ? CommittedLocation(*entry) : entry->IconFile);
         } catch (const RegistryError&) {
             // This key is skipped.
         }
@@ -283,14 +276,14 @@ CommitOutcome CommitChanges(EditingSession& session, UserInterface& ui, bool des
         CommitCursors(catalogue);
     if (changed(SystemIconsPage))
         CommitSystemIcons(catalogue);
-    if (changed(12)) {
+    if (changed(kDesktopControlsPage)) {
         if (hooks.desktopControls)
             hooks.desktopControls();
         outcome.wrote = true;
     }
-    if (changed(13) && hooks.startupOptions)
+    if (changed(kStartupOptionsPage) && hooks.startupOptions)
         hooks.startupOptions();
-    if (changed(14)) {
+    if (changed(kInterfacePage)) {
         if (hooks.interfacePage)
             hooks.interfacePage();
         outcome.wrote = true;
@@ -299,7 +292,7 @@ CommitOutcome CommitChanges(EditingSession& session, UserInterface& ui, bool des
         RefreshShellIcons(session.companion);
         outcome.refreshed = true;
     }
-    for (int page = 1; page <= kPageFlagCount; ++page)
+    for (int page = 1; page <= kPageCount; ++page)
         session.flags.SetPageChanged(page, false);
     return outcome;
 }

@@ -2,7 +2,7 @@
 
 #include "catalogue/IconPage.h"
 #include "controls/Bitmaps.h"
-#include "base/FileUtils.h"
+#include "base/FileSystem.h"
 
 namespace lv {
 

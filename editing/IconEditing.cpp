@@ -1,9 +1,12 @@
 #include "editing/IconEditing.h"
 
+#include "base/FileSystem.h"
 #include "base/RegIniFile.h"
+#include "base/SettingsTable.h"
 #include "catalogue/HandOverFiles.h"
 #include "catalogue/IconPicture.h"
-#include "base/FileUtils.h"
+#include "base/MessagePump.h"
+#include "base/PathText.h"
 #include "editing/LocationText.h"
 
 #include <shellapi.h>
@@ -23,15 +26,8 @@ void Redraw(EditingSession& session, int page) {
         session.redraw(page);
 }
 
-bool FileNamed(const std::wstring& path) {
-    if (path.empty())
-        return false;
-    DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 UniqueIcon ExtractPicture(const std::wstring& path, int index) {
-    if (!FileNamed(path))
+    if (!IsFile(path))
         return UniqueIcon();
     HICON large = nullptr;
     if (ExtractIconExW(path.c_str(), index, &large, nullptr, 1) == 0 || !large)
@@ -51,16 +47,17 @@ UniqueIcon CursorDefaultPicture(EditingSession& session, int row) {
 }
 
 std::wstring AniName(int k) {
-    return L"AniIconName" + std::to_wstring(k);
+    return SettingName(Setting::AniIconName, k);
 }
 std::wstring AniRow(int k) {
-    return L"DesktopIconIndex" + std::to_wstring(k);
+    return SettingName(Setting::DesktopIconIndex, k);
 }
+const std::wstring kAniCount = SettingName(Setting::NumofAnis);
 
 // Page 7: the record of the desktop row gets the new file, or a new record is added.
 void WriteAnimationRecord(const std::wstring& settingsKey, int row, const std::wstring& file) {
     TRegIniFile store(settingsKey);
-    int n = store.ReadInteger(kSettingsSection, L"NumofAnis", 0);
+    int n = store.ReadInteger(kSettingsSection, kAniCount, 0);
     bool matched = false;
     for (int k = 1; k <= n; ++k) {
         if (store.ReadInteger(kSettingsSection, AniRow(k), -2) == row) {
@@ -70,7 +67,7 @@ void WriteAnimationRecord(const std::wstring& settingsKey, int row, const std::w
     }
     if (!matched) {
         ++n;
-        store.WriteInteger(kSettingsSection, L"NumofAnis", n);
+        store.WriteInteger(kSettingsSection, kAniCount, n);
         store.WriteString(kSettingsSection, AniName(n), file);
         store.WriteInteger(kSettingsSection, AniRow(n), row);
     }
@@ -79,7 +76,7 @@ void WriteAnimationRecord(const std::wstring& settingsKey, int row, const std::w
 // Page 7: drops every record of the desktop row and closes the gaps, keeping the order.
 void CompactAnimationTable(const std::wstring& settingsKey, int row) {
     TRegIniFile store(settingsKey);
-    int n = store.ReadInteger(kSettingsSection, L"NumofAnis", 0);
+    int n = store.ReadInteger(kSettingsSection, kAniCount, 0);
     int w = 1;
     for (int k = 1; k <= n; ++k) {
         if (store.ReadInteger(kSettingsSection, AniRow(k), -2) == row) {
@@ -102,7 +99,7 @@ void CompactAnimationTable(const std::wstring& settingsKey, int row) {
         store.DeleteKey(kSettingsSection, AniName(k));
         store.DeleteKey(kSettingsSection, AniRow(k));
     }
-    store.WriteInteger(kSettingsSection, L"NumofAnis", w - 1);
+    store.WriteInteger(kSettingsSection, kAniCount, w - 1);
 }
 
 void ChangeAnimation(EditingSession& session, int row, const PictureChoice& choice) {
@@ -134,7 +131,7 @@ void ChangeAnimation(EditingSession& session, int row, const PictureChoice& choi
 std::wstring LocationInForce(const IconRec& entry) {
     if (entry.IconFile.empty())
         return L"%1";
-    if (FileNamed(entry.IconFile))
+    if (IsFile(entry.IconFile))
         return JoinLocation(entry.IconFile, entry.IconIndex);
     return entry.IconFile;
 }
@@ -187,7 +184,7 @@ void UndoIcon(EditingSession& session, int page, int row) {
     entry->Modified = true;
     entry->IconFile = previous.path;
     entry->IconIndex = previous.index;
-    if (page == CursorsPage && !FileNamed(previous.path))
+    if (page == CursorsPage && !IsFile(previous.path))
         entry->Icon = CursorDefaultPicture(session, row);
     else
         entry->Icon.reset();

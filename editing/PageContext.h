@@ -1,6 +1,6 @@
 // What the main window gives its pages. Each page is an object of its own folder that owns
 // its state and its controls' handlers; whatever it needs of the window (the controls, the
-// companion library, the dialogs, what the load found about Windows, the program's folders,
+// companion library, the dialogs, the settings, what the load found about Windows, the program's folders,
 // the pages' changed-flags, which page is current) reaches it through this context. The
 // window implements it and outlives every page.
 #pragma once
@@ -9,22 +9,13 @@
 #include "base/WindowsVersion.h"
 #include "companion/CompanionLibrary.h"
 #include "controls/ControlSet.h"
+#include "controls/SettingBindings.h"
 #include "controls/UserInterface.h"
 #include "editing/PageFlags.h"
 
 #include <array>
 
 namespace lv {
-
-// The main window's pages, numbered 1 to 15 like the page list.
-inline constexpr int kPageCount = 15;
-inline constexpr int kDirectoriesPage = 9;
-inline constexpr int kFavoritesPage = 10;
-inline constexpr int kThemesPage = 11;
-inline constexpr int kDesktopControlsPage = 12;
-inline constexpr int kStartupOptionsPage = 13;
-inline constexpr int kInterfacePage = 14;
-inline constexpr int kStartButtonPage = 15;
 
 // The panel of each page, indexed by page number (index 0 unused).
 using PagePanels = std::array<HWND, kPageCount + 1>;
@@ -34,6 +25,9 @@ public:
     virtual ~PageContext() = default;
 
     virtual ControlSet& Controls() = 0;
+    // Where the settings store's values live between load and save: a page holds its own
+    // there when it creates its controls.
+    virtual SettingBindings& Settings() = 0;
     virtual const CompanionLibrary& Companion() const = 0;
     virtual UserInterface& UI() = 0;
     // The main window: the owner of the dialogs the pages open.

@@ -5,7 +5,16 @@
 
 namespace lv {
 
-inline constexpr int kPageFlagCount = 15;
+// The main window's pages, numbered 1 to 15 like the page list.
+inline constexpr int kPageCount = 15;
+// The pages after the eight icon pages (catalogue/IconPage.h).
+inline constexpr int kDirectoriesPage = 9;
+inline constexpr int kFavoritesPage = 10;
+inline constexpr int kThemesPage = 11;
+inline constexpr int kDesktopControlsPage = 12;
+inline constexpr int kStartupOptionsPage = 13;
+inline constexpr int kInterfacePage = 14;
+inline constexpr int kStartButtonPage = 15;
 
 class PageFlags {
 public:
@@ -14,7 +23,7 @@ public:
     virtual void SetPageChanged(int page, bool changed) = 0;
 };
 
-// Flags held in place (tests; any owner without flags of its own).
+// Flags held in place: the main window's, and the tests'.
 class PageFlagArray : public PageFlags {
 public:
     bool PageChanged(int page) const override {
@@ -26,20 +35,8 @@ public:
     }
 
 private:
-    static bool Valid(int page) { return page >= 1 && page <= kPageFlagCount; }
-    std::array<bool, kPageFlagCount + 1> flags_{};
-};
-
-// The flags of an owner that keeps them itself (the main window: PageChanged and
-// SetPageChanged).
-template <typename Owner> class PageFlagsOf : public PageFlags {
-public:
-    explicit PageFlagsOf(Owner& owner) : owner_(owner) {}
-    bool PageChanged(int page) const override { return owner_.PageChanged(page); }
-    void SetPageChanged(int page, bool changed) override { owner_.SetPageChanged(page, changed); }
-
-private:
-    Owner& owner_;
+    static bool Valid(int page) { return page >= 1 && page <= kPageCount; }
+    std::array<bool, kPageCount + 1> flags_{};
 };
 
 } // namespace lv

@@ -2,7 +2,7 @@
 
 #include "base/RegIniFile.h"
 #include "editing/EditingCompanion.h"
-#include "base/FileUtils.h"
+#include "base/MessagePump.h"
 
 namespace lv {
 

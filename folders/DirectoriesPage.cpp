@@ -1,6 +1,7 @@
 #include "folders/DirectoriesPage.h"
 
 #include "base/ControlIds.h"
+#include "base/PathText.h"
 
 namespace lv {
 
@@ -42,9 +43,7 @@ void DirectoriesPage::Create(HWND panel, HFONT font) {
 }
 
 void DirectoriesPage::StartInFolder(const std::wstring& folder) {
-    directory_ = folder;
-    if (directory_.empty() || directory_.back() != L'\\')
-        directory_ += L'\\';
+    directory_ = WithTrailingBackslash(folder);
 }
 
 void DirectoriesPage::OpenTreeDownToDirectory() {

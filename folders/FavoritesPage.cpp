@@ -1,6 +1,7 @@
 #include "folders/FavoritesPage.h"
 
 #include "base/ControlIds.h"
+#include "base/PathText.h"
 #include "base/RegIniFile.h"
 
 namespace lv {
@@ -27,8 +28,7 @@ void FavoritesPage::FindFavoritesFolder() {
 
 void FavoritesPage::RootInFavoritesFolder() {
     // Filled by the file tree list once it takes the list's place.
-    if (!root_.empty() && root_.back() != L'\\')
-        root_ += L'\\';
+    root_ = WithTrailingBackslash(root_);
     selectedFavorite_.clear();
 }
 

@@ -168,6 +168,17 @@ void InterfacePage::Create(HWND panel, HFONT font) {
     controls.OnChange(ctl::CheckBox18, [this] { CheckBox18Click(); });
     controls.OnChange(ctl::CheckBox1, [this] { CheckBox1Click(); });
     controls.OnChange(ctl::Edit4, [this] { Edit4Change(); });
+
+    SettingBindings& settings = context_.Settings();
+    settings.Hold(Setting::FillTrans, fillTrans_);
+    // The tray option only when there is a taskbar to hold the icon.
+    settings.Bind(
+        Setting::SystemTray,
+        [this](const std::wstring& stored) {
+            bool taskbar = FindWindowW(L"Shell_TrayWnd", nullptr) != nullptr;
+            context_.Controls().SetChecked(ctl::CheckBox10, StoredBool(stored) && taskbar);
+        },
+        [this] { return StoredText(PlacedOnTray()); });
 }
 
 void InterfacePage::ShowRecycleBinCaption() {

@@ -38,10 +38,6 @@ public:
     // The page's commit step (wrapping, overlay, picture options, tool tips).
     void CommitPage();
 
-    // The transparent caption background ("FillTrans").
-    bool TransparentIconTextBackground() const { return fillTrans_; }
-    void SetTransparentIconTextBackground(bool transparent) { fillTrans_ = transparent; }
-
     void spSkinSpeedButton8Click();
     void spSkinSpeedButton9Click();
     void spSkinCheckRadioBox2Click();
@@ -62,6 +58,7 @@ private:
     void SendIconTextColours();
 
     PageContext& context_;
+    // The transparent caption background ("FillTrans").
     bool fillTrans_ = false;
     bool shortcutOverlay_ = true;
 };

@@ -134,6 +134,16 @@ void StartButtonPage::Create(HWND panel, HFONT font) {
     controls.OnChange(ctl::spSkinSpeedButton7, [this] { spSkinSpeedButton7Click(); });
     controls.OnChange(ctl::spSkinSpeedButton10, [this] { spSkinSpeedButton10Click(); });
     controls.OnChange(ctl::spSkinButton30, [this] { spSkinButton30Click(); });
+
+    // The companion library draws the button from these values as they are stored.
+    SettingBindings& settings = context_.Settings();
+    settings.Hold(Setting::StartCaption, caption_);
+    settings.Bind(
+        Setting::StartColor, [this](const std::wstring& stored) { SetColour(StoredInt(stored)); },
+        [this] { return std::to_wstring(colour_); });
+    settings.Hold(Setting::StartTextTrans, textTransparent_);
+    settings.Hold(Setting::StartUse, use_);
+    settings.Hold(Setting::StartHide, hide_);
 }
 
 void StartButtonPage::TakeFieldColourForFontSample() {

@@ -20,19 +20,6 @@ public:
     // changes).
     void ShowCaption();
 
-    // The Start button as the settings hold it.
-    const std::wstring& Caption() const { return caption_; }
-    void SetCaption(const std::wstring& caption) { caption_ = caption; }
-    int Colour() const { return colour_; }
-    // The button colour and its swatch.
-    void SetColour(int colour);
-    bool TextTransparent() const { return textTransparent_; }
-    void SetTextTransparent(bool transparent) { textTransparent_ = transparent; }
-    bool Changed() const { return use_; }
-    void SetChanged(bool use) { use_ = use; }
-    bool Hidden() const { return hide_; }
-    void SetHidden(bool hide) { hide_ = hide; }
-
     void CheckBox11Click();
     void CheckBox12Click();
     void Edit2Change();
@@ -43,6 +30,9 @@ public:
     void spSkinButton30Click();
 
 private:
+    // The button colour and its swatch.
+    void SetColour(int colour);
+
     PageContext& context_;
     std::wstring caption_ = L"Start";           // StartCaption
     int colour_ = static_cast<int>(0x8000000F); // StartColor: the button face

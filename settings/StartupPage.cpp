@@ -1,7 +1,7 @@
 #include "settings/StartupPage.h"
 
 #include "base/ControlIds.h"
-#include "base/FileUtils.h"
+#include "base/PathText.h"
 #include "base/RegIniFile.h"
 
 namespace lv {

@@ -1,7 +1,7 @@
 #include "themes/ThemePage.h"
 
 #include "base/ControlIds.h"
-#include "base/FileUtils.h"
+#include "base/PathText.h"
 #include "base/RegIniFile.h"
 #include "themes/WallpaperStyle.h"
 
@@ -10,8 +10,6 @@
 namespace lv {
 
 namespace {
-
-constexpr wchar_t kDefaultThemesDir[] = L"c:\\program files\\plus!\\themes\\";
 
 const wchar_t* const kStyleItems[] = {L"Tile", L"Center", L"Stretch", nullptr};
 const wchar_t* const kThemeItems[] = {L"Current Window Settings", nullptr};
@@ -134,9 +132,9 @@ void ThemePage::ListThemes() {
         std::wstring path;
         if (appPaths.OpenKey(L"software\\microsoft\\windows\\currentversion\\App Paths", false))
             path = appPaths.ReadString(L"Themes.Exe", L"Path", L"");
-        themes = IsDirectory(path) ? path : kDefaultThemesDir;
+        themes = ThemesDirectoryFrom(path);
     } catch (const RegistryError&) {
-        themes = kDefaultThemesDir;
+        themes = kDefaultThemesDirectory;
     }
     ControlSet& controls = context_.Controls();
     WIN32_FIND_DATAW found;

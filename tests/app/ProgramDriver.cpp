@@ -1,4 +1,5 @@
 #include "ProgramDriver.h"
+#include "base/FileSystem.h"
 
 #include "controls/AskUserDialog.h"
 
@@ -168,15 +169,7 @@ std::wstring DialogMessage(HWND dialog) {
 }
 
 std::string ReadTextFile(const std::wstring& path) {
-    std::string text;
-    if (FILE* f = _wfopen(path.c_str(), L"rb")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-            text.append(buffer, n);
-        std::fclose(f);
-    }
-    return text;
+    return lv::ReadWholeFile(path).value_or(std::string());
 }
 
 bool SaveWindowPicture(HWND hwnd, const std::wstring& path) {

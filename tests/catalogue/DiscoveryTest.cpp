@@ -1,6 +1,7 @@
 #include "catalogue/Discovery.h"
 
 #include "TestIcons.h"
+#include "base/FileSystem.h"
 #include "catalogue/HandOverFiles.h"
 #include "support/ScratchFolder.h"
 #include "support/ScratchRegistry.h"
@@ -418,7 +419,7 @@ void SeedSystemIcons() {
 TEST_F(DiscoveryTest, SystemIconsRecordTheirDefaultsAtTheFirstRun) {
     SeedSystemIcons();
     const std::wstring defaults = home + L"\\Defaults.txt";
-    ASSERT_FALSE(lv::FileExists(defaults));
+    ASSERT_FALSE(lv::IsFile(defaults));
     Run();
     ExpectPage(lv::SystemIconsPage, {
                                         {L"AAA file", L"c:\\a.ico", 1, L"c:\\a.ico,1"},
@@ -491,7 +492,7 @@ TEST_F(DiscoveryTest, SkippingTheSystemIconWalk) {
         options.loadFaster = c.loadFaster;
         Run();
         EXPECT_EQ(catalogue->Count(lv::SystemIconsPage), 0);
-        ASSERT_TRUE(lv::FileExists(defaults)) << "created, and left empty, at the first run";
+        ASSERT_TRUE(lv::IsFile(defaults)) << "created, and left empty, at the first run";
         EXPECT_EQ(lvtest::ReadBytes(defaults), c.defaultsBefore ? "AAA file\r\nc:\\old.ico,0\r\n" : "");
     }
     // A later full start never fills the file created empty.
@@ -523,7 +524,7 @@ TEST_F(DiscoveryTest, HomeDirectoryGoneStillListsTheSystemIcons) {
     EXPECT_EQ(catalogue->Count(lv::SystemIconsPage), 5);
     EXPECT_EQ(catalogue->IconEntryAt(lv::SystemIconsPage, 4)->DefaultLocation, L"");
     EXPECT_EQ(catalogue->Count(lv::CursorsPage), 15);
-    EXPECT_FALSE(lv::FileExists(home + L"\\Defaults.txt"));
+    EXPECT_FALSE(lv::IsFile(home + L"\\Defaults.txt"));
 }
 
 } // namespace

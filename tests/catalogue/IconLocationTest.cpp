@@ -87,10 +87,4 @@ TEST(ExpandIconPath, Cases) {
     }
 }
 
-TEST(JoinFolderAndName, Cases) {
-    EXPECT_EQ(lv::JoinFolderAndName(L"c:\\a", L"b"), L"c:\\a\\b");
-    EXPECT_EQ(lv::JoinFolderAndName(L"c:\\a\\", L"b"), L"c:\\a\\b");
-    EXPECT_EQ(lv::JoinFolderAndName(L"", L"b"), L"b");
-}
-
 } // namespace

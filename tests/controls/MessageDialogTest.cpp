@@ -6,6 +6,8 @@
 #include "controls/Bitmaps.h"
 #include "controls/DialogParts.h"
 
+#include "support/UiThread.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,39 +18,7 @@
 
 namespace {
 
-// Runs the code under test on a thread of its own, as the program's one UI thread.
-class UiThread {
-public:
-    explicit UiThread(std::function<int()> body)
-        : thread_([this, body = std::move(body)] {
-              threadId_ = GetCurrentThreadId();
-              result_ = body();
-              done_ = true;
-          }) {}
-    // Waits for the body; a body still running after the wait is ended with WM_QUIT, which
-    // the modal loops give up on.
-    int Finish() {
-        for (int i = 0; i < 200 && !done_; ++i)
-            Sleep(25);
-        while (!done_) {
-            ADD_FAILURE() << "the dialog did not close; quitting its loop";
-            PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
-            Sleep(200);
-        }
-        thread_.join();
-        return result_;
-    }
-    ~UiThread() {
-        if (thread_.joinable())
-            Finish();
-    }
-
-private:
-    std::atomic<bool> done_{false};
-    std::atomic<DWORD> threadId_{0};
-    int result_ = -1;
-    std::thread thread_;
-};
+using lvtest::UiThread;
 
 HWND WaitForWindow(const wchar_t* className, const std::wstring& caption) {
     for (int i = 0; i < 400; ++i) {

@@ -303,7 +303,7 @@ TEST_F(CommitTest, NothingChangedWritesNothingAndClearsTheFlags) {
     EXPECT_TRUE(companion_.calls.empty());
     EXPECT_EQ(ShellIcon(5), L"<absent>");
     EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, L"control panel\\Cursors", L"wait"), L"<absent>");
-    for (int page = 1; page <= kPageFlagCount; ++page)
+    for (int page = 1; page <= kPageCount; ++page)
         EXPECT_FALSE(flags_.PageChanged(page)) << page;
 }
 

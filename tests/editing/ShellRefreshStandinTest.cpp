@@ -8,19 +8,14 @@
 #include "editing/ShellRefresh.h"
 #include "support/ScratchRegistry.h"
 
+#include "base/ProgramDirectories.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using lvtest::DesktopItem;
 using lvtest::StandinShell;
-
-std::wstring ProgramFolder() {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    return folder.substr(0, folder.find_last_of(L'\\'));
-}
 
 // Passes every call to the library; while the hook is off the shell's icons are thrown
 // about, as a shell rebuilding its icon view may do.
@@ -44,7 +39,7 @@ TEST(ShellRefreshStandinTest, IconsEndWhereTheyWere) {
     lvtest::SetRegString(HKEY_CURRENT_USER, L"Control Panel\\Desktop\\WindowMetrics", L"Shell Icon Size",
                          L"40");
     lv::CompanionLibrary library;
-    library.Load(ProgramFolder());
+    library.Load(lv::ProgramFolder());
     ASSERT_TRUE(library.IsLoaded()) << "LVStartBtn.dll beside the test";
 
     StandinShell shell({{L"My Computer", 20, 20, L"#ff0000"},

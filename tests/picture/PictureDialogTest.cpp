@@ -6,7 +6,9 @@
 #include "controls/DialogUserInterface.h"
 #include "controls/picture/PictureDialog.h"
 #include "controls/picture/TilePreview.h"
+#include "base/ProgramDirectories.h"
 #include "support/ScratchFolder.h"
+#include "support/UiThread.h"
 
 #include <gtest/gtest.h>
 
@@ -27,37 +29,7 @@ constexpr wchar_t kIconFilter[] =
     L"files|*.Exe;*.DLL;*.CPL;*.VBX;*.OCX;*.DRV|"
     L"All files (*.*)|*.*";
 
-// Runs the dialog on a thread of its own, as the program's one UI thread.
-class UiThread {
-public:
-    explicit UiThread(std::function<bool()> body)
-        : thread_([this, body = std::move(body)] {
-              threadId_ = GetCurrentThreadId();
-              result_ = body();
-              done_ = true;
-          }) {}
-    bool Finish() {
-        for (int i = 0; i < 200 && !done_; ++i)
-            Sleep(25);
-        while (!done_) {
-            ADD_FAILURE() << "the dialog did not close; quitting its loop";
-            PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
-            Sleep(200);
-        }
-        thread_.join();
-        return result_;
-    }
-    ~UiThread() {
-        if (thread_.joinable())
-            Finish();
-    }
-
-private:
-    std::atomic<bool> done_{false};
-    std::atomic<DWORD> threadId_{0};
-    std::atomic<bool> result_{false};
-    std::thread thread_;
-};
+using lvtest::UiThread;
 
 HWND WaitForDialog(const std::wstring& caption) {
     for (int i = 0; i < 400; ++i) {
@@ -75,17 +47,9 @@ std::wstring Text(HWND hwnd) {
     return text;
 }
 
-std::wstring ProgramFolder() {
-    wchar_t path[MAX_PATH];
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    folder.resize(folder.find_last_of(L"\\/"));
-    return folder;
-}
-
 void SaveScreenshot(HWND hwnd, const std::wstring& name) {
     Sleep(400); // let the dialog's thread finish painting
-    std::wstring folder = ProgramFolder();
+    std::wstring folder = lv::ProgramFolder();
     folder.resize(folder.find_last_of(L"\\/") + 1);
     folder += L"screenshots";
     CreateDirectoryW(folder.c_str(), nullptr);
@@ -137,7 +101,7 @@ protected:
 };
 
 TEST_F(PictureDialogTest, LibraryOfTwentyIconsWithTheFifthTileMarkedGivesIconIndexFour) {
-    lv::PictureRequest request = IconRequest(ProgramFolder() + L"\\picture_twenty_icons.dll");
+    lv::PictureRequest request = IconRequest(lv::ProgramFolder() + L"\\picture_twenty_icons.dll");
     UiThread thread([&] { return ui.ChoosePicture(nullptr, request); });
     HWND dialog = WaitForDialog(L"Select an Icon");
     ASSERT_NE(nullptr, dialog);
@@ -160,12 +124,12 @@ TEST_F(PictureDialogTest, LibraryOfTwentyIconsWithTheFifthTileMarkedGivesIconInd
     ASSERT_TRUE(thread.Finish());
     EXPECT_EQ(4, request.MarkedTile());
     EXPECT_EQ(-1, request.resultList[1]);
-    EXPECT_EQ(ProgramFolder() + L"\\picture_twenty_icons.dll", request.fileName);
+    EXPECT_EQ(lv::ProgramFolder() + L"\\picture_twenty_icons.dll", request.fileName);
     EXPECT_FALSE(IsWindow(dialog)) << "the dialog window is destroyed after each use";
 }
 
 TEST_F(PictureDialogTest, AcceptingWithNoTileMarkedGivesZero) {
-    lv::PictureRequest request = IconRequest(ProgramFolder() + L"\\picture_twenty_icons.dll");
+    lv::PictureRequest request = IconRequest(lv::ProgramFolder() + L"\\picture_twenty_icons.dll");
     request.resultList = {9, 9};
     UiThread thread([&] { return ui.ChoosePicture(nullptr, request); });
     HWND dialog = WaitForDialog(L"Select an Icon");
@@ -329,7 +293,7 @@ TEST_F(PictureDialogTest, ActualSizeSettingShowsEveryImageOfTheLibrary) {
                                              0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr));
     const wchar_t on[] = L"1";
     RegSetValueExW(key, L"ActualSize", 0, REG_SZ, reinterpret_cast<const BYTE*>(on), sizeof(on));
-    lv::PictureRequest request = IconRequest(ProgramFolder() + L"\\picture_twenty_icons.dll");
+    lv::PictureRequest request = IconRequest(lv::ProgramFolder() + L"\\picture_twenty_icons.dll");
     UiThread thread([&] { return ui.ChoosePicture(nullptr, request); });
     HWND dialog = WaitForDialog(L"Select an Icon");
     HWND preview = dialog ? GetDlgItem(dialog, TOpenPictureDialog::kPreviewId) : nullptr;

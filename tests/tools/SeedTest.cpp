@@ -1,6 +1,7 @@
 #include "SeedSandbox.h"
 #include "base/Handles.h"
-#include "base/FileUtils.h"
+#include "base/FileSystem.h"
+#include "base/PathText.h"
 #include "support/ScratchFolder.h"
 #include "support/ScratchRegistry.h"
 
@@ -45,17 +46,8 @@ std::vector<std::wstring> SubkeyNames(HKEY root, const std::wstring& path) {
 }
 
 std::vector<unsigned char> ReadAll(const std::wstring& path) {
-    std::vector<unsigned char> bytes;
-    lv::UniqueFile file(
-        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-    if (!file)
-        return bytes;
-    bytes.resize(GetFileSize(file.get(), nullptr));
-    DWORD got = 0;
-    if (!bytes.empty() &&
-        !ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr))
-        bytes.clear();
-    return bytes;
+    std::string bytes = lv::ReadWholeFile(path).value_or(std::string());
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 
 // The width of a bitmap (through the system) or of a JPEG file (through the program's

@@ -1,6 +1,6 @@
 #include "SeedParts.h"
 
-#include "base/FileUtils.h"
+#include "base/PathText.h"
 
 #include <shlobj.h>
 

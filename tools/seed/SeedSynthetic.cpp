@@ -1,7 +1,7 @@
 #include "SeedParts.h"
 
 #include "base/Handles.h"
-#include "base/FileUtils.h"
+#include "base/PathText.h"
 
 #include <cstdio>
 

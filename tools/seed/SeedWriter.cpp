@@ -1,7 +1,8 @@
 #include "SeedWriter.h"
 
 #include "base/Handles.h"
-#include "base/FileUtils.h"
+#include "base/FileSystem.h"
+#include "base/PathText.h"
 
 namespace lvseed {
 

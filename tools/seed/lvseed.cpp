@@ -2,6 +2,7 @@
 // configuration. Usage:
 //   lvseed [--types N] [--classes N] [--no-shell] [--files-root FOLDER]
 #include "SeedSandbox.h"
+#include "base/Utf8.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -11,10 +12,7 @@ namespace {
 
 void Print(const std::wstring& line) {
     // UTF-8 on the console, whatever the code page.
-    int n = WideCharToMultiByte(CP_UTF8, 0, line.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, line.c_str(), -1, text.data(), n, nullptr, nullptr);
-    std::fputs(text.c_str(), stdout);
+    std::fputs(lv::ToUtf8(line).c_str(), stdout);
     std::fputs("\n", stdout);
 }
 

@@ -1,5 +1,6 @@
-#include "app/Directories.h"
-#include "base/FileUtils.h"
+#include "base/ProgramDirectories.h"
+#include "base/FileSystem.h"
+#include "base/PathText.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -56,16 +57,6 @@ TEST(Directories, DefaultsBelowTheApplicationDataFolder) {
     EXPECT_EQ(lv::DefaultHomeDirectory(L""), L"Oakhollow\\lumivista");
 }
 
-TEST(Directories, SmallPathRules) {
-    EXPECT_EQ(lv::WithTrailingBackslash(L"C:\\Program Files"), L"C:\\Program Files\\");
-    EXPECT_EQ(lv::WithTrailingBackslash(L"C:\\"), L"C:\\");
-    EXPECT_EQ(lv::WithTrailingBackslash(L""), L"");
-    EXPECT_EQ(lv::DriveRootOf(L"D:\\Program Files\\Lumivista\\"), L"D:\\");
-    EXPECT_EQ(lv::DriveRootOf(L""), L"");
-    EXPECT_EQ(lv::SystemFoldersKey(true), L"software\\microsoft\\windows NT");
-    EXPECT_EQ(lv::SystemFoldersKey(false), L"software\\microsoft\\windows");
-}
-
 TEST(Directories, WriteTestInTheHomeDirectory) {
     lvtest::ScratchFolder dir;
     dir.WriteFile(L"blocker");
@@ -86,6 +77,11 @@ TEST(Directories, WriteTestInTheHomeDirectory) {
         EXPECT_EQ(lv::CanWriteIn(c.folder), c.expected);
         EXPECT_FALSE(lv::PathExists(lv::JoinPath(c.folder, L"test.$$$"))) << "the test file is left behind";
     }
+}
+
+TEST(Directories, SystemFoldersKey) {
+    EXPECT_EQ(lv::SystemFoldersKey(true), L"software\\microsoft\\windows NT");
+    EXPECT_EQ(lv::SystemFoldersKey(false), L"software\\microsoft\\windows");
 }
 
 TEST(Directories, ThemesDirectory) {

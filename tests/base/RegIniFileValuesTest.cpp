@@ -1,223 +1,15 @@
-#include "base/RegIniFile.h"
-#include "support/ScratchRegistry.h"
-
-#include <gtest/gtest.h>
-#include <sddl.h>
+// The registry class: reading and writing values of each kind, and the errors it raises.
+#include "RegistryTestHelpers.h"
 
 #include <climits>
+#include <functional>
 #include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
-using lv::RegistryError;
-using lv::TRegIniFile;
-using lvtest::GetRegString;
-using lvtest::ScratchRegistry;
-using lvtest::SetRegDWord;
-using lvtest::SetRegString;
-
-std::string Narrow(const std::wstring& text) {
-    return std::string(text.begin(), text.end());
-}
-
-void SetRegValue(HKEY root, const std::wstring& key, const std::wstring& name, DWORD type, const void* data,
-                 DWORD size) {
-    HKEY k = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(root, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
-              ERROR_SUCCESS);
-    EXPECT_EQ(RegSetValueExW(k, name.c_str(), 0, type, static_cast<const BYTE*>(data), size), ERROR_SUCCESS);
-    RegCloseKey(k);
-}
-
-void SetRegText(HKEY root, const std::wstring& key, const std::wstring& name, DWORD type,
-                const std::wstring& text) {
-    SetRegValue(root, key, name, type, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
-}
-
-// Type and raw bytes of a value; type REG_NONE with no bytes and exists false when absent.
-struct Raw {
-    bool exists = false;
-    DWORD type = REG_NONE;
-    std::vector<BYTE> data;
-};
-Raw GetRaw(HKEY root, const std::wstring& key, const std::wstring& name) {
-    Raw raw;
-    DWORD size = 0;
-    if (RegGetValueW(root, key.c_str(), name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &raw.type, nullptr, &size) !=
-        ERROR_SUCCESS)
-        return raw;
-    raw.data.resize(size);
-    if (RegGetValueW(root, key.c_str(), name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &raw.type,
-                     raw.data.empty() ? nullptr : raw.data.data(), &size) == ERROR_SUCCESS) {
-        raw.exists = true;
-        raw.data.resize(size);
-    }
-    return raw;
-}
-
-bool KeyPresent(HKEY root, const std::wstring& key) {
-    HKEY k = nullptr;
-    if (RegOpenKeyExW(root, key.c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(k);
-    return true;
-}
-
-// The message of the RegistryError the call raises; "<none>" when it raises nothing.
-template <typename F> std::wstring ErrorOf(F&& call) {
-    try {
-        call();
-    } catch (const RegistryError& e) {
-        return e.Message();
-    }
-    return L"<none>";
-}
-
-// A key of the scratch area whose access list lets everyone read it and nothing more, so
-// that opening it for full access is refused. The access list is put back at the end so
-// the scratch area can be removed.
-class ReadOnlyKey {
-public:
-    ReadOnlyKey(const std::wstring& path) : path_(path) {
-        SetRegString(HKEY_CURRENT_USER, path_ + L"\\Inner", L"Name", L"inside");
-        SetRegString(HKEY_CURRENT_USER, path_, L"Name", L"value");
-        SetAccess(L"D:P(A;OICI;KR;;;WD)");
-    }
-    ~ReadOnlyKey() { SetAccess(L"D:P(A;OICI;KA;;;WD)"); }
-
-private:
-    void SetAccess(const wchar_t* sddl) {
-        PSECURITY_DESCRIPTOR sd = nullptr;
-        ASSERT_TRUE(
-            ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &sd, nullptr));
-        HKEY k = nullptr;
-        ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, path_.c_str(), 0, WRITE_DAC, &k), ERROR_SUCCESS);
-        EXPECT_EQ(RegSetKeySecurity(k, DACL_SECURITY_INFORMATION, sd), ERROR_SUCCESS);
-        RegCloseKey(k);
-        LocalFree(sd);
-    }
-    std::wstring path_;
-};
-
-// A volatile key: the registry refuses to create a lasting key below it, which makes key
-// creation fail on demand.
-void MakeVolatileKey(const std::wstring& path) {
-    HKEY k = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_VOLATILE,
-                              KEY_ALL_ACCESS, nullptr, &k, nullptr),
-              ERROR_SUCCESS);
-    RegCloseKey(k);
-}
-
-TEST(RegIniFile, CreationOpensThePathCreatingEveryMissingKey) {
-    ScratchRegistry scratch;
-    TRegIniFile ini(scratch.Path() + L"\\One\\Two\\Three");
-    EXPECT_TRUE(ini.HasCurrentKey());
-    EXPECT_EQ(ini.RootKey(), HKEY_CURRENT_USER);
-    ini.WriteString(L"", L"Here", L"yes");
-    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, scratch.Path() + L"\\One\\Two\\Three", L"Here"), L"yes");
-}
-
-TEST(RegIniFile, CreationThatFailsLeavesNoCurrentKey) {
-    ScratchRegistry scratch;
-    MakeVolatileKey(scratch.Path() + L"\\Volatile");
-    TRegIniFile ini(scratch.Path() + L"\\Volatile\\Lasting");
-    EXPECT_FALSE(ini.HasCurrentKey());
-    EXPECT_FALSE(KeyPresent(HKEY_CURRENT_USER, scratch.Path() + L"\\Volatile\\Lasting"));
-}
-
-TEST(RegIniFile, RootKeyClosesTheCurrentKey) {
-    ScratchRegistry scratch;
-    scratch.Redirect(HKEY_LOCAL_MACHINE);
-    SetRegString(HKEY_LOCAL_MACHINE, L"Machine", L"Where", L"machine");
-    TRegIniFile ini(scratch.Path());
-    ASSERT_TRUE(ini.HasCurrentKey());
-    ini.RootKey(HKEY_LOCAL_MACHINE);
-    EXPECT_EQ(ini.RootKey(), HKEY_LOCAL_MACHINE);
-    EXPECT_FALSE(ini.HasCurrentKey());
-    // With no key open, sections are taken below the root.
-    EXPECT_EQ(ini.ReadString(L"Machine", L"Where", L"def"), L"machine");
-    EXPECT_TRUE(ini.OpenKey(L"Machine", false));
-    EXPECT_EQ(ini.ReadString(L"", L"Where", L"def"), L"machine");
-}
-
-TEST(RegIniFile, OpenKeyPaths) {
-    ScratchRegistry scratch;
-    const std::wstring base = scratch.Path();
-    // Each key names itself in its value "Where", so a case can tell which key is current.
-    for (const wchar_t* key : {L"A", L"A\\B", L"A\\B\\C", L"B"})
-        SetRegString(HKEY_CURRENT_USER, base + L"\\" + key, L"Where", key);
-
-    struct Case {
-        const char* name;
-        std::wstring first; // opened before, empty for none
-        std::wstring path;
-        bool create;
-        bool result;
-        std::wstring where; // "Where" of the current key afterwards
-    } cases[] = {
-        {"absolute from the root", L"", L"\\" + base + L"\\A\\B", false, true, L"A\\B"},
-        {"absolute while a key is open", L"\\" + base + L"\\A\\B", L"\\" + base + L"\\B", false, true, L"B"},
-        {"relative below the current key", L"\\" + base + L"\\A", L"B", false, true, L"A\\B"},
-        {"relative two levels", L"\\" + base + L"\\A", L"B\\C", false, true, L"A\\B\\C"},
-        {"relative with no key open", L"", base + L"\\B", false, true, L"B"},
-        {"missing without create keeps the key", L"\\" + base + L"\\A", L"Missing", false, false, L"A"},
-        {"missing with create", L"\\" + base + L"\\A", L"New\\Deeper", true, true, L"<none>"},
-        {"existing with create", L"\\" + base + L"\\A", L"B", true, true, L"A\\B"},
-        {"empty path reopens the current key", L"\\" + base + L"\\A", L"", false, true, L"A"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TRegIniFile ini;
-        if (!c.first.empty()) {
-            ASSERT_TRUE(ini.OpenKey(c.first, false));
-        }
-        EXPECT_EQ(ini.OpenKey(c.path, c.create), c.result);
-        EXPECT_EQ(ini.ReadString(L"", L"Where", L"<none>"), c.where);
-    }
-    EXPECT_TRUE(KeyPresent(HKEY_CURRENT_USER, base + L"\\A\\New\\Deeper"));
-    EXPECT_FALSE(KeyPresent(HKEY_CURRENT_USER, base + L"\\A\\Missing"));
-}
-
-TEST(RegIniFile, OpenKeyFallsBackToReadOnly) {
-    ScratchRegistry scratch;
-    const std::wstring path = scratch.Path() + L"\\Locked";
-    ReadOnlyKey locked(path);
-    TRegIniFile ini;
-    ASSERT_TRUE(ini.OpenKey(L"\\" + path, false));
-    EXPECT_EQ(ini.ReadString(L"", L"Name", L"def"), L"value");
-    EXPECT_EQ(ini.ReadString(L"Inner", L"Name", L"def"), L"inside");
-    EXPECT_EQ(ErrorOf([&] { ini.WriteString(L"", L"Name", L"changed"); }), L"Failed to set data for 'Name'");
-    EXPECT_EQ(ErrorOf([&] { ini.WriteDWord(L"", L"Count", 3); }), L"Failed to set data for 'Count'");
-    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, path, L"Name"), L"value");
-}
-
-TEST(RegIniFile, KeyExistsLeavesTheCurrentKey) {
-    ScratchRegistry scratch;
-    const std::wstring base = scratch.Path();
-    SetRegString(HKEY_CURRENT_USER, base + L"\\A\\B", L"Where", L"A\\B");
-    SetRegString(HKEY_CURRENT_USER, base + L"\\A", L"Where", L"A");
-    TRegIniFile ini;
-    ASSERT_TRUE(ini.OpenKey(L"\\" + base + L"\\A", false));
-    struct Case {
-        std::wstring path;
-        bool expected;
-    } cases[] = {
-        {L"B", true},
-        {L"b", true},
-        {L"Missing", false},
-        {L"\\" + base + L"\\A\\B", true},
-        {L"\\" + base + L"\\B", false},
-        {L"", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(Narrow(c.path));
-        EXPECT_EQ(ini.KeyExists(c.path), c.expected);
-        EXPECT_EQ(ini.ReadString(L"", L"Where", L"<none>"), L"A");
-    }
-}
+using namespace lvtest::registry;
 
 TEST(RegIniFile, ReadString) {
     ScratchRegistry scratch;
@@ -309,6 +101,53 @@ TEST(RegIniFile, WriteErrors) {
               L"Failed to create key Volatile\\Lasting");
     // The existing volatile key itself takes values.
     EXPECT_EQ(ErrorOf([&] { ini.WriteString(L"Volatile", L"Name", L"x"); }), L"<none>");
+}
+
+TEST(RegIniFile, ErrorsCarryTheStatusTheKeyAndTheValueName) {
+    ScratchRegistry scratch;
+    SetRegDWord(HKEY_CURRENT_USER, scratch.Path() + L"\\Section", L"Number", 5);
+    MakeVolatileKey(scratch.Path() + L"\\Volatile");
+    TRegIniFile ini(scratch.Path());
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        LONG status; // 0: any failure status
+        std::wstring key;
+        std::wstring valueName;
+    } cases[] = {
+        {"wrong type", [&] { ini.ReadString(L"Section", L"Number", L""); }, ERROR_DATATYPE_MISMATCH,
+         L"HKEY_CURRENT_USER\\" + scratch.Path() + L"\\Section", L"Number"},
+        {"section from the root",
+         [&] { ini.ReadInteger(L"\\" + scratch.Path() + L"\\Section", L"Number", 0); },
+         ERROR_DATATYPE_MISMATCH, L"HKEY_CURRENT_USER\\" + scratch.Path() + L"\\Section", L"Number"},
+        {"key not created", [&] { ini.WriteString(L"Volatile\\Lasting", L"Name", L"x"); }, 0,
+         L"HKEY_CURRENT_USER\\" + scratch.Path() + L"\\Volatile\\Lasting", L"Name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.call();
+            ADD_FAILURE() << "no error";
+        } catch (const RegistryError& e) {
+            if (c.status) {
+                EXPECT_EQ(e.Status(), c.status);
+            } else {
+                EXPECT_NE(e.Status(), ERROR_SUCCESS);
+            }
+            EXPECT_EQ(Narrow(e.Key()), Narrow(c.key));
+            EXPECT_EQ(Narrow(e.ValueName()), Narrow(c.valueName));
+        }
+    }
+    // The key in force after OpenKey is where a section is taken below.
+    TRegIniFile root;
+    ASSERT_TRUE(root.OpenKey(scratch.Path(), false));
+    ASSERT_TRUE(root.OpenKey(L"Section", false));
+    try {
+        root.ReadString(L"", L"Number", L"");
+        ADD_FAILURE() << "no error";
+    } catch (const RegistryError& e) {
+        EXPECT_EQ(Narrow(e.Key()), Narrow(L"HKEY_CURRENT_USER\\" + scratch.Path() + L"\\Section"));
+    }
 }
 
 TEST(RegIniFile, ReadIntegerAndReadBool) {
@@ -405,31 +244,6 @@ TEST(RegIniFile, DoubleWords) {
     EXPECT_EQ(ErrorOf([&] { ini.ReadDWord(L"S", L"Binary", 0); }), L"Invalid data type for 'Binary'");
 }
 
-TEST(RegIniFile, DeleteKeyAndDeleteValue) {
-    ScratchRegistry scratch;
-    const std::wstring s = scratch.Path() + L"\\S";
-    SetRegString(HKEY_CURRENT_USER, s, L"Gone", L"x");
-    SetRegString(HKEY_CURRENT_USER, s, L"Kept", L"y");
-    SetRegString(HKEY_CURRENT_USER, s, L"", L"unnamed");
-    SetRegString(HKEY_CURRENT_USER, scratch.Path(), L"Top", L"t");
-    TRegIniFile ini(scratch.Path());
-
-    ini.DeleteKey(L"S", L"Gone");
-    ini.DeleteKey(L"S", L"");
-    ini.DeleteKey(L"S", L"NeverThere");
-    ini.DeleteKey(L"Missing", L"Gone"); // a section that does not open: nothing happens
-    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, s, L"Gone"), L"<absent>");
-    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, s, L""), L"<absent>");
-    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, s, L"Kept"), L"y");
-    EXPECT_TRUE(KeyPresent(HKEY_CURRENT_USER, s)); // only the value goes
-    EXPECT_FALSE(KeyPresent(HKEY_CURRENT_USER, scratch.Path() + L"\\Missing"));
-
-    EXPECT_TRUE(ini.DeleteValue(L"Top"));
-    EXPECT_FALSE(ini.DeleteValue(L"Top"));
-    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, scratch.Path(), L"Top"), L"<absent>");
-    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, s, L"Kept"), L"y");
-}
-
 TEST(RegIniFile, ReadBinaryData) {
     ScratchRegistry scratch;
     const BYTE four[] = {0x10, 0x20, 0x30, 0x40};
@@ -469,43 +283,6 @@ TEST(RegIniFile, ReadBinaryData) {
         for (std::size_t i = c.error ? 0 : got; i < buffer.size(); ++i)
             EXPECT_EQ(buffer[i], 0xCD) << "byte " << i;
     }
-}
-
-TEST(RegIniFile, GetKeyNamesInRegistryOrder) {
-    ScratchRegistry scratch;
-    const std::wstring names[] = {L"Zeta", L"alpha", L"\u65e5\u672c", L"Mid", std::wstring(200, L'k')};
-    for (const std::wstring& name : names)
-        SetRegString(HKEY_CURRENT_USER, scratch.Path() + L"\\List\\" + name + L"\\Child", L"", L"x");
-    SetRegString(HKEY_CURRENT_USER, scratch.Path() + L"\\List", L"NotAKey", L"x");
-
-    std::vector<std::wstring> expected;
-    HKEY k = nullptr;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, (scratch.Path() + L"\\List").c_str(), 0, KEY_READ, &k),
-              ERROR_SUCCESS);
-    wchar_t name[256];
-    for (DWORD i = 0;; ++i) {
-        DWORD len = 256;
-        if (RegEnumKeyExW(k, i, name, &len, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
-            break;
-        expected.emplace_back(name, len);
-    }
-    RegCloseKey(k);
-    ASSERT_EQ(expected.size(), 5u);
-
-    TRegIniFile ini(scratch.Path() + L"\\List");
-    EXPECT_EQ(ini.GetKeyNames(), expected);
-    ASSERT_TRUE(ini.OpenKey(L"Mid\\Child", false));
-    EXPECT_TRUE(ini.GetKeyNames().empty());
-}
-
-TEST(RegIniFile, RedirectedClassesRoot) {
-    ScratchRegistry scratch;
-    scratch.Redirect(HKEY_CLASSES_ROOT);
-    SetRegString(HKEY_CLASSES_ROOT, L"txtfile\\DefaultIcon", L"", L"%SystemRoot%\\notepad.exe,1");
-    TRegIniFile ini;
-    ini.RootKey(HKEY_CLASSES_ROOT);
-    EXPECT_EQ(ini.GetKeyNames(), std::vector<std::wstring>{L"txtfile"});
-    EXPECT_EQ(ini.ReadString(L"txtfile\\defaulticon", L"", L""), L"%SystemRoot%\\notepad.exe,1");
 }
 
 TEST(RegIniFile, ParseRegistryIntegerAlone) {

@@ -1,7 +1,7 @@
-#include "base/FileUtils.h"
+#include "base/FileSystem.h"
 
 #include "base/Handles.h"
-#include "base/Utf8.h"
+#include "base/PathText.h"
 
 #include <cwchar>
 #include <cwctype>
@@ -9,18 +9,6 @@
 namespace lv {
 
 namespace {
-
-std::wstring WithoutTrailingBackslash(const std::wstring& path) {
-    if (!path.empty() && path.back() == L'\\')
-        return path.substr(0, path.size() - 1);
-    return path;
-}
-
-// Up to and including the last "\" or ":" (empty when there is none).
-std::wstring PathPart(const std::wstring& path) {
-    std::size_t last = path.find_last_of(L"\\:");
-    return last == std::wstring::npos ? std::wstring() : path.substr(0, last + 1);
-}
 
 bool FirstEntryMatches(const std::wstring& path, bool mustBeDirectory) {
     WIN32_FIND_DATAW data;
@@ -45,9 +33,8 @@ std::wstring SystemMessage(DWORD code) {
     DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                  FORMAT_MESSAGE_IGNORE_INSERTS,
                              nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    UniqueLocalMemory owned(text);
     std::wstring message = n ? std::wstring(text, n) : L"System error " + std::to_wstring(code);
-    if (text)
-        LocalFree(text);
     while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
         message.pop_back();
     return message;
@@ -82,32 +69,16 @@ NumberedFile NumberedFileIn(const std::wstring& folder, const std::wstring& exte
 
 } // namespace
 
-FileError::FileError(const std::wstring& message) : std::runtime_error(ToUtf8(message)), message_(message) {}
-
-InOutError::InOutError(DWORD code, const std::wstring& message) : FileError(message), code_(code) {}
-
-std::wstring JoinPath(const std::wstring& folder, const std::wstring& name) {
-    if (folder.empty())
-        return name;
-    if (folder.back() == L'\\')
-        return folder + name;
-    return folder + L"\\" + name;
-}
-
-std::wstring FolderOfPath(const std::wstring& path) {
-    std::wstring folder = PathPart(path);
-    if (folder.size() >= 4 && folder.back() == L'\\')
-        folder.pop_back();
-    return folder;
-}
-
-bool HasWildcards(const std::wstring& text) {
-    return text.find_first_of(L"*?") != std::wstring::npos;
-}
-
 bool IsDirectory(const std::wstring& path) {
     DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool IsFile(const std::wstring& path) {
+    if (path.empty())
+        return false;
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 bool DriveExists(wchar_t letter) {
@@ -137,9 +108,9 @@ bool CreateFolderPath(const std::wstring& path) {
     if (path.empty())
         throw FileError(L"Unable to create directory");
     std::wstring folder = WithoutTrailingBackslash(path);
-    if (folder.size() < 3 || IsDirectory(folder) || PathPart(folder) == folder)
+    if (folder.size() < 3 || IsDirectory(folder) || PathUpToLastSeparator(folder) == folder)
         return true;
-    std::wstring parent = PathPart(folder);
+    std::wstring parent = PathUpToLastSeparator(folder);
     // A bare name has the current directory as its parent, which exists.
     if (!parent.empty() && !CreateFolderPath(parent))
         return false;
@@ -150,7 +121,7 @@ void MakeFolderTree(const std::wstring& path) {
     std::wstring folder = WithoutTrailingBackslash(path);
     if (folder.size() <= 2 || FolderExists(folder))
         return;
-    std::wstring parent = PathPart(folder);
+    std::wstring parent = PathUpToLastSeparator(folder);
     if (!parent.empty())
         MakeFolderTree(parent);
     DWORD error = MakeOneFolder(folder);
@@ -171,54 +142,31 @@ NumberedFile NewNumberedFile(const std::wstring& folder, const std::wstring& ext
     }
     if (folder.empty())
         return {};
-    const wchar_t root[] = {folder[0], L':', L'\\', 0};
     try {
-        return NumberedFileIn(root, extension);
+        return NumberedFileIn(DriveRootOf(folder), extension);
     } catch (const FileError&) {
         return {};
     }
 }
 
-bool ProcessMessages() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            // The program is ending: hand the quit back to the message loop.
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            return false;
-        }
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    return true;
-}
-
-DWORD PauseWithMessages(DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    const DWORD end = start + milliseconds;
+std::optional<std::string> ReadWholeFile(const std::wstring& path, std::size_t maxSize) {
+    UniqueFile file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[16 * 1024];
     for (;;) {
-        // A quit message ends the wait early, so the program still closes.
-        if (!ProcessMessages())
+        DWORD got = 0;
+        if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr))
+            return std::nullopt;
+        if (got == 0)
             break;
-        DWORD now = GetTickCount();
-        // Elapsed time in unsigned arithmetic also ends the wait when the counter wraps.
-        if (now - start >= milliseconds || now < start)
-            break;
+        if (got > maxSize - bytes.size())
+            return std::nullopt;
+        bytes.append(buffer, got);
     }
-    return end;
-}
-
-long ColorCountForBits(int bits) {
-    if (bits < 9)
-        return bits <= 0 ? 1L : 1L << bits;
-    return 16777216L;
-}
-
-long ScreenColorCount(HWND window) {
-    WindowDc dc(window);
-    if (!dc)
-        return ColorCountForBits(0);
-    return ColorCountForBits(GetDeviceCaps(dc.get(), BITSPIXEL) * GetDeviceCaps(dc.get(), PLANES));
+    return bytes;
 }
 
 } // namespace lv

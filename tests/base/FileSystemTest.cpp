@@ -1,9 +1,10 @@
-#include "base/FileUtils.h"
+// The file-system calls on real folders of the Wine prefix.
+#include "base/FileSystem.h"
+#include "base/PathText.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,6 @@ using lvtest::ScratchFolder;
 
 // Names outside code page 1252: Greek, Cyrillic and Japanese.
 const std::wstring kWideName = L"\u03a9\u03bc\u03ad\u03b3\u03b1-\u0416-\u65e5\u672c";
-
-std::wstring Narrow(const std::wstring& text) {
-    return std::wstring(text.begin(), text.end());
-}
 
 LONGLONG FileSize(const std::wstring& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
@@ -34,63 +31,7 @@ wchar_t MissingDriveLetter() {
     return 0;
 }
 
-TEST(FileUtils, JoinPathFollowsTheJoinRule) {
-    struct Case {
-        const wchar_t* folder;
-        const wchar_t* name;
-        const wchar_t* expected;
-    } cases[] = {
-        {L"C:\\", L"a.txt", L"C:\\a.txt"},
-        {L"C:\\Temp", L"a.txt", L"C:\\Temp\\a.txt"},
-        {L"C:\\Temp\\", L"a.txt", L"C:\\Temp\\a.txt"},
-        {L"", L"a.txt", L"a.txt"},
-        {L"C:", L"a.txt", L"C:\\a.txt"},
-        {L"C:\\Temp", L"", L"C:\\Temp\\"},
-        {L"C:\\\u65e5\u672c", L"\u0416.ico", L"C:\\\u65e5\u672c\\\u0416.ico"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(Narrow(std::wstring(c.folder) + L" + " + c.name));
-        EXPECT_EQ(lv::JoinPath(c.folder, c.name), c.expected);
-    }
-}
-
-TEST(FileUtils, FolderOfPathKeepsOnlyADriveRootsBackslash) {
-    struct Case {
-        const wchar_t* path;
-        const wchar_t* expected;
-    } cases[] = {
-        {L"C:\\x.exe", L"C:\\"},
-        {L"C:\\Program Files\\x.exe", L"C:\\Program Files"},
-        {L"C:\\Program Files\\", L"C:\\Program Files"},
-        {L"C:\\a\\b\\c.txt", L"C:\\a\\b"},
-        {L"C:x.exe", L"C:"},
-        {L"x.exe", L""},
-        {L"", L""},
-        {L"\\x.exe", L"\\"},
-        {L"\\\\server\\share\\x.exe", L"\\\\server\\share"},
-        {L"C:\\Temp\\*.bmp", L"C:\\Temp"},
-        {L"C:\\\u65e5\u672c\\\u0416.ico", L"C:\\\u65e5\u672c"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(Narrow(c.path));
-        EXPECT_EQ(lv::FolderOfPath(c.path), c.expected);
-    }
-}
-
-TEST(FileUtils, HasWildcards) {
-    struct Case {
-        const wchar_t* text;
-        bool expected;
-    } cases[] = {
-        {L"C:\\*.ico", true}, {L"a?.txt", true}, {L"*", true}, {L"C:\\a.txt", false}, {L"", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(Narrow(c.text));
-        EXPECT_EQ(lv::HasWildcards(c.text), c.expected);
-    }
-}
-
-TEST(FileUtils, DriveExists) {
+TEST(FileSystem, DriveExists) {
     wchar_t missing = MissingDriveLetter();
     ASSERT_NE(missing, 0) << "every letter is a drive";
     struct Case {
@@ -112,7 +53,7 @@ TEST(FileUtils, DriveExists) {
     }
 }
 
-TEST(FileUtils, ExistenceTests) {
+TEST(FileSystem, ExistenceTests) {
     ScratchFolder dir;
     dir.WriteFile(L"plain.txt", "x");
     dir.WriteFile(L"hidden.txt");
@@ -126,33 +67,50 @@ TEST(FileUtils, ExistenceTests) {
     struct Case {
         const char* name;
         std::wstring path;
-        bool isDirectory, folderExists, pathExists;
+        bool isDirectory, folderExists, pathExists, isFile;
     } cases[] = {
-        {"folder", dir.Path(), true, true, true},
-        {"folder with backslash", dir.Path() + L"\\", true, true, false},
-        {"file", dir / L"plain.txt", false, false, true},
-        {"hidden system file", dir / L"hidden.txt", false, false, true},
-        {"hidden system folder", dir / L"sysdir", true, true, true},
-        {"missing", dir / L"none.txt", false, false, false},
-        {"wide folder", dir / kWideName, true, true, true},
-        {"wide file", dir / (kWideName + L"\\" + kWideName + L".ico"), false, false, true},
-        {"wildcard in an existing folder", dir / L"*.none", false, true, false},
-        {"wildcard matching a file", dir / L"pl*.txt", false, true, true},
-        {"wildcard in a missing folder", dir / L"gone\\*.txt", false, false, false},
-        {"drive root", L"C:\\", true, true, false},
-        {"drive without backslash", L"c:", true, true, false},
-        {"missing drive", missingDrive, false, false, false},
-        {"empty", L"", false, false, false},
+        {"folder", dir.Path(), true, true, true, false},
+        {"folder with backslash", dir.Path() + L"\\", true, true, false, false},
+        {"file", dir / L"plain.txt", false, false, true, true},
+        {"hidden system file", dir / L"hidden.txt", false, false, true, true},
+        {"hidden system folder", dir / L"sysdir", true, true, true, false},
+        {"missing", dir / L"none.txt", false, false, false, false},
+        {"wide folder", dir / kWideName, true, true, true, false},
+        {"wide file", dir / (kWideName + L"\\" + kWideName + L".ico"), false, false, true, true},
+        {"wildcard in an existing folder", dir / L"*.none", false, true, false, false},
+        {"wildcard matching a file", dir / L"pl*.txt", false, true, true, false},
+        {"wildcard in a missing folder", dir / L"gone\\*.txt", false, false, false, false},
+        {"drive root", L"C:\\", true, true, false, false},
+        {"drive without backslash", L"c:", true, true, false, false},
+        {"missing drive", missingDrive, false, false, false, false},
+        {"empty", L"", false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(lv::IsDirectory(c.path), c.isDirectory);
         EXPECT_EQ(lv::FolderExists(c.path), c.folderExists);
         EXPECT_EQ(lv::PathExists(c.path), c.pathExists);
+        EXPECT_EQ(lv::IsFile(c.path), c.isFile);
     }
 }
 
-TEST(FileUtils, CreateFolderPathRaisesOnlyForAnEmptyPath) {
+TEST(FileSystem, ReadWholeFile) {
+    ScratchFolder dir;
+    std::string big(40000, 'b');
+    big[0] = '\0';
+    dir.WriteFile(L"big.bin", big);
+    dir.WriteFile(L"empty.txt", "");
+    dir.WriteFile(kWideName + L".txt", "line one\r\nline two\r\n");
+    EXPECT_EQ(lv::ReadWholeFile(dir / L"big.bin"), big) << "more than one read, a zero byte included";
+    EXPECT_EQ(lv::ReadWholeFile(dir / L"empty.txt"), std::string());
+    EXPECT_EQ(lv::ReadWholeFile(dir / (kWideName + L".txt")), "line one\r\nline two\r\n");
+    EXPECT_EQ(lv::ReadWholeFile(dir / L"big.bin", big.size()), big) << "exactly the limit";
+    EXPECT_EQ(lv::ReadWholeFile(dir / L"big.bin", big.size() - 1), std::nullopt) << "one byte over the limit";
+    EXPECT_EQ(lv::ReadWholeFile(dir / L"missing.txt"), std::nullopt);
+    EXPECT_EQ(lv::ReadWholeFile(dir.Path()), std::nullopt) << "a folder";
+}
+
+TEST(FileSystem, CreateFolderPathRaisesOnlyForAnEmptyPath) {
     try {
         lv::CreateFolderPath(L"");
         FAIL() << "no error for an empty path";
@@ -161,7 +119,7 @@ TEST(FileUtils, CreateFolderPathRaisesOnlyForAnEmptyPath) {
     }
 }
 
-TEST(FileUtils, CreateFolderPath) {
+TEST(FileSystem, CreateFolderPath) {
     ScratchFolder dir;
     dir.WriteFile(L"blocker");
     struct Case {
@@ -186,7 +144,7 @@ TEST(FileUtils, CreateFolderPath) {
     }
 }
 
-TEST(FileUtils, CreateFolderPathMakesABareNameInTheCurrentDirectory) {
+TEST(FileSystem, CreateFolderPathMakesABareNameInTheCurrentDirectory) {
     ScratchFolder dir;
     wchar_t saved[MAX_PATH];
     GetCurrentDirectoryW(MAX_PATH, saved);
@@ -197,7 +155,7 @@ TEST(FileUtils, CreateFolderPathMakesABareNameInTheCurrentDirectory) {
     EXPECT_TRUE(lv::IsDirectory(dir / L"bare"));
 }
 
-TEST(FileUtils, MakeFolderTree) {
+TEST(FileSystem, MakeFolderTree) {
     ScratchFolder dir;
     lv::MakeFolderTree(dir / (L"x\\" + kWideName + L"\\z\\"));
     EXPECT_TRUE(lv::IsDirectory(dir / (L"x\\" + kWideName + L"\\z")));
@@ -213,13 +171,13 @@ TEST(FileUtils, MakeFolderTree) {
     }
 }
 
-TEST(FileUtils, NumberedFileNames) {
+TEST(FileSystem, NumberedFileNames) {
     EXPECT_EQ(lv::NumberedFileName(1, L"bmp"), L"00000001.bmp");
     EXPECT_EQ(lv::NumberedFileName(12345678, L"bmp"), L"12345678.bmp");
     EXPECT_EQ(lv::NumberedFileName(2147483647, L"txt"), L"2147483647.txt");
 }
 
-TEST(FileUtils, NewNumberedFileTakesTheFirstFreeNumber) {
+TEST(FileSystem, NewNumberedFileTakesTheFirstFreeNumber) {
     struct Case {
         const char* name;
         std::vector<std::wstring> present; // relative to the folder
@@ -255,14 +213,14 @@ TEST(FileUtils, NewNumberedFileTakesTheFirstFreeNumber) {
     }
 }
 
-TEST(FileUtils, NewNumberedFileWithATrailingBackslash) {
+TEST(FileSystem, NewNumberedFileWithATrailingBackslash) {
     ScratchFolder dir;
     lv::NumberedFile made = lv::NewNumberedFile(dir.Path() + L"\\", L"txt");
     EXPECT_TRUE(made.created);
     EXPECT_EQ(made.path, dir / L"00000001.txt");
 }
 
-TEST(FileUtils, NewNumberedFileFallsBackToTheDriveRoot) {
+TEST(FileSystem, NewNumberedFileFallsBackToTheDriveRoot) {
     ScratchFolder dir;
     dir.WriteFile(L"blocker");
     // A file in the way: the folder cannot be made, so the file goes to the root of the
@@ -283,63 +241,11 @@ TEST(FileUtils, NewNumberedFileFallsBackToTheDriveRoot) {
         DeleteFileW(made.path.c_str());
 }
 
-TEST(FileUtils, NewNumberedFileReportsFalseWhenTheRootFailsToo) {
+TEST(FileSystem, NewNumberedFileReportsFalseWhenTheRootFailsToo) {
     std::wstring folder = std::wstring(1, MissingDriveLetter()) + L":\\nowhere";
     lv::NumberedFile made = lv::NewNumberedFile(folder, L"bmp");
     EXPECT_FALSE(made.created);
     EXPECT_TRUE(made.path.empty());
-}
-
-TEST(FileUtils, PauseWithMessagesProcessesMessagesAtLeastOnce) {
-    MSG msg;
-    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE); // the thread gets its queue
-    ASSERT_TRUE(PostThreadMessageW(GetCurrentThreadId(), WM_APP + 7, 0, 0));
-    DWORD before = GetTickCount();
-    DWORD end = lv::PauseWithMessages(0);
-    EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_APP + 7, WM_APP + 7, PM_REMOVE));
-    // The start is read after 'before', and the end is the start itself.
-    EXPECT_GE(static_cast<LONG>(end - before), 0);
-    EXPECT_LE(static_cast<LONG>(end - GetTickCount()), 0);
-}
-
-TEST(FileUtils, PauseWithMessagesWaitsUntilTheEndTick) {
-    DWORD end = lv::PauseWithMessages(50);
-    EXPECT_GE(static_cast<LONG>(GetTickCount() - end), 0);
-}
-
-TEST(FileUtils, PauseWithMessagesHandsAQuitBack) {
-    PostQuitMessage(7);
-    lv::PauseWithMessages(2000);
-    MSG msg{};
-    ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
-    EXPECT_EQ(msg.wParam, 7u);
-}
-
-TEST(FileUtils, ColorCount) {
-    struct Case {
-        int bits;
-        long expected;
-    } cases[] = {{0, 1},        {1, 2},         {2, 4},         {4, 16},       {8, 256},
-                 {9, 16777216}, {16, 16777216}, {24, 16777216}, {32, 16777216}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.bits);
-        EXPECT_EQ(lv::ColorCountForBits(c.bits), c.expected);
-    }
-    long screen = lv::ScreenColorCount();
-    EXPECT_TRUE(screen == 2 || screen == 16 || screen == 256 || screen == 16777216) << screen;
-}
-
-TEST(FileUtils, LargerAndSmaller) {
-    struct Case {
-        int a, b, larger, smaller;
-    } cases[] = {
-        {1, 2, 2, 1}, {2, 1, 2, 1}, {-5, 3, 3, -5}, {7, 7, 7, 7}, {INT_MIN, INT_MAX, INT_MAX, INT_MIN},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.a) + "," + std::to_string(c.b));
-        EXPECT_EQ(lv::Larger(c.a, c.b), c.larger);
-        EXPECT_EQ(lv::Smaller(c.a, c.b), c.smaller);
-    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-#include "app/Directories.h"
+#include "base/ProgramDirectories.h"
 
+#include "base/FileSystem.h"
 #include "base/Handles.h"
-#include "base/FileUtils.h"
+#include "base/PathText.h"
 
 #include <shlobj.h>
 
@@ -53,18 +54,6 @@ std::wstring DefaultWorkDirectory(const std::wstring& appData) {
 
 std::wstring DefaultHomeDirectory(const std::wstring& appData) {
     return JoinPath(appData, L"Oakhollow\\lumivista");
-}
-
-std::wstring WithTrailingBackslash(const std::wstring& path) {
-    if (path.empty() || path.back() == L'\\')
-        return path;
-    return path + L"\\";
-}
-
-std::wstring DriveRootOf(const std::wstring& path) {
-    if (path.empty())
-        return {};
-    return std::wstring(1, path[0]) + L":\\";
 }
 
 bool CanWriteIn(const std::wstring& folder) {

@@ -1,0 +1,48 @@
+// The file-system calls the whole program and the companion library share: existence
+// tests, folder creation, numbered work files and whole-file reading. Paths are wide
+// strings, so names outside the ANSI code page work everywhere. The path text rules are
+// in base/PathText.h.
+#pragma once
+
+#include "base/FileErrors.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace lv {
+
+// The existence tests never raise.
+bool IsDirectory(const std::wstring& path);
+// The path names an existing entry that is not a directory.
+bool IsFile(const std::wstring& path);
+// A to Z (either case) and the system knows a drive of that letter.
+bool DriveExists(wchar_t letter);
+// Wildcards are reduced to the folder part; three characters or fewer are judged by
+// the drive letter alone.
+bool FolderExists(const std::wstring& path);
+// A directory entry matches the path: files and folders, hidden and system included.
+bool PathExists(const std::wstring& path);
+
+// Creates the folder and its missing parents, parents first. Raises FileError "Unable to
+// create directory" for an empty path; a folder that cannot be made gives false.
+bool CreateFolderPath(const std::wstring& path);
+// The same aim, but a folder that cannot be made raises InOutError with the system's code.
+void MakeFolderTree(const std::wstring& path);
+
+struct NumberedFile {
+    bool created = false;
+    std::wstring path; // the file made; empty when none was
+};
+// Creates the first free "00000001.ext", "00000002.ext", ... in folder (made when
+// missing), and failing that in the root of the folder's drive. Never raises.
+NumberedFile NewNumberedFile(const std::wstring& folder, const std::wstring& extension);
+// The file name NewNumberedFile gives number n: eight digits, "." and the extension.
+std::wstring NumberedFileName(long number, const std::wstring& extension);
+
+// The whole file's bytes, read with others allowed to read and write it meanwhile;
+// nullopt when it cannot be opened or read, or holds more than maxSize bytes.
+std::optional<std::string> ReadWholeFile(const std::wstring& path, std::size_t maxSize = SIZE_MAX);
+
+} // namespace lv

@@ -1,0 +1,16 @@
+// Keeping the window responsive during long operations: pending messages handled in
+// place.
+#pragma once
+
+#include <windows.h>
+
+namespace lv {
+
+// Handles every message waiting in the thread's queue. A quit message is posted again for
+// the message loop and ends the round: the result is false then.
+bool ProcessMessages();
+// Processes the program's pending window messages until milliseconds have passed (at
+// least one round). Spins without sleeping. Returns the start tick + milliseconds.
+DWORD PauseWithMessages(DWORD milliseconds);
+
+} // namespace lv
