@@ -3,6 +3,7 @@
 // every image of every icon as in actual-size mode), against the system's icon
 // extraction asked for each icon in turn. Prints the times and their ratios.
 #include "FormatBuilders.h"
+#include "formats/FileBytes.h"
 #include "formats/ImageHandles.h"
 #include "formats/ModuleResources.h"
 

@@ -2,6 +2,7 @@
 // in icon mode and in actual-size mode, against a baseline in the same run that only
 // extracts each icon once with the shell's ExtractIconEx. Prints the times and ratios.
 #include "formats/IconImage.h"
+#include "formats/FileBytes.h"
 #include "formats/ImageHandles.h"
 #include "formats/ModuleResources.h"
 #include "controls/picture/PreviewContent.h"

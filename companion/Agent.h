@@ -17,6 +17,8 @@ enum AgentRequest : UINT {
     kSetAnimationSpeed,             // wParam: 0 to 100
     kWriteItemIcon,                 // wParam: desktop icon index
     kDetach,                        // give everything back and close the agent
+    kCountGdiObjects,               // the GDI objects the agent holds (its own count)
+    kCountFrameKilobytes,           // the memory its animations' frames take, in KB
 };
 
 // Sent to a shell window to make the hook create the agent on that window's thread.

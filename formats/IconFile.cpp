@@ -69,4 +69,71 @@ std::vector<std::uint8_t> BuildSingleImageFile(std::uint16_t type, int width, in
     return out;
 }
 
+std::vector<std::uint8_t> EncodeIconFile(const Image& image) {
+    std::vector<std::uint8_t> out;
+    const int w = image.width, h = image.height;
+    if (w <= 0 || h <= 0 || w > 256 || h > 256 || image.pixels.size() != static_cast<std::size_t>(w) * h)
+        return out;
+    const bool haveMask = image.mask.size() == image.pixels.size();
+    // AND-mask rows are padded to whole 32-bit words; both halves are stored bottom row first.
+    const std::size_t maskStride = ((static_cast<std::size_t>(w) + 31) / 32) * 4;
+    const std::size_t colourBytes = image.pixels.size() * 4;
+    const std::size_t maskBytes = maskStride * static_cast<std::size_t>(h);
+    auto put16 = [&](std::uint32_t v) {
+        out.push_back(static_cast<std::uint8_t>(v));
+        out.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    auto put32 = [&](std::uint32_t v) {
+        put16(v & 0xFFFF);
+        put16(v >> 16);
+    };
+    put16(0);
+    put16(kIconFileType);
+    put16(1);
+    out.push_back(static_cast<std::uint8_t>(w == 256 ? 0 : w));
+    out.push_back(static_cast<std::uint8_t>(h == 256 ? 0 : h));
+    out.push_back(0); // no colour table
+    out.push_back(0);
+    put16(1);  // planes
+    put16(32); // bits per pixel
+    put32(static_cast<std::uint32_t>(40 + colourBytes + maskBytes));
+    put32(22);
+    put32(40);
+    put32(static_cast<std::uint32_t>(w));
+    put32(static_cast<std::uint32_t>(h * 2)); // the colour and the mask halves
+    put16(1);
+    put16(32);
+    put32(0); // BI_RGB
+    put32(static_cast<std::uint32_t>(colourBytes + maskBytes));
+    for (int i = 0; i < 4; ++i)
+        put32(0);
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = 0; x < w; ++x)
+            put32(image.pixels[static_cast<std::size_t>(y) * w + x]);
+    for (int y = h - 1; y >= 0; --y) {
+        std::vector<std::uint8_t> row(maskStride, 0);
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * w + x;
+            if (haveMask ? image.mask[i] != 0 : (image.pixels[i] >> 24) == 0)
+                row[static_cast<std::size_t>(x) / 8] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
+        }
+        out.insert(out.end(), row.begin(), row.end());
+    }
+    return out;
+}
+
+std::optional<std::size_t> PickImageForSide(const std::vector<ImageChoice>& images, int side) {
+    std::optional<std::size_t> best;
+    auto distance = [side](const ImageChoice& c) {
+        auto d = [side](int v) { return v > side ? v - side : side - v; };
+        return static_cast<long long>(d(c.width)) + d(c.height);
+    };
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        if (!best || distance(images[i]) < distance(images[*best]) ||
+            (distance(images[i]) == distance(images[*best]) && images[i].bitCount > images[*best].bitCount))
+            best = i;
+    }
+    return best;
+}
+
 } // namespace lv::formats

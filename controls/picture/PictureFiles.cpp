@@ -3,6 +3,7 @@
 #include "controls/Bitmaps.h"
 #include "formats/BmpFile.h"
 #include "formats/IconFile.h"
+#include "formats/FileBytes.h"
 #include "formats/ImageHandles.h"
 #include "formats/JpegFile.h"
 

@@ -5,6 +5,7 @@
 #include "formats/IconFile.h"
 #include "formats/IconImage.h"
 #include "formats/IconLibrary.h"
+#include "formats/FileBytes.h"
 #include "formats/ImageHandles.h"
 #include "formats/JpegFile.h"
 #include "formats/ModuleResources.h"
