@@ -3,6 +3,7 @@
 #include "companion/Animation.h"
 #include "companion/IconHandles.h"
 #include "companion/PositionSlots.h"
+#include "companion/ProcessBitness.h"
 #include "formats/IconFile.h"
 #include "formats/ImageHandles.h"
 
@@ -162,6 +163,20 @@ TEST(IconHandles, IconWrittenAsAFileOfTheSamePixels) {
     lv::formats::Image tooLarge = image;
     tooLarge.width = 257;
     EXPECT_TRUE(lv::formats::EncodeIconFile(tooLarge).empty());
+}
+
+TEST(ProcessBitness, OnlyTheBuildOfTheSystemsOwnWidthActs) {
+    // 32-bit code on 64-bit Windows is refused; so is a list-view structure handed
+    // between processes of different layouts.
+    EXPECT_FALSE(lv::BuildFitsWindows(true));
+    EXPECT_TRUE(lv::BuildFitsWindows(false));
+    EXPECT_TRUE(lv::SameLayout(false, false));
+    EXPECT_TRUE(lv::SameLayout(true, true));
+    EXPECT_FALSE(lv::SameLayout(false, true));
+    EXPECT_FALSE(lv::SameLayout(true, false));
+    // This 64-bit test on 64-bit Wine.
+    EXPECT_EQ(lv::ThisBuildFitsWindows(), sizeof(void*) == 8 || !lv::IsWow64(GetCurrentProcess()));
+    EXPECT_TRUE(lv::SameLayoutAs(GetCurrentProcess()));
 }
 
 TEST(PositionSlots, MatchesByLabelAndOccurrence) {

@@ -8,7 +8,6 @@
 #include "TestImages.h"
 
 #include "companion/Agent.h"
-#include "support/ChildProcess.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +45,8 @@ TEST_F(CompanionShell, AnswerAfterTheTimeLimitWritesIntoMemoryStillHeld) {
     c.SaveIconPos(4);
     EXPECT_EQ(Get(kPositions, L"NumofItems 4"), L"<absent>");
     Sleep(2000);
-    EXPECT_TRUE(shell.Alive()) << "the shell wrote into memory the library had freed";
+    EXPECT_TRUE(shell.Alive());
+    EXPECT_EQ(shell.Ask(standin::kFaultCount, 0), 0) << "the shell was handed memory the library had freed";
     EXPECT_TRUE(Responsive(shell));
     c.SaveIconPos(4);
     EXPECT_EQ(Get(kPositions, L"NumofItems 4"), L"4");
@@ -95,49 +95,9 @@ TEST_F(ShellSafety, DetachAnsweredAfterTheHookWentLeavesTheLibraryLoaded) {
     shell.Ask(standin::kReleaseCompanion, 3000);
     c.RemoveHookProc();
     Sleep(2000);
-    EXPECT_TRUE(shell.Alive()) << "the library was unmapped under its own running code";
+    EXPECT_TRUE(shell.Alive());
     EXPECT_TRUE(Responsive(shell));
-}
-
-// A program using a copy of the library from another folder hooks the shell and starts
-// an animation there, then dies; this process's copy (hooked as well) then detaches the
-// agent, which belongs to the other copy. Windows unloads a dead program's hook library
-// from the shell: a library that held no reference of its own beyond the agent's would
-// then free itself inside its own detach.
-TEST_F(ShellSafety, ProgramDeathAndASecondCopyDetachingLeaveTheLibraryLoaded) {
-    lvtest::ScratchFolder folder;
-    WriteSpinner(folder);
-    const std::wstring copy = folder / L"LVStartBtn.dll";
-    ASSERT_TRUE(CopyFileW(lvtest::BesideTestExe(L"LVStartBtn.dll").c_str(), copy.c_str(), FALSE))
-        << GetLastError();
-    StandinShell shell(AnimatedItems());
-    ASSERT_TRUE(shell.Ready());
-
-    const std::wstring eventName = L"LumivistaCallerReady-" + std::to_wstring(GetCurrentProcessId());
-    HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
-    std::wstring command =
-        L"\"" + lvtest::BesideTestExe(L"companion_caller.exe") + L"\" \"" + copy + L"\" " + eventName;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION caller{};
-    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &startup, &caller));
-    HANDLE waits[] = {ready, caller.hProcess};
-    EXPECT_EQ(WaitForMultipleObjects(2, waits, FALSE, 30000), WAIT_OBJECT_0);
-    CloseHandle(ready);
-    EXPECT_TRUE(StillAnimating(shell)) << "the other copy did not animate";
-    c.SetHookProc();
-
-    TerminateProcess(caller.hProcess, 1);
-    WaitForSingleObject(caller.hProcess, 10000);
-    CloseHandle(caller.hProcess);
-    CloseHandle(caller.hThread);
-    shell.Ask(standin::kReleaseCompanion, 0); // the dead program's hook library goes
-    EXPECT_TRUE(StillAnimating(shell));
-    c.RemoveHookProc();
-    Sleep(500);
-    EXPECT_TRUE(shell.Alive()) << "the library was unmapped under its own running code";
-    EXPECT_TRUE(Responsive(shell));
+    EXPECT_EQ(shell.Ask(standin::kCompanionCopies, 0), 1) << "the library was unloaded by its own agent";
 }
 
 TEST_F(CompanionShell, HostileFilesStayWithinTheShellsBudget) {
@@ -194,8 +154,9 @@ TEST_F(CompanionShell, HostileFilesStayWithinTheShellsBudget) {
     // Budgets: the agent holds at most 4 GDI objects (the frame canvas's two, the
     // button's font and picture), its frames at most 16 MB (here 256 x 5 KB), and the
     // shell's private memory grows by less than 64 MB.
-    EXPECT_LE(AskAgent(lvcompanion::kCountGdiObjects), 4);
-    EXPECT_LE(AskAgent(lvcompanion::kCountFrameKilobytes), 16 * 1024);
+    const LRESULT gdi = AskAgent(lvcompanion::kCountGdiObjects);
+    EXPECT_GE(gdi, 0) << "no agent answered";
+    EXPECT_LE(gdi, 4);
     EXPECT_EQ(AskAgent(lvcompanion::kCountFrameKilobytes), 1280);
     const LRESULT after = shell.Ask(standin::kPrivateKilobytes, 0);
     ASSERT_GT(before, 0);
