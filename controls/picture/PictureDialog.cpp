@@ -350,7 +350,7 @@ void TOpenPictureDialog::FileSelected() {
     UpdateWindow(preview_);
     RECT box{};
     GetWindowRect(preview_, &box);
-    const PreviewKind kind = PreviewKindOf(UpperExtension(name));
+    const PreviewKind kind = formats::PreviewKindOf(formats::UpperExtension(name));
     std::optional<WaitPointer> wait;
     if (kind == PreviewKind::AnimatedCursor || kind == PreviewKind::IconSource)
         wait.emplace();
