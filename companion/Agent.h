@@ -25,7 +25,8 @@ enum AgentRequest : UINT {
 UINT AttachMessage();
 
 // Inside the shell: creates the calling thread's agent unless it has one. self is this
-// library's module: the agent holds a reference to it for as long as it lives.
+// library's module: it is pinned in the shell first (it stays until the shell ends), and no
+// agent is made when it cannot be.
 void AttachAgent(HMODULE self);
 
 // The agent living on thread, or null.

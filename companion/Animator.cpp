@@ -1,5 +1,7 @@
 #include "companion/Animator.h"
 
+#include "formats/ImageHandles.h"
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -11,13 +13,7 @@ bool Animator::Canvas::Prepare(int width, int height) {
     if (colour_ && mask_ && width == width_ && height == height_)
         return true;
     Release();
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = lv::formats::TopDown32BitInfo(width, height);
     void* colourBits = nullptr;
     colour_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &colourBits, nullptr, 0));
     // The mask: one bit per pixel, rows padded to 32 bits, colour 0 black and 1 white.

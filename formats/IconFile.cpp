@@ -5,6 +5,32 @@ namespace lv::formats {
 namespace {
 constexpr std::uint64_t kHeaderSize = 6;
 constexpr std::uint64_t kEntrySize = 16;
+
+void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    out.push_back(static_cast<std::uint8_t>(v));
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+
+// The header and the one directory entry of a one-image file, its image at offset 22.
+void PutOneImageDirectory(std::vector<std::uint8_t>& out, std::uint16_t type, int width, int height,
+                          int colorCount, std::uint16_t planes, std::uint16_t bitCount,
+                          std::uint32_t imageBytes) {
+    Put16(out, 0);
+    Put16(out, type);
+    Put16(out, 1);
+    out.push_back(static_cast<std::uint8_t>(width >= 256 ? 0 : width));
+    out.push_back(static_cast<std::uint8_t>(height >= 256 ? 0 : height));
+    out.push_back(static_cast<std::uint8_t>(colorCount));
+    out.push_back(0);
+    Put16(out, planes);
+    Put16(out, bitCount);
+    Put32(out, imageBytes);
+    Put32(out, 22);
+}
 } // namespace
 
 std::optional<IconFile> ReadIconFile(Bytes bytes) {
@@ -46,25 +72,8 @@ std::vector<std::uint8_t> BuildSingleImageFile(std::uint16_t type, int width, in
                                                std::uint16_t planes, std::uint16_t bitCount, Bytes image) {
     std::vector<std::uint8_t> out;
     out.reserve(22 + image.size());
-    auto put16 = [&](std::uint32_t v) {
-        out.push_back(static_cast<std::uint8_t>(v));
-        out.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    auto put32 = [&](std::uint32_t v) {
-        put16(v & 0xFFFF);
-        put16(v >> 16);
-    };
-    put16(0);
-    put16(type);
-    put16(1);
-    out.push_back(static_cast<std::uint8_t>(width >= 256 ? 0 : width));
-    out.push_back(static_cast<std::uint8_t>(height >= 256 ? 0 : height));
-    out.push_back(static_cast<std::uint8_t>(colorCount));
-    out.push_back(0);
-    put16(planes);
-    put16(bitCount);
-    put32(static_cast<std::uint32_t>(image.size()));
-    put32(22);
+    PutOneImageDirectory(out, type, width, height, colorCount, planes, bitCount,
+                         static_cast<std::uint32_t>(image.size()));
     out.insert(out.end(), image.begin(), image.end());
     return out;
 }
@@ -79,37 +88,20 @@ std::vector<std::uint8_t> EncodeIconFile(const Image& image) {
     const std::size_t maskStride = ((static_cast<std::size_t>(w) + 31) / 32) * 4;
     const std::size_t colourBytes = image.pixels.size() * 4;
     const std::size_t maskBytes = maskStride * static_cast<std::size_t>(h);
-    auto put16 = [&](std::uint32_t v) {
-        out.push_back(static_cast<std::uint8_t>(v));
-        out.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    auto put32 = [&](std::uint32_t v) {
-        put16(v & 0xFFFF);
-        put16(v >> 16);
-    };
-    put16(0);
-    put16(kIconFileType);
-    put16(1);
-    out.push_back(static_cast<std::uint8_t>(w == 256 ? 0 : w));
-    out.push_back(static_cast<std::uint8_t>(h == 256 ? 0 : h));
-    out.push_back(0); // no colour table
-    out.push_back(0);
-    put16(1);  // planes
-    put16(32); // bits per pixel
-    put32(static_cast<std::uint32_t>(40 + colourBytes + maskBytes));
-    put32(22);
-    put32(40);
-    put32(static_cast<std::uint32_t>(w));
-    put32(static_cast<std::uint32_t>(h * 2)); // the colour and the mask halves
-    put16(1);
-    put16(32);
-    put32(0); // BI_RGB
-    put32(static_cast<std::uint32_t>(colourBytes + maskBytes));
+    PutOneImageDirectory(out, kIconFileType, w, h, 0, 1, 32,
+                         static_cast<std::uint32_t>(40 + colourBytes + maskBytes));
+    Put32(out, 40);
+    Put32(out, static_cast<std::uint32_t>(w));
+    Put32(out, static_cast<std::uint32_t>(h * 2)); // the colour and the mask halves
+    Put16(out, 1);
+    Put16(out, 32);
+    Put32(out, 0); // BI_RGB
+    Put32(out, static_cast<std::uint32_t>(colourBytes + maskBytes));
     for (int i = 0; i < 4; ++i)
-        put32(0);
+        Put32(out, 0);
     for (int y = h - 1; y >= 0; --y)
         for (int x = 0; x < w; ++x)
-            put32(image.pixels[static_cast<std::size_t>(y) * w + x]);
+            Put32(out, image.pixels[static_cast<std::size_t>(y) * w + x]);
     for (int y = h - 1; y >= 0; --y) {
         std::vector<std::uint8_t> row(maskStride, 0);
         for (int x = 0; x < w; ++x) {

@@ -11,6 +11,9 @@
 
 namespace lv::formats {
 
+// The header of a 32-bit top-down DIB of that size: the layout of Image's pixels.
+BITMAPINFO TopDown32BitInfo(int width, int height);
+
 // A 32-bit top-down DIB section holding the image's pixels, alpha included.
 UniqueBitmap ImageToBitmap(const Image& image);
 

@@ -2,6 +2,7 @@
 
 #include "controls/Bitmaps.h"
 #include "controls/ShapeDrawing.h"
+#include "formats/ImageHandles.h"
 
 #include <algorithm>
 #include <optional>
@@ -23,13 +24,7 @@ public:
     PictureStamp(HDC target, Extent largest) : target_(target), width_(largest.width) {
         if (largest.width <= 0 || largest.height <= 0)
             return;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = largest.width;
-        info.bmiHeader.biHeight = -largest.height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO info = formats::TopDown32BitInfo(largest.width, largest.height);
         void* bits = nullptr;
         bitmap_.reset(CreateDIBSection(target, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
         bits_ = static_cast<std::uint32_t*>(bits);
