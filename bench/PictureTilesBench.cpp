@@ -6,6 +6,7 @@
 // (the window waits that long), the memory its pictures keep and the GDI objects it
 // holds (the preview's own counts: Wine 8 reports no GDI objects per process), and the
 // growth of the process's memory. Prints the figures and ratios.
+#include "BenchSupport.h"
 #include "FormatBuilders.h"
 #include "controls/picture/PreviewContent.h"
 #include "formats/ResourceTypes.h"
@@ -24,41 +25,12 @@
 
 namespace {
 
-double Seconds(const std::function<void()>& work) {
-    LARGE_INTEGER frequency, start, end;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
-    work();
-    QueryPerformanceCounter(&end);
-    return static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-// The fastest of a few runs: the others mostly measure the machine's other work.
-double Best(int runs, const std::function<void()>& work) {
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i)
-        best = std::min(best, Seconds(work));
-    return best;
-}
-
 std::wstring BesideTheProgram(const wchar_t* name) {
     wchar_t path[MAX_PATH];
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     std::wstring folder(path);
     folder.resize(folder.find_last_of(L"\\/") + 1);
     return folder + name;
-}
-
-std::wstring WriteTemp(const wchar_t* name, const lvtest::ByteVector& bytes) {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    const std::wstring path = std::wstring(temp) + name;
-    HANDLE file =
-        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
-    return path;
 }
 
 // An icon file of `count` directory entries that all point at the one image given.
@@ -109,16 +81,17 @@ int main() {
     constexpr int kRuns = 3;
     std::size_t tiles = 0, actualTiles = 0;
 
-    const double baseline = Best(kRuns, [&] {
+    const double baseline = lvbench::Best(kRuns, [&] {
         for (UINT i = 0; i < count; ++i) {
             HICON icon = nullptr;
             if (ExtractIconExW(library.c_str(), static_cast<int>(i), &icon, nullptr, 1) == 1 && icon)
                 DestroyIcon(icon);
         }
     });
-    const double iconMode = Best(kRuns, [&] { tiles = lv::LoadPreview(library, false, 190).tiles.size(); });
+    const double iconMode =
+        lvbench::Best(kRuns, [&] { tiles = lv::LoadPreview(library, false, 190).tiles.size(); });
     const double actualSize =
-        Best(kRuns, [&] { actualTiles = lv::LoadPreview(library, true, 190).tiles.size(); });
+        lvbench::Best(kRuns, [&] { actualTiles = lv::LoadPreview(library, true, 190).tiles.size(); });
 
     std::printf("library of %u icons (each a 32 and a 16-pixel 24-bit image), best of %d runs\n", count,
                 kRuns);
@@ -143,21 +116,23 @@ int main() {
         bool actualSize;
     } cases[] = {
         {"5,000 entries, one 1024 x 1024 image",
-         WriteTemp(L"lv-bench-shared.ico", SharedImageIconFile(MakeIconImage(1024, 1024, 32, 3).bytes, 5000)),
+         lvbench::WriteTempFile(L"lv-bench-shared.ico",
+                                SharedImageIconFile(MakeIconImage(1024, 1024, 32, 3).bytes, 5000)),
          false},
         {"PNG image declaring 20000 x 20000",
-         WriteTemp(L"lv-bench-hugepng.ico", SharedImageIconFile(hugePng, 1)), false},
+         lvbench::WriteTempFile(L"lv-bench-hugepng.ico", SharedImageIconFile(hugePng, 1)), false},
         {"4,000-icon library, icon tiles",
-         WriteTemp(L"lv-bench-4000.icl", lvtest::MakeIconLibrary(groups, {"MANY"})), false},
+         lvbench::WriteTempFile(L"lv-bench-4000.icl", lvtest::MakeIconLibrary(groups, {"MANY"})), false},
         {"4,000-icon library, actual size",
-         WriteTemp(L"lv-bench-4000b.icl", lvtest::MakeIconLibrary(groups, {"MANY"})), true},
-        {"48 MB video under All files", WriteTemp(L"lv-bench-film.avi", video), false},
+         lvbench::WriteTempFile(L"lv-bench-4000b.icl", lvtest::MakeIconLibrary(groups, {"MANY"})), true},
+        {"48 MB video under All files", lvbench::WriteTempFile(L"lv-bench-film.avi", video), false},
     };
     std::printf("\nfile                                  load ms   tiles   kept MB  GDI  process +MB\n");
     for (const Case& c : cases) {
         const double before = CommittedMegabytes();
         lv::PreviewContent content;
-        const double took = Best(kRuns, [&] { content = lv::LoadPreview(c.path, c.actualSize, 190); });
+        const double took =
+            lvbench::Best(kRuns, [&] { content = lv::LoadPreview(c.path, c.actualSize, 190); });
         const double after = CommittedMegabytes();
         std::printf("%-36s %8.1f %7zu %9.2f %4d %11.1f\n", c.name, took * 1000, content.tiles.size(),
                     static_cast<double>(KeptBytes(content)) / (1 << 20), content.GdiObjects(),
