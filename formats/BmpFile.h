@@ -6,6 +6,8 @@
 #include "formats/ByteView.h"
 #include "formats/Image.h"
 
+#include <vector>
+
 namespace lv::formats {
 
 // Largest width or height, and largest pixel count, of a picture the readers decode.
@@ -13,5 +15,9 @@ inline constexpr int kMaxPictureSide = 32768;
 inline constexpr std::uint64_t kMaxPicturePixels = 64ull << 20;
 
 DecodeResult DecodeBmpFile(Bytes file);
+
+// The bytes of an 8-bit ".bmp" file (bottom row first, a 40-byte header, the palette
+// padded to 256 entries) holding the image.
+std::vector<std::uint8_t> EncodePalettedBmpFile(const PalettedImage& image);
 
 } // namespace lv::formats

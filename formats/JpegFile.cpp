@@ -103,7 +103,80 @@ bool Decode(Bytes bytes, std::uint64_t maxPixels, Image& image, ImageError& erro
     return true;
 }
 
+// The same frame as Decode: see there why nothing with a destructor begins after setjmp.
+bool DecodePaletted(Bytes bytes, std::uint64_t maxPixels, PalettedImage& image, ImageError& error) {
+    jpeg_decompress_struct info;
+    ErrorManager errors;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = OnError;
+    errors.base.output_message = OnMessage;
+    errors.base.emit_message = OnEmit;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        error = ImageError::Damaged;
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = 512L << 20;
+    jpeg_mem_src(&info, const_cast<unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxPictureSide ||
+        info.image_height > kMaxPictureSide ||
+        static_cast<std::uint64_t>(info.image_width) * info.image_height > maxPixels) {
+        jpeg_destroy_decompress(&info);
+        error = ImageError::TooLarge;
+        return false;
+    }
+    if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
+        jpeg_destroy_decompress(&info);
+        error = ImageError::Unsupported;
+        return false;
+    }
+    const bool grey = info.num_components == 1;
+    info.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    info.quantize_colors = TRUE;
+    info.desired_number_of_colors = 256;
+    info.two_pass_quantize = TRUE;
+    info.dither_mode = JDITHER_FS;
+    jpeg_start_decompress(&info);
+    const int width = static_cast<int>(info.output_width), height = static_cast<int>(info.output_height);
+    if (info.output_components != 1 || info.colormap == nullptr || info.actual_number_of_colors <= 0 ||
+        info.actual_number_of_colors > 256) {
+        jpeg_destroy_decompress(&info);
+        error = ImageError::Unsupported;
+        return false;
+    }
+    image.width = width;
+    image.height = height;
+    image.palette.resize(static_cast<std::size_t>(info.actual_number_of_colors));
+    for (int i = 0; i < info.actual_number_of_colors; ++i) {
+        const JSAMPLE r = info.colormap[0][i];
+        image.palette[static_cast<std::size_t>(i)] =
+            grey ? Bgra(r, r, r) : Bgra(r, info.colormap[1][i], info.colormap[2][i]);
+    }
+    image.indices.assign(static_cast<std::size_t>(width) * height, 0);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW rows[1] = {image.indices.data() + static_cast<std::size_t>(info.output_scanline) * width};
+        if (jpeg_read_scanlines(&info, rows, 1) != 1)
+            break;
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
 } // namespace
+
+PalettedResult DecodeJpegPaletted(Bytes bytes, std::uint64_t maxPixels) {
+    PalettedResult result;
+    if (!LooksLikeJpeg(bytes)) {
+        result.error = ImageError::BadHeader;
+        return result;
+    }
+    if (!DecodePaletted(bytes, maxPixels, result.image, result.error))
+        result.image = PalettedImage{};
+    return result;
+}
 
 bool LooksLikeJpeg(Bytes file) {
     return file.size() >= 3 && file[0] == 0xFF && file[1] == 0xD8 && file[2] == 0xFF;

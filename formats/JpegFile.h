@@ -16,4 +16,9 @@ bool LooksLikeJpeg(Bytes file);
 // pixels, are refused before their pixels are decoded.
 DecodeResult DecodeJpegFile(Bytes file, std::uint64_t maxPixels = kMaxPicturePixels);
 
+// Decodes a greyscale, YCbCr or RGB JPEG picture to at most 256 colours with libjpeg's
+// own quantizer (a palette chosen from the picture in two passes, Floyd-Steinberg
+// dithering). CMYK pictures are refused as Unsupported; limits as DecodeJpegFile.
+PalettedResult DecodeJpegPaletted(Bytes file, std::uint64_t maxPixels = kMaxPicturePixels);
+
 } // namespace lv::formats
