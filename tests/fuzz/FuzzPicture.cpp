@@ -1,4 +1,4 @@
-// Pictures: ".bmp" files and JPEG files through libjpeg.
+// Pictures: ".bmp" files and JPEG files through libjpeg, in full colour and in 256.
 #include "FuzzCheck.h"
 #include "formats/BmpFile.h"
 #include "formats/JpegFile.h"
@@ -10,5 +10,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A smaller limit than the program's keeps each run quick: a header may claim
     // millions of pixels that libjpeg then fills from almost no data.
     lvfuzz::CheckPicture(DecodeJpegFile(bytes, 1u << 20));
+    // A theme's JPEG wallpaper in 256 colours, and the bitmap file made of it. Two-pass
+    // quantizing is slow: smaller pictures keep the runs quick.
+    PalettedResult paletted = DecodeJpegPaletted(bytes, 1u << 16);
+    if (paletted.error == ImageError::None) {
+        const PalettedImage& image = paletted.image;
+        lvfuzz::Require(image.width > 0 && image.height > 0);
+        lvfuzz::Require(image.indices.size() == static_cast<std::size_t>(image.width) * image.height);
+        lvfuzz::Require(!image.palette.empty() && image.palette.size() <= 256);
+        for (std::uint8_t index : image.indices)
+            lvfuzz::Require(index < image.palette.size());
+        std::vector<std::uint8_t> bmp = EncodePalettedBmpFile(image);
+        DecodeResult back = DecodeBmpFile(bmp);
+        lvfuzz::Require(back.error == ImageError::None && back.image.width == image.width &&
+                        back.image.height == image.height);
+    } else {
+        lvfuzz::Require(paletted.image.indices.empty());
+    }
     return 0;
 }
