@@ -85,8 +85,23 @@ formats::Image ScaleImage(const formats::Image& picture, int width, int height) 
     return scaled;
 }
 
-formats::Image ComposePreview(const formats::Image& picture, const formats::Image& scaled,
-                              TWallpaperStyle style, std::uint32_t background) {
+Box PictureRegionShown(TWallpaperStyle style, int width, int height) {
+    const WallpaperPlacement placement = PlaceWallpaper(style, width, height);
+    if (placement.scaled || placement.cells.empty())
+        return {0, 0, width, height};
+    const Box& area = kPreviewArea;
+    int left = width, top = height, right = 0, bottom = 0;
+    for (const Box& cell : placement.cells) {
+        left = std::min(left, std::max(cell.left, area.left) - cell.left);
+        top = std::min(top, std::max(cell.top, area.top) - cell.top);
+        right = std::max(right, std::min(cell.Right(), area.Right()) - cell.left);
+        bottom = std::max(bottom, std::min(cell.Bottom(), area.Bottom()) - cell.top);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+formats::Image ComposePreview(const PicturePart& picture, const formats::Image& scaled, TWallpaperStyle style,
+                              std::uint32_t background) {
     const Box& area = kPreviewArea;
     formats::Image frame;
     frame.width = area.width;
@@ -94,21 +109,30 @@ formats::Image ComposePreview(const formats::Image& picture, const formats::Imag
     frame.bitCount = 32;
     frame.pixels.assign(static_cast<std::size_t>(area.width) * area.height, background);
     const WallpaperPlacement placement = PlaceWallpaper(style, picture.width, picture.height);
-    formats::Image ownScaled;
-    const formats::Image* source = &picture;
+    // Where the pixels come from, and where their first one stands in the picture.
+    const formats::Image* source = picture.pixels;
+    int sourceLeft = picture.part.left, sourceTop = picture.part.top;
     if (placement.scaled) {
-        if (scaled.width != area.width || scaled.height != area.height)
-            ownScaled = ScaleImage(picture, area.width, area.height);
-        source = ownScaled.pixels.empty() ? &scaled : &ownScaled;
+        source = &scaled;
+        sourceLeft = sourceTop = 0;
     }
+    if (!source || source->pixels.empty())
+        return frame;
     for (const Box& cell : placement.cells) {
-        // The cell cut to the area, in frame coordinates.
-        const int left = std::max(cell.left, area.left), right = std::min(cell.Right(), area.Right());
-        const int top = std::max(cell.top, area.top), bottom = std::min(cell.Bottom(), area.Bottom());
+        const int width = placement.scaled ? area.width : picture.width;
+        const int height = placement.scaled ? area.height : picture.height;
+        // The cell cut to the area and to the pixels at hand, in page coordinates.
+        const int left = std::max({cell.left, area.left, cell.left + sourceLeft});
+        const int right = std::min({cell.left + width, area.Right(), cell.left + sourceLeft + source->width});
+        const int top = std::max({cell.top, area.top, cell.top + sourceTop});
+        const int bottom =
+            std::min({cell.top + height, area.Bottom(), cell.top + sourceTop + source->height});
+        if (right <= left)
+            continue;
         for (int y = top; y < bottom; ++y) {
             const std::uint32_t* from = source->pixels.data() +
-                                        static_cast<std::size_t>(y - cell.top) * source->width +
-                                        (left - cell.left);
+                                        static_cast<std::size_t>(y - cell.top - sourceTop) * source->width +
+                                        (left - cell.left - sourceLeft);
             std::uint32_t* to = frame.pixels.data() + static_cast<std::size_t>(y - area.top) * area.width +
                                 (left - area.left);
             std::copy(from, from + (right - left), to);

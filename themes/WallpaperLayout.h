@@ -29,14 +29,27 @@ struct WallpaperPlacement {
 // its top-left part. Stretch: scaled to the whole area. Empty for an empty picture.
 WallpaperPlacement PlaceWallpaper(TWallpaperStyle style, int width, int height);
 
+// The part of a width x height picture the area shows (picture coordinates): the whole
+// picture for Stretch, the bounding box of what the cells show otherwise.
+Box PictureRegionShown(TWallpaperStyle style, int width, int height);
+
+// A picture, or the part of it that was decoded: pixels holds the region `part` of a
+// picture of width x height.
+struct PicturePart {
+    const formats::Image* pixels = nullptr;
+    Box part;
+    int width = 0;
+    int height = 0;
+};
+
 // The picture scaled to width x height, each target pixel the average of the source
 // pixels it covers (at least one), so a large photograph shrinks without shimmering.
 formats::Image ScaleImage(const formats::Image& picture, int width, int height);
 
 // The preview area as it is drawn: the background colour (a Bgra value) where no picture
-// covers it, the picture placed as PlaceWallpaper says. `scaled` is the picture already
-// scaled to the area, used for Stretch (ScaleImage of the picture when empty).
-formats::Image ComposePreview(const formats::Image& picture, const formats::Image& scaled,
-                              TWallpaperStyle style, std::uint32_t background);
+// covers it, the picture placed as PlaceWallpaper says. For Stretch, `scaled` is the
+// picture already scaled to the area. The part must hold PictureRegionShown.
+formats::Image ComposePreview(const PicturePart& picture, const formats::Image& scaled, TWallpaperStyle style,
+                              std::uint32_t background);
 
 } // namespace lv

@@ -10,6 +10,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A smaller limit than the program's keeps each run quick: a header may claim
     // millions of pixels that libjpeg then fills from almost no data.
     lvfuzz::CheckPicture(DecodeJpegFile(bytes, 1u << 20));
+    // The wallpaper preview's partial decodes.
+    JpegSize pictureSize;
+    lvfuzz::CheckPicture(DecodeJpegReduced(bytes, 50, 40, pictureSize, 1u << 20));
+    DecodeResult region = DecodeJpegRegion(bytes, {3, 5, 40, 30}, &pictureSize, 1u << 20);
+    lvfuzz::CheckPicture(region);
+    lvfuzz::Require(region.image.width <= 40 && region.image.height <= 30);
     // A theme's JPEG wallpaper in 256 colours, and the bitmap file made of it. Two-pass
     // quantizing is slow: smaller pictures keep the runs quick.
     PalettedResult paletted = DecodeJpegPaletted(bytes, 1u << 16);

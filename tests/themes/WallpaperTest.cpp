@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace lv {
@@ -77,7 +79,8 @@ TEST(WallpaperLayout, ComposedFrame) {
         return frame.At(pageX - area.left, pageY - area.top);
     };
 
-    Image centred = ComposePreview(picture, {}, S::wlpsCenter, blue);
+    const PicturePart whole{&picture, {0, 0, 100, 50}, 100, 50};
+    Image centred = ComposePreview(whole, {}, S::wlpsCenter, blue);
     ASSERT_EQ(centred.width, 389);
     ASSERT_EQ(centred.height, 297);
     EXPECT_EQ(at(centred, 182, 141), formats::Bgra(0, 255, 0));
@@ -85,11 +88,11 @@ TEST(WallpaperLayout, ComposedFrame) {
     EXPECT_EQ(at(centred, 181, 141), blue) << "the desktop colour around a centred picture";
     EXPECT_EQ(at(centred, 282, 190), blue);
 
-    Image tiled = ComposePreview(picture, {}, S::wlpsTile, blue);
+    Image tiled = ComposePreview(whole, {}, S::wlpsTile, blue);
     EXPECT_EQ(at(tiled, 38 + 300, 18 + 250), formats::Bgra(0, 255, 0)) << "the corner of the last cell";
     EXPECT_EQ(at(tiled, 426, 314), red);
 
-    Image stretched = ComposePreview(picture, {}, S::wlpsStretch, blue);
+    Image stretched = ComposePreview(whole, ScaleImage(picture, 389, 297), S::wlpsStretch, blue);
     EXPECT_EQ(at(stretched, 426, 314), red);
     EXPECT_EQ(at(stretched, 38, 18), formats::Bgra(0, 255, 0)) << "the corner pixel grows to cover its share";
 }
@@ -137,6 +140,53 @@ TEST(WallpaperPreview, DecodesOnceAndComposesPerStyle) {
     const std::uint32_t expected = stretched.At(100, 100);
     EXPECT_EQ(GetPixel(dc.get(), 105, 102),
               RGB((expected >> 16) & 0xFF, (expected >> 8) & 0xFF, expected & 0xFF));
+}
+
+// The largest difference of one colour channel between two pixels.
+int ChannelDistance(std::uint32_t a, std::uint32_t b) {
+    int most = 0;
+    for (int shift : {0, 8, 16})
+        most = std::max(
+            most, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+    return most;
+}
+
+// A JPEG picture decoded only in part shows the same pixels as the whole decode would.
+TEST(WallpaperPreview, PartialDecodesShowWhatTheWholePictureShows) {
+    lvtest::ScratchFolder folder;
+    struct Case {
+        int width, height;
+        S style;
+    };
+    const Case cases[] = {
+        {1000, 800, S::wlpsCenter}, // the top-left part
+        {120, 2000, S::wlpsCenter}, // a band from the middle rows
+        {2000, 120, S::wlpsTile},   // rows from the top, repeated
+        {1600, 1200, S::wlpsStretch},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.width << " x " << c.height << " style " << static_cast<int>(c.style));
+        const std::vector<std::uint8_t> jpeg =
+            lvseed::MakeJpegFile(c.width, c.height, {250, 10, 10}, {10, 10, 250});
+        folder.WriteFile(L"large.jpg", AsBytes(jpeg));
+        WallpaperPreview preview;
+        ASSERT_TRUE(preview.Load(folder / L"large.jpg"));
+        preview.SetStyle(c.style);
+        const Image frame = preview.Frame();
+
+        const formats::DecodeResult whole = formats::DecodeJpegFile(jpeg);
+        ASSERT_EQ(whole.error, formats::ImageError::None);
+        const Image expected =
+            ComposePreview(PicturePart{&whole.image, {0, 0, c.width, c.height}, c.width, c.height},
+                           ScaleImage(whole.image, 389, 297), c.style, formats::Bgra(0, 0, 0));
+        int worst = 0;
+        for (std::size_t i = 0; i < frame.pixels.size(); ++i)
+            worst = std::max(worst, ChannelDistance(frame.pixels[i], expected.pixels[i]));
+        // Full-scale parts are the same pixels; a picture reduced by libjpeg's scaling
+        // before it is shrunk differs a little.
+        EXPECT_LE(worst, c.style == S::wlpsStretch ? 24 : 0);
+    }
 }
 
 TEST(WallpaperBitmap, JpegBecomesA256ColourBitmap) {
