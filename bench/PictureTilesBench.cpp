@@ -6,6 +6,8 @@
 #include "formats/ModuleResources.h"
 #include "controls/picture/PreviewContent.h"
 
+#include "BenchTiming.h"
+
 #include <windows.h>
 
 #include <shellapi.h>
@@ -18,22 +20,7 @@
 
 namespace {
 
-double Seconds(const std::function<void()>& work) {
-    LARGE_INTEGER frequency, start, end;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
-    work();
-    QueryPerformanceCounter(&end);
-    return static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-// The fastest of a few runs: the others mostly measure the machine's other work.
-double Best(int runs, const std::function<void()>& work) {
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i)
-        best = std::min(best, Seconds(work));
-    return best;
-}
+using lvbench::Best;
 
 std::wstring BesideTheProgram(const wchar_t* name) {
     wchar_t path[MAX_PATH];

@@ -4,6 +4,8 @@
 // costs once the frame is made. Prints the times and ratios.
 #include "themes/WallpaperPreview.h"
 
+#include "BenchTiming.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -19,22 +21,7 @@ namespace {
 
 constexpr int kWidth = 4000, kHeight = 3000;
 
-double Seconds(const std::function<void()>& work) {
-    LARGE_INTEGER frequency, start, end;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
-    work();
-    QueryPerformanceCounter(&end);
-    return static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-// The fastest of a few runs: the others mostly measure the machine's other work.
-double Best(int runs, const std::function<void()>& work) {
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i)
-        best = std::min(best, Seconds(work));
-    return best;
-}
+using lvbench::Best;
 
 // A photograph-like picture: smooth gradients under fine noise, so the file is as hard to
 // decode as a real one (a plain gradient would decode faster than any photograph).

@@ -28,6 +28,34 @@ struct ErrorManager {
 void OnMessage(j_common_ptr) {}
 void OnEmit(j_common_ptr, int) {}
 
+// libjpeg's errors jump back to the caller's setjmp (errors.jump); its messages are
+// dropped.
+void UseJumpingErrors(jpeg_decompress_struct& info, ErrorManager& errors) {
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = OnError;
+    errors.base.output_message = OnMessage;
+    errors.base.emit_message = OnEmit;
+}
+
+// Reads the header of the bytes into a created decompressor. A picture beyond the
+// readers' limits destroys the decompressor and gives false with TooLarge.
+bool ReadAcceptedHeader(jpeg_decompress_struct& info, Bytes bytes, std::uint64_t maxPixels,
+                        ImageError& error) {
+    // Progressive pictures keep every coefficient in memory: a cap turns a header that
+    // asks for more into an error rather than an allocation of that size.
+    info.mem->max_memory_to_use = 512L << 20;
+    jpeg_mem_src(&info, const_cast<unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxPictureSide ||
+        info.image_height > kMaxPictureSide ||
+        static_cast<std::uint64_t>(info.image_width) * info.image_height > maxPixels) {
+        jpeg_destroy_decompress(&info);
+        error = ImageError::TooLarge;
+        return false;
+    }
+    return true;
+}
+
 // Which part of the picture a decode produces, chosen once the header has told the
 // picture's size. Columns and rows count in the output, after the scaling.
 struct DecodePlan {
@@ -56,28 +84,15 @@ bool Decode(Bytes bytes, std::uint64_t maxPixels, ChoosePlan choose, const void*
     ErrorManager errors;
     // Declared before setjmp, so that a jump back leaves it alive and in scope.
     std::vector<JSAMPLE> row;
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = OnError;
-    errors.base.output_message = OnMessage;
-    errors.base.emit_message = OnEmit;
+    UseJumpingErrors(info, errors);
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         error = ImageError::Damaged;
         return false;
     }
     jpeg_create_decompress(&info);
-    // Progressive pictures keep every coefficient in memory: a cap turns a header that
-    // asks for more into an error rather than an allocation of that size.
-    info.mem->max_memory_to_use = 512L << 20;
-    jpeg_mem_src(&info, const_cast<unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&info, TRUE);
-    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxPictureSide ||
-        info.image_height > kMaxPictureSide ||
-        static_cast<std::uint64_t>(info.image_width) * info.image_height > maxPixels) {
-        jpeg_destroy_decompress(&info);
-        error = ImageError::TooLarge;
+    if (!ReadAcceptedHeader(info, bytes, maxPixels, error))
         return false;
-    }
     if (size)
         *size = {static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
     const DecodePlan plan =
@@ -174,26 +189,15 @@ DecodePlan RegionPlan(int, int, const void* context) {
 bool DecodePaletted(Bytes bytes, std::uint64_t maxPixels, PalettedImage& image, ImageError& error) {
     jpeg_decompress_struct info;
     ErrorManager errors;
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = OnError;
-    errors.base.output_message = OnMessage;
-    errors.base.emit_message = OnEmit;
+    UseJumpingErrors(info, errors);
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         error = ImageError::Damaged;
         return false;
     }
     jpeg_create_decompress(&info);
-    info.mem->max_memory_to_use = 512L << 20;
-    jpeg_mem_src(&info, const_cast<unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&info, TRUE);
-    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxPictureSide ||
-        info.image_height > kMaxPictureSide ||
-        static_cast<std::uint64_t>(info.image_width) * info.image_height > maxPixels) {
-        jpeg_destroy_decompress(&info);
-        error = ImageError::TooLarge;
+    if (!ReadAcceptedHeader(info, bytes, maxPixels, error))
         return false;
-    }
     if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
         jpeg_destroy_decompress(&info);
         error = ImageError::Unsupported;
