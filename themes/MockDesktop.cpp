@@ -51,23 +51,19 @@ RECT SampleWindow(HDC dc, RECT frame, const wchar_t* title, bool active, HFONT c
     InflateRect(&frame, -2, -2);
     RECT caption = {frame.left, frame.top, frame.right, frame.top + 18};
     Fill(dc, caption, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
-    RECT titleRect = caption;
-    titleRect.left += 4;
+    const UINT kinds[] = {DFCS_CAPTIONMIN, DFCS_CAPTIONMAX, DFCS_CAPTIONCLOSE};
+    const int buttons = withButtons ? 3 : 1;
+    int right = caption.right - 2;
+    for (int i = 0; i < buttons; ++i) {
+        RECT button = {right - 16, caption.top + 2, right, caption.bottom - 2};
+        DrawFrameControl(dc, &button, DFC_CAPTION, kinds[withButtons ? 2 - i : 2]);
+        right -= i == 0 ? 18 : 16;
+    }
+    // The title ends before the buttons.
+    RECT titleRect = {caption.left + 4, caption.top, right - 2, caption.bottom};
     Text(dc, captionFont, title, titleRect,
          GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT),
          DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
-    if (withButtons) {
-        const UINT kinds[] = {DFCS_CAPTIONMIN, DFCS_CAPTIONMAX, DFCS_CAPTIONCLOSE};
-        int right = caption.right - 2;
-        for (int i = 2; i >= 0; --i) {
-            RECT button = {right - 16, caption.top + 2, right, caption.bottom - 2};
-            DrawFrameControl(dc, &button, DFC_CAPTION, kinds[i]);
-            right -= i == 2 ? 18 : 16;
-        }
-    } else {
-        RECT button = {caption.right - 18, caption.top + 2, caption.right - 2, caption.bottom - 2};
-        DrawFrameControl(dc, &button, DFC_CAPTION, DFCS_CAPTIONCLOSE);
-    }
     RECT client = {frame.left, caption.bottom + 1, frame.right, frame.bottom};
     Fill(dc, client, COLOR_3DFACE);
     return client;
@@ -99,7 +95,7 @@ void MockDesktop::Paint(HDC dc, const RECT& client) {
         const RECT& place = MockDesktopLayout::kIcons[slot];
         if (icons_[slot])
             DrawIconEx(dc, place.left, place.top, icons_[slot].get(), 32, 32, 0, nullptr, DI_NORMAL);
-        RECT caption = {place.left - 22, place.bottom + 2, place.right + 22, place.bottom + 30};
+        RECT caption = {place.left - 32, place.bottom + 2, place.right + 32, place.bottom + 30};
         Text(dc, fonts.icon.get(), kIconCaptions[slot], caption, RGB(255, 255, 255),
              DT_CENTER | DT_WORDBREAK);
     }

@@ -39,13 +39,14 @@ private:
     std::array<UniqueIcon, kIconSlots> icons_;
 };
 
-// Where the mock desktop draws its parts, in its own client coordinates.
+// Where the mock desktop draws its parts, in its own client coordinates: the icons down
+// the left edge, the sample windows on the right, so that a centred picture stays in view.
 struct MockDesktopLayout {
     static constexpr RECT kIcons[MockDesktop::kIconSlots] = {
-        {22, 12, 54, 44}, {22, 72, 54, 104}, {22, 142, 54, 174}, {22, 202, 54, 234}};
-    static constexpr RECT kInactiveWindow = {102, 16, 332, 86};
-    static constexpr RECT kActiveWindow = {122, 92, 362, 182};
-    static constexpr RECT kMessageBox = {162, 192, 342, 272};
+        {34, 12, 66, 44}, {34, 74, 66, 106}, {34, 148, 66, 180}, {34, 210, 66, 242}};
+    static constexpr RECT kInactiveWindow = {180, 8, 384, 68};
+    static constexpr RECT kActiveWindow = {200, 76, 384, 172};
+    static constexpr RECT kMessageBox = {214, 192, 384, 274};
 };
 
 } // namespace lv

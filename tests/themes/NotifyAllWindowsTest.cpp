@@ -20,6 +20,11 @@ LRESULT CALLBACK CountingProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+BOOL CALLBACK CountWindow(HWND, LPARAM count) {
+    ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
 HWND MakeWindow(const wchar_t* title) {
     WNDCLASSW wc{};
     wc.lpfnWndProc = CountingProc;
@@ -50,13 +55,7 @@ TEST(NotifyAllWindows, HungWindowDoesNotHoldTheCaller) {
 
     // The system may give the thread top-level windows of its own (an input-method window).
     int hungWindows = 0;
-    EnumThreadWindows(
-        hungThread,
-        [](HWND, LPARAM count) {
-            ++*reinterpret_cast<int*>(count);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&hungWindows));
+    EnumThreadWindows(hungThread, CountWindow, reinterpret_cast<LPARAM>(&hungWindows));
     ASSERT_GE(hungWindows, 2);
 
     NotifyOutcome outcome = TDesktopTheme::NotifyAllWindows();
