@@ -1,33 +1,16 @@
-// What the benchmarks share: timing a piece of work as the best of a few runs (the
-// others mostly measure the machine's other work), and scratch files in the temporary
+// What the benchmarks share: timing (BenchTiming.h) and scratch files in the temporary
 // folder.
 #pragma once
 
+#include "BenchTiming.h"
+
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace lvbench {
-
-inline double Seconds(const std::function<void()>& work) {
-    LARGE_INTEGER frequency, start, end;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
-    work();
-    QueryPerformanceCounter(&end);
-    return static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-inline double Best(int runs, const std::function<void()>& work) {
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i)
-        best = std::min(best, Seconds(work));
-    return best;
-}
 
 // Writes the bytes to name in the temporary folder; the file's path.
 inline std::wstring WriteTempFile(const wchar_t* name, const std::vector<std::uint8_t>& bytes) {

@@ -6,6 +6,8 @@
 #include "formats/ByteView.h"
 #include "formats/Image.h"
 
+#include <vector>
+
 namespace lv::formats {
 
 // Largest width or height, and largest pixel count, of a picture the readers decode.
@@ -14,5 +16,9 @@ inline constexpr std::uint64_t kMaxPicturePixels = 64ull << 20;
 
 // Refuses (TooLarge) pictures of more than maxPixels pixels before decoding any.
 DecodeResult DecodeBmpFile(Bytes file, std::uint64_t maxPixels = kMaxPicturePixels);
+
+// The bytes of an 8-bit ".bmp" file (bottom row first, a 40-byte header, the palette
+// padded to 256 entries) holding the image.
+std::vector<std::uint8_t> EncodePalettedBmpFile(const PalettedImage& image);
 
 } // namespace lv::formats

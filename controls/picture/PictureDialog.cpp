@@ -1,5 +1,7 @@
 #include "controls/picture/PictureDialog.h"
 
+#include "controls/WaitPointer.h"
+
 #include "base/RegIniFile.h"
 #include "controls/DialogParts.h"
 #include "controls/picture/PictureFiles.h"
@@ -86,18 +88,6 @@ std::wstring ListText(HWND list, int index) {
     text.resize(static_cast<std::size_t>(length));
     return text;
 }
-
-// Shows the hourglass while a file with many icons is read.
-class WaitPointer {
-public:
-    WaitPointer() : saved_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-    ~WaitPointer() { SetCursor(saved_); }
-
-private:
-    HCURSOR saved_;
-};
 
 } // namespace
 
