@@ -3,6 +3,7 @@
 #include "base/FileUtils.h"
 #include "base/Handles.h"
 #include "formats/BmpFile.h"
+#include "formats/FileBytes.h"
 #include "formats/ImageHandles.h"
 #include "formats/JpegFile.h"
 

@@ -2,7 +2,10 @@
 
 #include "formats/ImageHandles.h"
 #include "formats/JpegFile.h"
-#include "formats/PreviewFiles.h"
+#include "formats/BmpFile.h"
+#include "formats/FileBytes.h"
+#include "formats/FileKind.h"
+#include "formats/Preview.h"
 #include "themes/WallpaperLayout.h"
 
 namespace lv {
@@ -34,7 +37,11 @@ bool WallpaperPreview::Load(const std::wstring& path) {
         reduced_ = formats::Image{};
         part_ = formats::Image{};
     } else {
-        formats::DecodeResult decoded = formats::ReadPicture(bytes);
+        // A bitmap keeps its own size, which the Tile and Center geometry needs; anything
+        // else the preview reads (an icon) is small.
+        formats::DecodeResult decoded = formats::KindOfFile(bytes) == formats::FileKind::Bitmap
+                                            ? formats::DecodeBmpFile(bytes)
+                                            : formats::ReadPreviewPicture(bytes);
         if (decoded.error != formats::ImageError::None)
             return false;
         width_ = decoded.image.width;

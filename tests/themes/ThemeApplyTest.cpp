@@ -6,6 +6,7 @@
 #include "base/Handles.h"
 #include "base/ProfileFile.h"
 #include "base/RegIniFile.h"
+#include "formats/FileBytes.h"
 #include "formats/ImageHandles.h"
 #include "support/ScratchFolder.h"
 #include "support/ScratchRegistry.h"

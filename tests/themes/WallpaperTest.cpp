@@ -1,6 +1,7 @@
 // The wallpaper's place in the mock desktop, the composed preview, and a JPEG wallpaper
 // turned into a 256-colour bitmap file.
 #include "formats/BmpFile.h"
+#include "formats/FileBytes.h"
 #include "formats/ImageHandles.h"
 #include "formats/JpegFile.h"
 #include "support/ScratchFolder.h"
