@@ -37,7 +37,12 @@ std::wstring JoinPath(const std::wstring& folder, const std::wstring& name);
 // Up to the last "\" or ":"; a result of four or more characters loses its final "\"
 // ("C:\x.exe" gives "C:\", "C:\Program Files\x.exe" gives "C:\Program Files").
 std::wstring FolderOfPath(const std::wstring& path);
+// What follows the last "\" or ":" (the whole path when there is none).
+std::wstring FileNameOfPath(const std::wstring& path);
 bool HasWildcards(const std::wstring& text);
+// A drive letter, ":" and "\", or a "\\" network path: a path that does not depend on the
+// current folder.
+bool IsFullPath(const std::wstring& path);
 
 // The existence tests never raise.
 bool IsDirectory(const std::wstring& path);
