@@ -139,6 +139,11 @@ bool FolderExists(const std::wstring& path) {
     return FirstEntryMatches(WithoutTrailingBackslash(folder), true);
 }
 
+bool FileExists(const std::wstring& path) {
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 bool PathExists(const std::wstring& path) {
     return !path.empty() && FirstEntryMatches(path, false);
 }

@@ -53,6 +53,8 @@ bool DriveExists(wchar_t letter);
 bool FolderExists(const std::wstring& path);
 // A directory entry matches the path: files and folders, hidden and system included.
 bool PathExists(const std::wstring& path);
+// The path names a file (not a folder).
+bool FileExists(const std::wstring& path);
 
 // Creates the folder and its missing parents, parents first. Raises FileError "Unable to
 // create directory" for an empty path; a folder that cannot be made gives false.

@@ -2,7 +2,6 @@
 
 #include "base/CommandArgument.h"
 #include "base/FileUtils.h"
-#include "catalogue/HandOverFiles.h"
 #include "catalogue/IconPicture.h"
 
 #include <cwctype>

@@ -3,7 +3,6 @@
 #include "base/FileUtils.h"
 #include "base/RegIniFile.h"
 #include "base/SettingsTable.h"
-#include "catalogue/HandOverFiles.h"
 
 #include <shellapi.h>
 

@@ -5,7 +5,6 @@
 
 #include "base/FileUtils.h"
 #include "base/Utf8.h"
-#include "catalogue/HandOverFiles.h"
 #include "editing/ExtractIcon.h"
 #include "support/ChildProcess.h"
 #include "support/ScriptedUserInterface.h"
