@@ -1,5 +1,5 @@
 // The tray icon's eight frames, carried by the program as icon resources
-// (controls/tray/tray.rc): "TRAYFRAME_1" to "TRAYFRAME_8", 16 x 16.
+// (catalogue/icons.rc): "TRAYFRAME_1" to "TRAYFRAME_8", 16 x 16.
 #pragma once
 
 #include "base/Handles.h"

@@ -188,8 +188,9 @@ TEST_F(ExtractIconTest, IconPagesHandTheEntrysLocationInDoubleQuotes) {
 }
 
 TEST_F(ExtractIconTest, WindowsDefaultCursorOpensTheProgramsOwnPicture) {
-    // Rows 0 and 1 show "zIcon_1" and "zIcon_2". Windows counts named icons in name order,
-    // so "ZICON_2" comes after "ZICON_15": its index is not the row plus one.
+    // Rows 0 and 1 show "zIcon_1" and "zIcon_2". Windows counts named icons in name order
+    // ("MAINICON", "SMTRAYICON", "TRAYFRAME_1" to "_8", "ZICON_1", "ZICON_10" to "_15",
+    // "ZICON_2", ...): the index is not the row plus one.
     for (int row : {0, 1}) {
         SCOPED_TRACE(row);
         catalogue_->FreeIconEntries();
@@ -203,7 +204,7 @@ TEST_F(ExtractIconTest, WindowsDefaultCursorOpensTheProgramsOwnPicture) {
         ASSERT_NE(comma, std::wstring::npos);
         EXPECT_EQ(argument.substr(0, comma), setup_.programFile);
         const int index = std::stoi(argument.substr(comma + 1));
-        EXPECT_EQ(index, row == 0 ? 1 : 8);
+        EXPECT_EQ(index, row == 0 ? 10 : 17);
         // The icon Windows gives for that index is the built-in picture of the row.
         HICON byIndex = nullptr;
         ASSERT_EQ(ExtractIconExW(setup_.programFile.c_str(), index, &byIndex, nullptr, 1), 1u);
