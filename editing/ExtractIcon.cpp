@@ -1,6 +1,6 @@
 #include "editing/ExtractIcon.h"
 
-#include "base/CommandArgument.h"
+#include "base/CommandLine.h"
 #include "base/FileUtils.h"
 #include "catalogue/IconPicture.h"
 

@@ -1,6 +1,6 @@
 // One command-line argument, whatever the text: each case is split back with the system's
 // own rule (CommandLineToArgvW) and must come back as exactly one argument.
-#include "base/CommandArgument.h"
+#include "base/CommandLine.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
