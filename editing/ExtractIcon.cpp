@@ -59,6 +59,11 @@ EditorStart QuotedLocation(const std::wstring& location, const std::wstring& fil
 
 } // namespace
 
+ExtractIconSetup ExtractIconSetupOf(PageContext& context) {
+    const ProgramDirectories& dirs = context.Directories();
+    return {context.Version(), dirs.windows, dirs.programPath, dirs.programFolder, dirs.iconEditor, nullptr};
+}
+
 int BuiltInIconIndex(HMODULE module, const std::wstring& name) {
     IconNameSearch search{name};
     EnumResourceNamesW(module ? module : GetModuleHandleW(nullptr), MAKEINTRESOURCEW(14), CountIconName,

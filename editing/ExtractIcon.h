@@ -7,6 +7,7 @@
 #include "catalogue/IconCatalogue.h"
 #include "controls/UserInterface.h"
 #include "editing/IconEditor.h"
+#include "editing/PageContext.h"
 
 #include <windows.h>
 
@@ -48,6 +49,10 @@ struct ExtractIconSetup {
     std::wstring editorDir;     // the icon editor directory ("RegDir" of "Glyphsmith7")
     HMODULE pictures = nullptr; // module of the built-in pictures; null: the program
 };
+
+// What the main window's context gives: the version, the Windows directory, the program's
+// file and folder and the icon editor directory; the program's own pictures.
+ExtractIconSetup ExtractIconSetupOf(PageContext& context);
 
 // What one press did: whether the editor was to be started, with what, and whether the
 // shell started it.
