@@ -25,6 +25,8 @@ void TMainForm::FormCreate() {
     LoadSettings();
     StartCompanionLibrary();
     interfacePage_.ShowIconPictureOptions(iconPages_.DiscoverCurrentIcons(interfacePage_.LoadsFaster()));
+    if (const IconCatalogue* catalogue = iconPages_.Catalogue())
+        themePage_.ShowDesktopIcons(catalogue->Previews());
     ShowFirstPage();
     iconPages_.SelectFirstRows();
     // The settings load marked pages through their controls' actions.
