@@ -2,6 +2,7 @@
 
 #include "base/Utf8.h"
 #include "formats/BmpFile.h"
+#include "formats/FileBytes.h"
 #include "formats/ImageHandles.h"
 #include "formats/SkinFile.h"
 
