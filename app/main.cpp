@@ -14,6 +14,7 @@
 #include "controls/AlertDialog.h"
 #include "controls/DialogUserInterface.h"
 #include "controls/ErrorReporting.h"
+#include "controls/SystemRequests.h"
 
 #include <memory>
 
@@ -76,8 +77,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // 11: the main window does all the loading; the alert dialog lives from here on.
     DialogUserInterface ui;
     InstallUserInterface(&ui);
+    WindowsSystemRequests system(JoinPath(ProgramFolder(), kHelpFileName));
     TMainForm::RegisterClasses(instance);
-    TMainForm form({flags, options, companion, ui, kSettingsKey});
+    TMainForm form({flags, options, companion, ui, system, kSettingsKey});
     if (!form.Create(application.Handle()))
         return 1;
     CreateAlertDialog();

@@ -37,7 +37,12 @@ std::wstring JoinPath(const std::wstring& folder, const std::wstring& name);
 // Up to the last "\" or ":"; a result of four or more characters loses its final "\"
 // ("C:\x.exe" gives "C:\", "C:\Program Files\x.exe" gives "C:\Program Files").
 std::wstring FolderOfPath(const std::wstring& path);
+// What follows the last "\" or ":" (the whole path when there is none).
+std::wstring FileNameOfPath(const std::wstring& path);
 bool HasWildcards(const std::wstring& text);
+// A drive letter, ":" and "\", or a "\\" network path: a path that does not depend on the
+// current folder.
+bool IsFullPath(const std::wstring& path);
 
 // The existence tests never raise.
 bool IsDirectory(const std::wstring& path);
@@ -48,6 +53,8 @@ bool DriveExists(wchar_t letter);
 bool FolderExists(const std::wstring& path);
 // A directory entry matches the path: files and folders, hidden and system included.
 bool PathExists(const std::wstring& path);
+// The path names a file (not a folder).
+bool FileExists(const std::wstring& path);
 
 // Creates the folder and its missing parents, parents first. Raises FileError "Unable to
 // create directory" for an empty path; a folder that cannot be made gives false.

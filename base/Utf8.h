@@ -1,5 +1,5 @@
-// UTF-8 text for std::exception::what() of the program's own error types, which keep the
-// wide message for display.
+// UTF-8 text: for std::exception::what() of the program's own error types, which keep the
+// wide message for display, and for names stored in UTF-8 in the program's own files.
 #pragma once
 
 #include <string>
@@ -7,5 +7,7 @@
 namespace lv {
 
 std::string ToUtf8(const std::wstring& text);
+// Invalid sequences become the replacement character.
+std::wstring FromUtf8(const std::string& text);
 
 } // namespace lv

@@ -63,11 +63,6 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
 
 } // namespace
 
-bool FileExists(const std::wstring& path) {
-    DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 std::optional<std::wstring> ReadFirstLine(const std::wstring& path) {
     std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes)

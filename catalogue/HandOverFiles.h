@@ -4,6 +4,7 @@
 // Windows code page 1252, lines end in CR LF.
 #pragma once
 
+#include "base/FileUtils.h"
 #include "base/Handles.h"
 
 #include <optional>
@@ -15,8 +16,6 @@ namespace lv {
 constexpr const wchar_t* kHandOverIconFile = L"TempIcon.ico";
 constexpr const wchar_t* kHandOverTextFile = L"TempIcon.txt";
 constexpr const wchar_t* kRecordedDefaultsFile = L"Defaults.txt";
-
-bool FileExists(const std::wstring& path);
 
 // The first line of a text file, without its line end; nullopt when the file cannot be
 // opened or read. The file is opened for reading only.

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the format readers and the theme-file reader for this host
-# (clang, libFuzzer, address and undefined-behaviour sanitizers) and runs each for a
-# bounded time, seeded from the corpus of tests/formats (theme files: tests/themes).
-# Usage: fuzz-formats.sh WORK_DIR [SECONDS_PER_TARGET]
+# (clang, libFuzzer, address and undefined-behaviour sanitizers) and runs them for a
+# bounded time shared equally between them, seeded from the corpus of tests/formats
+# (theme files: tests/themes). Usage: fuzz-formats.sh WORK_DIR [TOTAL_SECONDS]
 # New inputs stay in WORK_DIR/corpus; a crash leaves its input in WORK_DIR/artifacts
 # and makes the script fail.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mkdir -p "$1" && cd "$1" && pwd)
-seconds=${2:-20}
-targets=(FuzzIconFile FuzzAniFile FuzzModule FuzzIconLibrary FuzzPicture FuzzThemeFile)
+total=${2:-100}
+targets=(FuzzIconFile FuzzAniFile FuzzModule FuzzIconLibrary FuzzPicture FuzzThemeFile FuzzSkinFile)
+# A new reader shares the time rather than lengthening every run.
+seconds=$(( total / ${#targets[@]} ))
+[ "$seconds" -ge 1 ] || seconds=1
 
 command -v clang++ >/dev/null || { echo "clang++ is not installed (tools/install-packages.sh)" >&2; exit 1; }
 if [ ! -f "$work/build/build.ninja" ]; then

@@ -102,6 +102,23 @@ struct PeResourceSpec {
 // named resources first and then numbers in ascending order, one language each.
 ByteVector MakePeFile(const std::vector<PeResourceSpec>& resources, bool wide);
 
+// A ".bmp" file of the given size and depth (1 to 32 bits), its pixels a pattern that
+// depends on seed.
+ByteVector MakeBmpFile(int width, int height, int bits, int seed = 4);
+
+// One entry of a skin file (formats/SkinFile.md): kind 1 the description, 2 a picture.
+struct SkinEntrySpec {
+    std::string name;
+    std::uint16_t kind = 2;
+    ByteVector data;
+};
+// A skin file holding the entries in order: the table, then every name, then every data.
+ByteVector MakeSkinFile(const std::vector<SkinEntrySpec>& entries);
+// Offset of entry i's 16-byte table record in a file made by MakeSkinFile.
+constexpr std::size_t SkinEntryRecord(std::size_t i) {
+    return 12 + 16 * i;
+}
+
 // Offsets into a file made by MakePeFile, for tests that damage it.
 inline constexpr std::size_t kPeHeader = 64;
 inline constexpr std::size_t kPeSectionRaw = 0x400; // file offset of the ".rsrc" section
