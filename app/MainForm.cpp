@@ -5,6 +5,7 @@
 #include "app/PageTable.h"
 #include "base/ControlIds.h"
 #include "base/MessagePump.h"
+#include "controls/EPanel.h"
 #include "controls/PanelWindow.h"
 #include "controls/ProcedureBoundary.h"
 #include "controls/Skin.h"
@@ -25,6 +26,8 @@ constexpr int kLeftPanelWidth = 173;
 TMainForm::TMainForm(MainFormContext context) : ctx_(std::move(context)) {}
 
 TMainForm::~TMainForm() {
+    // The tray icon leaves the notification area with the program.
+    trayIcon_.reset();
     if (hwnd_) {
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         DestroyWindow(hwnd_);
@@ -64,6 +67,7 @@ bool TMainForm::Create(HWND owner) {
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
     BindWindowSettings();
     CreateLayout();
+    CreateTrayIcon();
     SetTimer(hwnd_, kTimerId, 1000, nullptr);
     FormCreate();
     return true;
@@ -252,10 +256,9 @@ void TMainForm::ResizePanels(int width, int height) {
 
 void TMainForm::TileSkinBackground() {
     backgroundPicture_ = CurrentSkin().Background();
-    if (backgroundPicture_) {
-        SetPanelBackground(leftPanel_, backgroundPicture_);
-        SetPanelBackground(rightPanel_, backgroundPicture_);
-    }
+    SetPanelBackground(leftPanel_, backgroundPicture_);
+    SetPanelBackground(rightPanel_, backgroundPicture_);
+    SharedBackground().SetPicture(backgroundPicture_);
 }
 
 int TMainForm::CurrentPage() const {

@@ -5,6 +5,8 @@
 
 #include "base/ControlIds.h"
 #include "base/MessagePump.h"
+#include "controls/Skin.h"
+#include "controls/SkinCommands.h"
 
 namespace lv {
 
@@ -23,6 +25,8 @@ void TMainForm::FormCreate() {
     LoadSettings();
     StartCompanionLibrary();
     interfacePage_.ShowIconPictureOptions(iconPages_.DiscoverCurrentIcons(interfacePage_.LoadsFaster()));
+    if (const IconCatalogue* catalogue = iconPages_.Catalogue())
+        themePage_.ShowDesktopIcons(catalogue->Previews());
     ShowFirstPage();
     iconPages_.SelectFirstRows();
     // The settings load marked pages through their controls' actions.
@@ -34,7 +38,8 @@ void TMainForm::FormCreate() {
 void TMainForm::FormShow() {
     startButtonPage_.TakeFieldColourForFontSample();
     directoriesPage_.OpenTreeDownToDirectory();
-    // Loading the stored skin file is the skin engine's; until then the plain look stays.
+    // The stored skin, when its file is there; else the built-in one stays.
+    LoadStoredSkin(CurrentSkin(), interfaceSkin_);
     TileSkinBackground();
     ShowPageChosenOnCommandLine();
 }
@@ -94,11 +99,15 @@ void TMainForm::CommitBeforeClosing() {
 }
 
 void TMainForm::CommitChanges(bool refreshAfter) {
+    iconPages_.CommitChanges(refreshAfter, CommitHooks());
+}
+
+SettingsCommitHooks TMainForm::CommitHooks() {
     SettingsCommitHooks hooks;
     hooks.desktopControls = [this] { desktopControlsPage_.CommitPage(); };
     hooks.startupOptions = [this] { startupPage_.CommitPage(); };
     hooks.interfacePage = [this] { interfacePage_.CommitPage(); };
-    iconPages_.CommitChanges(refreshAfter, hooks);
+    return hooks;
 }
 
 void TMainForm::ShowPageChosenOnCommandLine() {

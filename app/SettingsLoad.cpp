@@ -46,6 +46,7 @@ void TMainForm::BindWindowSettings() {
     settings_.Hold(Setting::IconDir, dirs_.icon);
     settings_.Hold(Setting::RegDir, dirs_.iconEditor);
     settings_.Hold(Setting::InterfaceSkin, interfaceSkin_);
+    settings_.Hold(Setting::WebSite, webSite_);
     // The silent start is read by the program's entry, not by the load.
     settings_.Bind(Setting::RunSilent, nullptr, [this] { return StoredText(ctx_.flags.silentStart); });
     settings_.Bind(
@@ -55,10 +56,10 @@ void TMainForm::BindWindowSettings() {
     settings_.Bind(
         Setting::CycleIcons,
         [this](const std::wstring& stored) {
-            cycleIcons_ = StoredBool(stored);
-            trayMenu_.SetAnimationChecked(cycleIcons_);
+            trayIcon_->SetCycleIcons(StoredBool(stored));
+            trayMenu_.SetAnimationChecked(trayIcon_->CycleIcons());
         },
-        [this] { return StoredText(cycleIcons_); });
+        [this] { return StoredText(trayIcon_->CycleIcons()); });
 }
 
 void TMainForm::LoadSettings() {
@@ -76,7 +77,7 @@ void TMainForm::LoadSettings() {
         ctx_.companion.GetIconTextColor(shellText, shellBack);
         settings.SetDefault(Setting::TextColor, std::to_wstring(shellText));
         settings.SetDefault(Setting::FillTextColor, std::to_wstring(shellBack));
-        settings.Read({Setting::InterfaceSkin, Setting::TextColor, Setting::ChangeTextColor,
+        settings.Read({Setting::InterfaceSkin, Setting::WebSite, Setting::TextColor, Setting::ChangeTextColor,
                        Setting::FillTextColor, Setting::CycleIcons});
         interfacePage_.PutIconTextColoursInForce(shellText, shellBack);
         FindHomeDirectory(store);

@@ -9,4 +9,17 @@ namespace lv {
 // "Lumivista: <where>: <the error's message>"; never raises.
 void LogCaughtError(const wchar_t* where, const std::exception_ptr& error) noexcept;
 
+// Runs body and gives its result; an exception is logged and gives onError. The boundary
+// of a procedure the system calls where no user is there to be told (the companion library
+// inside the shell); the program's windows report through controls/ProcedureBoundary.h.
+template <typename Result, typename Body>
+Result LoggingBoundary(const wchar_t* where, Result onError, Body&& body) noexcept {
+    try {
+        return body();
+    } catch (...) {
+        LogCaughtError(where, std::current_exception());
+        return onError;
+    }
+}
+
 } // namespace lv

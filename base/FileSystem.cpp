@@ -149,24 +149,43 @@ NumberedFile NewNumberedFile(const std::wstring& folder, const std::wstring& ext
     }
 }
 
+std::optional<std::uint64_t> SizeOfOpenFile(HANDLE file) {
+    LARGE_INTEGER length{};
+    if (!GetFileSizeEx(file, &length) || length.QuadPart < 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(length.QuadPart);
+}
+
+bool ReadExactly(HANDLE file, void* data, std::size_t size) {
+    auto* at = static_cast<char*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        // ReadFile takes a DWORD count: a larger file is read in parts.
+        DWORD chunk = static_cast<DWORD>(size - done > (1u << 30) ? (1u << 30) : size - done);
+        DWORD got = 0;
+        if (!ReadFile(file, at + done, chunk, &got, nullptr) || got == 0)
+            return false;
+        done += got;
+    }
+    return true;
+}
+
+std::optional<std::string> ReadOpenFile(HANDLE file, std::size_t maxSize) {
+    std::optional<std::uint64_t> size = SizeOfOpenFile(file);
+    if (!size || *size > maxSize)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(*size), '\0');
+    if (!ReadExactly(file, bytes.data(), bytes.size()))
+        return std::nullopt;
+    return bytes;
+}
+
 std::optional<std::string> ReadWholeFile(const std::wstring& path, std::size_t maxSize) {
     UniqueFile file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file)
         return std::nullopt;
-    std::string bytes;
-    char buffer[16 * 1024];
-    for (;;) {
-        DWORD got = 0;
-        if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr))
-            return std::nullopt;
-        if (got == 0)
-            break;
-        if (got > maxSize - bytes.size())
-            return std::nullopt;
-        bytes.append(buffer, got);
-    }
-    return bytes;
+    return ReadOpenFile(file.get(), maxSize);
 }
 
 } // namespace lv

@@ -6,6 +6,8 @@
 
 #include "base/FileErrors.h"
 
+#include <windows.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -44,5 +46,12 @@ std::wstring NumberedFileName(long number, const std::wstring& extension);
 // The whole file's bytes, read with others allowed to read and write it meanwhile;
 // nullopt when it cannot be opened or read, or holds more than maxSize bytes.
 std::optional<std::string> ReadWholeFile(const std::wstring& path, std::size_t maxSize = SIZE_MAX);
+// The same from a file opened for reading and not yet read.
+std::optional<std::string> ReadOpenFile(HANDLE file, std::size_t maxSize = SIZE_MAX);
+// The building blocks, for readers that keep the bytes in a buffer of their own: the
+// file's size (nullopt when the system cannot tell), and exactly size bytes from the
+// current position (false when a read fails or the file ends first).
+std::optional<std::uint64_t> SizeOfOpenFile(HANDLE file);
+bool ReadExactly(HANDLE file, void* data, std::size_t size);
 
 } // namespace lv

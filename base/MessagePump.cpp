@@ -2,7 +2,7 @@
 
 namespace lv {
 
-bool ProcessMessages() {
+bool ProcessMessages(HWND dialog) {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
@@ -10,6 +10,8 @@ bool ProcessMessages() {
             PostQuitMessage(static_cast<int>(msg.wParam));
             return false;
         }
+        if (dialog && IsDialogMessageW(dialog, &msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

@@ -22,6 +22,16 @@ std::wstring FolderOfPath(const std::wstring& path) {
     return folder;
 }
 
+std::wstring FileNameOfPath(const std::wstring& path) {
+    return path.substr(PathUpToLastSeparator(path).size());
+}
+
+bool IsFullPath(const std::wstring& path) {
+    if (path.size() >= 3 && path[1] == L':' && path[2] == L'\\')
+        return (path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z');
+    return path.size() >= 3 && path[0] == L'\\' && path[1] == L'\\';
+}
+
 std::wstring DriveRootOf(const std::wstring& path) {
     if (path.empty())
         return {};

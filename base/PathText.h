@@ -13,6 +13,11 @@ std::wstring JoinPath(const std::wstring& folder, const std::wstring& name);
 std::wstring FolderOfPath(const std::wstring& path);
 // Up to and including the last "\" or ":" (empty when there is none).
 std::wstring PathUpToLastSeparator(const std::wstring& path);
+// What follows the last "\" or ":" (the whole path when there is none).
+std::wstring FileNameOfPath(const std::wstring& path);
+// A drive letter, ":" and "\", or a "\\" network path: a path that does not depend on the
+// current folder.
+bool IsFullPath(const std::wstring& path);
 // The root of the path's drive: its first character, ":" and "\" (empty for an empty path).
 std::wstring DriveRootOf(const std::wstring& path);
 // Appends "\" when the path does not end in one (an empty path stays empty).

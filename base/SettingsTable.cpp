@@ -55,6 +55,9 @@ constexpr SettingSpec kSpecs[] = {
     {S::TempDir, kGlyphsmith, L"TempDir", nullptr, nullptr, K::Text, nullptr, 0},
     {S::RegDir, kGlyphsmith, L"RegDir", nullptr, nullptr, K::Text, L"", 0},
     {S::HomeDir, kLower, L"HomeDir", kUpper, L"HomeDir", K::Text, L"", 0},
+    // The maker's web site, opened by "Visit Oakhollow on the Internet..."; the maker sets
+    // it (the default is a placeholder address that reaches no site).
+    {S::WebSite, kUpper, L"WebSite", nullptr, nullptr, K::Text, L"https://www.oakhollow.example/", 0},
     {S::StartFontName, kUpper, L"StartFontName", kUpper, L"StartFontName", K::Text, L"", 0},
     {S::StartFontSize, kUpper, L"StartFontSize", kUpper, L"StartFontSize", K::Integer, L"8", 0},
     {S::StartFontStyle, kUpper, L"StartFontStyle", kUpper, L"StartFontStyle", K::Integer, L"0", 0},

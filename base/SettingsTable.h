@@ -56,6 +56,7 @@ enum class Setting {
     TempDir,
     RegDir,
     HomeDir, // written by the load
+    WebSite,
     // Written at once by the Start Button page; read by the companion library.
     StartFontName,
     StartFontSize,

@@ -1,5 +1,5 @@
-// UTF-8 text: what() of the program's own error types (which keep the wide message for
-// display), what() of other errors turned back for display, console output.
+// UTF-8 text: for std::exception::what() of the program's own error types, which keep the
+// wide message for display, and for names stored in UTF-8 in the program's own files.
 #pragma once
 
 #include <string>

@@ -92,6 +92,14 @@ std::wstring AsciiLower(std::wstring text) {
     return text;
 }
 
+const wchar_t* SystemFolderName(bool ntFamily) {
+    return ntFamily ? L"System32" : L"System";
+}
+
+std::wstring SystemFolder(const IconPathContext& context) {
+    return JoinPath(context.windowsDir, SystemFolderName(context.ntFamily));
+}
+
 std::wstring ExpandIconPath(const std::wstring& path, const IconPathContext& context) {
     std::wstring result = path;
     // The macros are expected at the start: the rule removes the first characters rather
@@ -100,7 +108,7 @@ std::wstring ExpandIconPath(const std::wstring& path, const IconPathContext& con
         result.erase(0, 12);
         if (AsciiUpper(result).find(L"%SYSTEMDIR%") != std::wstring::npos) {
             result.erase(0, 11);
-            result = JoinPath(context.ntFamily ? L"System32" : L"System", result);
+            result = JoinPath(SystemFolderName(context.ntFamily), result);
         }
         result = JoinPath(context.windowsDir, result);
     }

@@ -1,5 +1,6 @@
 #include "companion/Hook.h"
 
+#include "base/ErrorLog.h"
 #include "base/Handles.h"
 #include "companion/Agent.h"
 #include "companion/ShellWindows.h"
@@ -42,7 +43,10 @@ LRESULT CALLBACK CallWindowHook(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HC_ACTION) {
         const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
         if (call->message == AttachMessage())
-            AttachAgent(libraryModule);
+            lv::LoggingBoundary(L"companion hook", false, [] {
+                AttachAgent(libraryModule);
+                return true;
+            });
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -98,7 +102,8 @@ void DetachAll() {
     for (DWORD thread : threads)
         if (HWND agent = FindAgent(thread))
             SendToShell(agent, kDetach, 0, 0);
-    // Only after the agents are gone: with the hook the library may leave the shell.
+    // Only after the agents have given back what they took over. (The library itself stays
+    // in the shell: the first agent pinned it.)
     for (const HookedThread& h : taken)
         UnhookWindowsHookEx(h.hook);
 }

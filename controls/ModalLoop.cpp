@@ -51,25 +51,17 @@ void RunModal(HWND dialog, const bool& done) {
     ShowWindow(dialog, SW_HIDE);
 }
 
-void ProcessPendingMessages(HWND dialog) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            return;
-        }
-        if (dialog && IsDialogMessageW(dialog, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
 ArrowPointer::ArrowPointer() : saved_(GetCursor()) {
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
 }
 
 ArrowPointer::~ArrowPointer() {
+    SetCursor(saved_);
+}
+
+WaitPointer::WaitPointer() : saved_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
+
+WaitPointer::~WaitPointer() {
     SetCursor(saved_);
 }
 

@@ -13,10 +13,6 @@ namespace lv {
 // A WM_QUIT ends the loop and is posted again for the outer loop.
 void RunModal(HWND dialog, const bool& done);
 
-// Processes the messages waiting in the thread's queue, then returns. Keys for dialog
-// (when given) get its keyboard handling, as in its modal loop.
-void ProcessPendingMessages(HWND dialog = nullptr);
-
 // Remembers the mouse pointer, shows the normal arrow, and puts the remembered one back.
 class ArrowPointer {
 public:
@@ -24,6 +20,19 @@ public:
     ArrowPointer(const ArrowPointer&) = delete;
     ArrowPointer& operator=(const ArrowPointer&) = delete;
     ~ArrowPointer();
+
+private:
+    HCURSOR saved_;
+};
+
+// Shows the hourglass for the owner's lifetime (a file with many icons read, a repair of
+// the icon cache) and puts the pointer in use before back.
+class WaitPointer {
+public:
+    WaitPointer();
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+    ~WaitPointer();
 
 private:
     HCURSOR saved_;

@@ -1,5 +1,6 @@
 #include "controls/ProgramPalette.h"
 
+#include "base/ColorDepth.h"
 #include "base/Handles.h"
 
 namespace lv {
@@ -18,8 +19,7 @@ bool IsPaletteDisplay() {
     WindowDc screen(nullptr);
     if (!screen)
         return false;
-    return (GetDeviceCaps(screen.get(), RASTERCAPS) & RC_PALETTE) != 0 ||
-           GetDeviceCaps(screen.get(), BITSPIXEL) * GetDeviceCaps(screen.get(), PLANES) <= 8;
+    return (GetDeviceCaps(screen.get(), RASTERCAPS) & RC_PALETTE) != 0 || ScreenColorCount() <= 256;
 }
 
 HPALETTE ProgramPalette() {

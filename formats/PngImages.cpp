@@ -1,5 +1,6 @@
 #include "formats/PngImages.h"
 
+#include "base/Handles.h"
 #include "formats/IconImage.h"
 
 #include <objbase.h>
@@ -10,43 +11,10 @@ namespace lv::formats {
 
 namespace {
 
-// Releases a COM interface when it goes.
-template <typename T> class ComPtr {
-public:
-    ComPtr() = default;
-    ComPtr(const ComPtr&) = delete;
-    ComPtr& operator=(const ComPtr&) = delete;
-    ~ComPtr() {
-        if (p_)
-            p_->Release();
-    }
-    T** put() { return &p_; }
-    T* operator->() const { return p_; }
-    T* get() const { return p_; }
-
-private:
-    T* p_ = nullptr;
-};
-
-// COM for this thread while the object lives, when the thread had none.
-class ComScope {
-public:
-    ComScope() : hr_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-    ~ComScope() {
-        if (SUCCEEDED(hr_))
-            CoUninitialize();
-    }
-
-private:
-    HRESULT hr_;
-};
-
-DecodeResult DecodePng(Bytes png) {
+DecodeResult DecodePng(Bytes png, int maxSide) {
     DecodeResult result;
     result.error = ImageError::Damaged;
-    ComScope com;
+    ComInitialization com;
     ComPtr<IWICImagingFactory> factory;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_IWICImagingFactory, reinterpret_cast<void**>(factory.put()))))
@@ -69,7 +37,7 @@ DecodeResult DecodePng(Bytes png) {
         return result;
     UINT width = 0, height = 0;
     if (FAILED(converter->GetSize(&width, &height)) || width == 0 || height == 0 ||
-        width > static_cast<UINT>(kMaxIconSide) || height > static_cast<UINT>(kMaxIconSide)) {
+        width > static_cast<UINT>(maxSide) || height > static_cast<UINT>(maxSide)) {
         result.error = ImageError::TooLarge;
         return result;
     }
@@ -92,11 +60,17 @@ DecodeResult DecodePng(Bytes png) {
 
 } // namespace
 
-DecodeResult DecodeIconImageWithSystem(Bytes image) {
+DecodeResult DecodeIconImageWithSystem(Bytes image, int maxSide) {
     DecodeResult result = DecodeIconImage(image);
-    if (result.error == ImageError::Png)
-        result = DecodePng(image);
-    return result;
+    if (result.error != ImageError::Png)
+        return result;
+    // The header's size decides before the system's decoder allocates anything for it.
+    const IconImageInfo header = PeekIconImage(image);
+    if (header.width <= 0 || header.height <= 0 || header.width > maxSide || header.height > maxSide) {
+        result.error = ImageError::TooLarge;
+        return result;
+    }
+    return DecodePng(image, maxSide);
 }
 
 } // namespace lv::formats

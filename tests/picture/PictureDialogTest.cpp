@@ -8,7 +8,7 @@
 #include "controls/picture/TilePreview.h"
 #include "base/ProgramDirectories.h"
 #include "support/ScratchFolder.h"
-#include "support/UiThread.h"
+#include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -29,40 +29,12 @@ constexpr wchar_t kIconFilter[] =
     L"files|*.Exe;*.DLL;*.CPL;*.VBX;*.OCX;*.DRV|"
     L"All files (*.*)|*.*";
 
+using lvtest::SaveScreenshot;
+using lvtest::Text;
 using lvtest::UiThread;
 
 HWND WaitForDialog(const std::wstring& caption) {
-    for (int i = 0; i < 400; ++i) {
-        HWND hwnd = FindWindowW(TOpenPictureDialog::kClassName, caption.c_str());
-        if (hwnd && IsWindowVisible(hwnd))
-            return hwnd;
-        Sleep(25);
-    }
-    return nullptr;
-}
-
-std::wstring Text(HWND hwnd) {
-    wchar_t text[512] = {};
-    GetWindowTextW(hwnd, text, 512);
-    return text;
-}
-
-void SaveScreenshot(HWND hwnd, const std::wstring& name) {
-    Sleep(400); // let the dialog's thread finish painting
-    std::wstring folder = lv::ProgramFolder();
-    folder.resize(folder.find_last_of(L"\\/") + 1);
-    folder += L"screenshots";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    RECT frame;
-    GetWindowRect(hwnd, &frame);
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    lv::UniqueBitmap shot = lv::CreateCanvasBitmap(width, height);
-    {
-        lv::BitmapCanvas canvas(shot.get());
-        lv::WindowDc screen(nullptr);
-        BitBlt(canvas.Dc(), 0, 0, width, height, screen.get(), frame.left, frame.top, SRCCOPY);
-    }
-    EXPECT_TRUE(lv::SaveBitmapFile(shot.get(), folder + L"\\" + name + L".bmp"));
+    return lvtest::WaitForWindow(TOpenPictureDialog::kClassName, caption);
 }
 
 RECT TileRect(HWND preview, int number) {
