@@ -213,6 +213,8 @@ void FileListModel::SetFileMask(const std::wstring& fileMask) {
         return;
     fileMask_ = fileMask;
     masks_ = ParseFileMasks(fileMask);
+    everyFile_ = std::any_of(masks_.begin(), masks_.end(),
+                             [](const std::wstring& mask) { return mask == L"*.*" || mask == L"*"; });
     Refresh();
 }
 
@@ -263,69 +265,86 @@ void FileListModel::AddSpecialEntries(std::vector<Row>& batch) const {
     batch.push_back({NewEntry(kParentEntry, kParentPath, image::kParent), {}});
 }
 
-void FileListModel::AddItems(std::vector<Row>& batch, const std::wstring& folder,
-                             const std::vector<FoundItem>& items) const {
-    const bool everything = options.showSystemFiles;
-    if (options.listDetails & ldsDirectories) {
-        for (const FoundItem& item : items) {
-            if (!(item.attributes & FILE_ATTRIBUTE_DIRECTORY))
-                continue;
-            if ((item.attributes & FILE_ATTRIBUTE_HIDDEN) && !everything)
-                continue;
-            if ((item.attributes & FILE_ATTRIBUTE_SYSTEM) && !everything &&
-                !(options.listDetails & ldsSystemDirectories))
-                continue;
-            std::wstring path = JoinPath(folder, ApplyTextCase(item.name, textCase_));
-            if (options.treeView)
-                path += L'\\';
-            TreeEntry entry = NewEntry(kFolderEntry, std::move(path), image::kFolder);
-            entry.attributes = item.attributes;
-            entry.date = PackedFileDate(item.written);
-            batch.push_back({std::move(entry), {}});
-        }
-    }
-    if (options.listDetails & ldsFiles) {
-        for (const FoundItem& item : items) {
-            if ((item.attributes & FILE_ATTRIBUTE_DIRECTORY) ||
-                ((item.attributes & kHiddenOrSystem) && !everything) || !MatchesAny(item.name, masks_))
-                continue;
-            TreeEntry entry = NewEntry(kFileEntry, JoinPath(folder, ApplyTextCase(item.name, textCase_)),
-                                       ImageForFileName(item.name));
-            entry.attributes = item.attributes;
-            entry.date = PackedFileDate(item.written);
-            entry.size = item.size;
-            batch.push_back({std::move(entry), {}});
-        }
-    }
+// One directory entry as the listing rules see it.
+struct FileListModel::Found {
+    std::wstring_view name;
+    DWORD attributes;
+    const FILETIME& written;
+    unsigned long long size;
+};
+
+bool FileListModel::ListsFolder(DWORD attributes) const {
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    if (options.showSystemFiles)
+        return true;
+    return !(attributes & FILE_ATTRIBUTE_HIDDEN) &&
+           (!(attributes & FILE_ATTRIBUTE_SYSTEM) || (options.listDetails & ldsSystemDirectories));
+}
+
+bool FileListModel::ListsFile(const Found& item) const {
+    return !(item.attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           (options.showSystemFiles || !(item.attributes & kHiddenOrSystem)) &&
+           (everyFile_ || MatchesAny(std::wstring(item.name), masks_));
+}
+
+// The entry's path is built in one string: folder, name in the text case, and for a tree
+// folder the trailing backslash. A listing makes thousands of these.
+void FileListModel::AddItem(std::vector<Row>& batch, const std::wstring& folder, const Found& item,
+                            bool folders, bool files) const {
+    const bool isFolder = item.attributes & FILE_ATTRIBUTE_DIRECTORY;
+    if (isFolder ? !(folders && ListsFolder(item.attributes)) : !(files && ListsFile(item)))
+        return;
+    std::wstring path;
+    path.reserve(folder.size() + item.name.size() + 2);
+    path = folder;
+    if (!path.empty() && path.back() != L'\\')
+        path += L'\\';
+    const std::size_t nameStart = path.size();
+    path += item.name;
+    ApplyTextCaseFrom(path, nameStart, textCase_);
+    int picture = image::kFolder;
+    if (isFolder && options.treeView)
+        path += L'\\';
+    else if (!isFolder)
+        picture = ImageForFileName(path.substr(nameStart));
+    batch.push_back({NewEntry(isFolder ? kFolderEntry : kFileEntry, std::move(path), picture), {}});
+    TreeEntry& entry = batch.back().entry;
+    entry.attributes = item.attributes;
+    entry.date = PackedFileDate(item.written);
+    entry.size = isFolder ? 0 : item.size;
+}
+
+void FileListModel::AddFolderContents(std::vector<Row>& batch, const std::wstring& folder) const {
+    const bool folders = options.listDetails & ldsDirectories;
+    const bool files = options.listDetails & ldsFiles;
+    ForEachInFolder(folder, [&](const WIN32_FIND_DATAW& data) {
+        AddItem(batch, folder, {data.cFileName, data.dwFileAttributes, data.ftLastWriteTime, FoundSize(data)},
+                folders, files);
+    });
 }
 
 void FileListModel::AddMatchingFilesBelow(std::vector<Row>& batch, const std::wstring& folder) const {
-    const std::vector<FoundItem> items = ReadFolder(folder);
-    for (const FoundItem& item : items) {
-        if ((item.attributes & FILE_ATTRIBUTE_DIRECTORY) ||
-            ((item.attributes & kHiddenOrSystem) && !options.showSystemFiles) ||
-            !MatchesAny(item.name, masks_))
-            continue;
-        TreeEntry entry = NewEntry(kFileEntry, JoinPath(folder, ApplyTextCase(item.name, textCase_)),
-                                   ImageForFileName(item.name));
-        entry.attributes = item.attributes;
-        entry.date = PackedFileDate(item.written);
-        entry.size = item.size;
-        batch.push_back({std::move(entry), {}});
-    }
-    for (const FoundItem& item : items) {
+    std::vector<std::wstring> below;
+    ForEachInFolder(folder, [&](const WIN32_FIND_DATAW& data) {
+        AddItem(batch, folder, {data.cFileName, data.dwFileAttributes, data.ftLastWriteTime, FoundSize(data)},
+                false, true);
         // Links to other places (junctions) are not followed: one could lead back up.
-        if (!(item.attributes & FILE_ATTRIBUTE_DIRECTORY) ||
-            (item.attributes & FILE_ATTRIBUTE_REPARSE_POINT) ||
-            ((item.attributes & FILE_ATTRIBUTE_HIDDEN) && !options.showSystemFiles))
-            continue;
-        AddMatchingFilesBelow(batch, JoinPath(folder, item.name));
-    }
+        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+            !(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+            (options.showSystemFiles || !(data.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN)))
+            below.push_back(JoinPath(folder, data.cFileName));
+    });
+    for (const std::wstring& subfolder : below)
+        AddMatchingFilesBelow(batch, subfolder);
 }
 
 void FileListModel::AddFound(const std::wstring& folder, const std::vector<FoundItem>& items) {
     std::vector<Row> batch;
-    AddItems(batch, folder, items);
+    const bool folders = options.listDetails & ldsDirectories;
+    const bool files = options.listDetails & ldsFiles;
+    for (const FoundItem& item : items)
+        AddItem(batch, folder, {item.name, item.attributes, item.written, item.size}, folders, files);
     Merge(std::move(batch));
 }
 
@@ -344,7 +363,7 @@ int FileListModel::RowOfOrder(const std::wstring& order) const {
 
 void FileListModel::Merge(std::vector<Row> batch) {
     for (Row& row : batch)
-        row.order = OrderForm(SortText(row.entry));
+        row.order = OrderForm(row.entry);
     std::stable_sort(batch.begin(), batch.end(),
                      [](const Row& a, const Row& b) { return a.order < b.order; });
     // An entry whose text equals its neighbour's (listed twice, or a name that differs only
@@ -380,8 +399,8 @@ void FileListModel::InvertFiles() {
         TreeEntry& entry = rows_[row].entry;
         if (entry.kind != kFileEntry)
             continue;
-        entry.sortKey = SortKeyOf(count - row);
-        rows_[row].order = OrderForm(SortText(entry));
+        entry.sortCounter = count - row;
+        rows_[row].order = OrderForm(entry);
     }
     std::stable_sort(rows_.begin(), rows_.end(),
                      [](const Row& a, const Row& b) { return a.order < b.order; });
@@ -397,7 +416,7 @@ void FileListModel::ListFolder(const std::wstring& path) {
     if (options.searchMode == TSearchMode::smsSubDirectories)
         AddMatchingFilesBelow(batch, directory_);
     else
-        AddItems(batch, directory_, ReadFolder(directory_));
+        AddFolderContents(batch, directory_);
     Merge(std::move(batch));
     // Going up selects the folder just left.
     if (path == kParentPath || path == kRootPath)
@@ -413,7 +432,7 @@ int FileListModel::RowOfFolder(const std::wstring& path) const {
     probe.kind = kFolderEntry;
     probe.inTree = options.treeView;
     probe.path = options.treeView ? WithBackslash(path) : WithoutBackslash(path);
-    return RowOfOrder(OrderForm(SortText(probe)));
+    return RowOfOrder(OrderForm(probe));
 }
 
 bool FileListModel::OnWayToDirectory(int row) const {
@@ -495,7 +514,7 @@ void FileListModel::TreeSetDirectory(const std::wstring& path) {
     }
     std::vector<Row> batch;
     AddSpecialEntries(batch);
-    AddItems(batch, directory_, ReadFolder(directory_));
+    AddFolderContents(batch, directory_);
     Merge(std::move(batch));
     MarkOpen(RowOfFolder(directory_), true);
 }

@@ -111,7 +111,7 @@ public:
 private:
     struct Row {
         TreeEntry entry;
-        std::wstring order; // OrderForm of the sort text
+        std::wstring order; // OrderForm of the entry
     };
 
     bool Accepts(const std::wstring& path) const;
@@ -120,8 +120,12 @@ private:
     bool ChangeDirectory(const std::wstring& path);
     TreeEntry NewEntry(wchar_t kind, std::wstring path, int image) const;
     void AddSpecialEntries(std::vector<Row>& batch) const;
-    void AddItems(std::vector<Row>& batch, const std::wstring& folder,
-                  const std::vector<FoundItem>& items) const;
+    struct Found;
+    bool ListsFolder(DWORD attributes) const;
+    bool ListsFile(const Found& item) const;
+    void AddItem(std::vector<Row>& batch, const std::wstring& folder, const Found& item, bool folders,
+                 bool files) const;
+    void AddFolderContents(std::vector<Row>& batch, const std::wstring& folder) const;
     void AddMatchingFilesBelow(std::vector<Row>& batch, const std::wstring& folder) const;
     void Merge(std::vector<Row> batch);
     void InvertFiles();
@@ -135,6 +139,8 @@ private:
     TTextCase textCase_ = TTextCase::tcLowerCase;
     std::wstring fileMask_ = L"*.*";
     std::vector<std::wstring> masks_{L"*.*"};
+    bool everyFile_ = true; // a mask that matches every name: no need to look at each
+
     int depth_ = 0;
     int selected_ = -1;
     int fileCount_ = 0;

@@ -5,22 +5,28 @@
 
 namespace lv {
 
-std::vector<FoundItem> ReadFolder(const std::wstring& folder) {
-    std::vector<FoundItem> items;
+bool ForEachInFolder(const std::wstring& folder, const std::function<void(const WIN32_FIND_DATAW&)>& found) {
     WIN32_FIND_DATAW data;
     // The basic information level skips the short names, which the list never shows;
     // the large fetch asks the file system for many entries per call.
     UniqueFind find(FindFirstFileExW(JoinPath(folder, L"*").c_str(), FindExInfoBasic, &data,
                                      FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
     if (!find)
-        return items;
+        return false;
     do {
         const wchar_t* name = data.cFileName;
         if (name[0] == L'.' && (name[1] == 0 || (name[1] == L'.' && name[2] == 0)))
             continue;
-        items.push_back({name, data.dwFileAttributes, data.ftLastWriteTime,
-                         (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow});
+        found(data);
     } while (FindNextFileW(find.get(), &data));
+    return true;
+}
+
+std::vector<FoundItem> ReadFolder(const std::wstring& folder) {
+    std::vector<FoundItem> items;
+    ForEachInFolder(folder, [&](const WIN32_FIND_DATAW& data) {
+        items.push_back({data.cFileName, data.dwFileAttributes, data.ftLastWriteTime, FoundSize(data)});
+    });
     return items;
 }
 
@@ -35,6 +41,10 @@ std::vector<DriveInfo> SystemDrives() {
         drives.push_back({letter, GetDriveTypeW(root)});
     }
     return drives;
+}
+
+unsigned long long FoundSize(const WIN32_FIND_DATAW& data) {
+    return (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 DWORD PackedFileDate(const FILETIME& written) {

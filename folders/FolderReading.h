@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@ struct FoundItem {
     unsigned long long size = 0;
 };
 
-// The entries of the folder ("." and ".." left out) in the order the system gives them;
-// none when the folder cannot be read.
+// Calls found for every entry of the folder ("." and ".." left out) in the order the
+// system gives them; false when the folder cannot be read.
+bool ForEachInFolder(const std::wstring& folder, const std::function<void(const WIN32_FIND_DATAW&)>& found);
+// The same entries as a list; none when the folder cannot be read.
 std::vector<FoundItem> ReadFolder(const std::wstring& folder);
 
 struct DriveInfo {
@@ -26,6 +29,8 @@ struct DriveInfo {
 };
 // Every drive the system reports, A to Z.
 std::vector<DriveInfo> SystemDrives();
+
+unsigned long long FoundSize(const WIN32_FIND_DATAW& data);
 
 // The file's last write time as the packed DOS date (high word) and time (low word) in
 // local time; 0 when it cannot be put so (dates before 1980).

@@ -6,10 +6,16 @@ namespace lv {
 
 namespace {
 
+void MapCaseFrom(std::wstring& text, std::size_t from, DWORD flag) {
+    if (from < text.size()) {
+        const int n = static_cast<int>(text.size() - from);
+        LCMapStringEx(LOCALE_NAME_INVARIANT, flag, text.data() + from, n, text.data() + from, n, nullptr,
+                      nullptr, 0);
+    }
+}
+
 std::wstring MapCase(std::wstring text, DWORD flag) {
-    if (!text.empty())
-        LCMapStringEx(LOCALE_NAME_INVARIANT, flag, text.data(), static_cast<int>(text.size()), text.data(),
-                      static_cast<int>(text.size()), nullptr, nullptr, 0);
+    MapCaseFrom(text, 0, flag);
     return text;
 }
 
@@ -23,26 +29,34 @@ std::wstring UpperText(std::wstring text) {
     return MapCase(std::move(text), LCMAP_UPPERCASE);
 }
 
-std::wstring ApplyTextCase(const std::wstring& name, TTextCase textCase) {
+void ApplyTextCaseFrom(std::wstring& text, std::size_t from, TTextCase textCase) {
     switch (textCase) {
     case TTextCase::tcLowerCase:
-        return LowerText(name);
+        MapCaseFrom(text, from, LCMAP_LOWERCASE);
+        break;
     case TTextCase::tcUpperCase:
-        return UpperText(name);
+        MapCaseFrom(text, from, LCMAP_UPPERCASE);
+        break;
     case TTextCase::tcAuto: {
-        std::wstring text = LowerText(name);
+        MapCaseFrom(text, from, LCMAP_LOWERCASE);
         bool wordStart = true;
-        for (wchar_t& c : text) {
+        for (std::size_t i = from; i < text.size(); ++i) {
             if (wordStart)
-                c = UpperText(std::wstring(1, c))[0];
-            wordStart = c == L' ' || c == L'\\';
+                LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, &text[i], 1, &text[i], 1, nullptr,
+                              nullptr, 0);
+            wordStart = text[i] == L' ' || text[i] == L'\\';
         }
-        return text;
+        break;
     }
     case TTextCase::tcNone:
         break;
     }
-    return name;
+}
+
+std::wstring ApplyTextCase(const std::wstring& name, TTextCase textCase) {
+    std::wstring text = name;
+    ApplyTextCaseFrom(text, 0, textCase);
+    return text;
 }
 
 wchar_t DriveLetterCase(wchar_t letter, TTextCase textCase) {

@@ -14,6 +14,8 @@ std::wstring UpperText(std::wstring text);
 // Lower case; upper case; auto (lower case, then upper case for the first letter and
 // every letter after a space or a backslash); or unchanged.
 std::wstring ApplyTextCase(const std::wstring& name, TTextCase textCase);
+// The same on the name that starts at `from` of text, in place.
+void ApplyTextCaseFrom(std::wstring& text, std::size_t from, TTextCase textCase);
 // A drive letter is lower case under tcLowerCase and upper case otherwise.
 wchar_t DriveLetterCase(wchar_t letter, TTextCase textCase);
 

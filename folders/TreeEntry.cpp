@@ -13,11 +13,34 @@ constexpr unsigned long long kLargestSizeText = 99999999999ull;
 // A character after "|": image, 6 + 11 + 11 digits, open flag, level.
 constexpr std::size_t kFieldsLength = 1 + kAttributeDigits + kDateDigits + kSizeDigits + 1 + 1;
 
-std::wstring Digits(unsigned long long value, std::size_t width) {
-    std::wstring text = std::to_wstring(value);
-    if (text.size() < width)
-        text.insert(0, width - text.size(), L'0');
-    return text;
+// Zero-padded decimal, appended without a string of its own (a listing writes thousands).
+void AppendDigits(std::wstring& text, unsigned long long value, std::size_t width) {
+    wchar_t digits[24];
+    std::size_t n = 0;
+    do {
+        digits[n++] = static_cast<wchar_t>(L'0' + value % 10);
+        value /= 10;
+    } while (value != 0 && n < std::size(digits));
+    for (std::size_t i = n; i < width; ++i)
+        text += L'0';
+    while (n > 0)
+        text += digits[--n];
+}
+
+void AppendTreePathForm(std::wstring& stored, const std::wstring& path, bool isFile,
+                        unsigned long long sortCounter) {
+    const std::size_t last = path.find_last_of(L'\\');
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        stored += path[i];
+        if (path[i] != L'\\')
+            continue;
+        if (isFile && i == last) {
+            stored += L'H';
+            AppendDigits(stored, sortCounter, kSortKeyLength);
+        } else if (i + 1 < path.size()) { // a folder's trailing backslash gets no letter
+            stored += L'G';
+        }
+    }
 }
 
 std::optional<unsigned long long> ReadDigits(std::wstring_view text) {
@@ -36,25 +59,16 @@ bool StoredInTreeForm(const TreeEntry& entry) {
 
 } // namespace
 
-std::wstring SortKeyOf(unsigned counter) {
-    return Digits(counter, kSortKeyLength);
+std::wstring SortKeyOf(unsigned long long counter) {
+    std::wstring key;
+    AppendDigits(key, counter, kSortKeyLength);
+    return key;
 }
 
-std::wstring TreePathForm(const std::wstring& path, bool isFile, const std::wstring& sortKey) {
-    const std::size_t last = path.find_last_of(L'\\');
+std::wstring TreePathForm(const std::wstring& path, bool isFile, unsigned long long sortCounter) {
     std::wstring stored;
     stored.reserve(path.size() + 16 + kSortKeyLength);
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        stored += path[i];
-        if (path[i] != L'\\')
-            continue;
-        if (isFile && i == last) {
-            stored += L'H';
-            stored += sortKey;
-        } else if (i + 1 < path.size()) { // a folder's trailing backslash gets no letter
-            stored += L'G';
-        }
-    }
+    AppendTreePathForm(stored, path, isFile, sortCounter);
     return stored;
 }
 
@@ -84,9 +98,15 @@ wchar_t KindFromTreeForm(std::wstring_view stored) {
 
 std::wstring SortText(const TreeEntry& entry) {
     const bool treeForm = StoredInTreeForm(entry);
-    std::wstring text(1, treeForm ? static_cast<wchar_t>(kFolderEntry) : entry.kind);
-    text += entry.sortKey;
-    text += treeForm ? TreePathForm(entry.path, entry.kind == kFileEntry, entry.sortKey) : entry.path;
+    std::wstring text;
+    // Room for the tree form's letters and the whole entry text, so neither reallocates.
+    text.reserve(entry.path.size() + 2 * kSortKeyLength + kFieldsLength + 16);
+    text += treeForm ? static_cast<wchar_t>(kFolderEntry) : entry.kind;
+    AppendDigits(text, entry.sortCounter, kSortKeyLength);
+    if (treeForm)
+        AppendTreePathForm(text, entry.path, entry.kind == kFileEntry, entry.sortCounter);
+    else
+        text += entry.path;
     return text;
 }
 
@@ -94,9 +114,9 @@ std::wstring EntryText(const TreeEntry& entry) {
     std::wstring text = SortText(entry);
     text += L'|';
     text += static_cast<wchar_t>(L'0' + entry.image);
-    text += Digits(entry.attributes & kAttributeTextMask, kAttributeDigits);
-    text += Digits(entry.date, kDateDigits);
-    text += Digits(std::min(entry.size, kLargestSizeText), kSizeDigits);
+    AppendDigits(text, entry.attributes & kAttributeTextMask, kAttributeDigits);
+    AppendDigits(text, entry.date, kDateDigits);
+    AppendDigits(text, std::min(entry.size, kLargestSizeText), kSizeDigits);
     text += entry.open ? L'1' : L'0';
     text += static_cast<wchar_t>(L'0' + entry.level);
     return text;
@@ -109,7 +129,10 @@ std::optional<TreeEntry> ParseEntryText(std::wstring_view text, bool inTree) {
     TreeEntry entry;
     entry.inTree = inTree;
     entry.kind = text[0];
-    entry.sortKey = std::wstring(text.substr(1, kSortKeyLength));
+    const auto counter = ReadDigits(text.substr(1, kSortKeyLength));
+    if (!counter)
+        return std::nullopt;
+    entry.sortCounter = *counter;
     const std::wstring_view stored = text.substr(1 + kSortKeyLength, bar - 1 - kSortKeyLength);
     if (inTree && entry.kind == kFolderEntry) {
         if (KindFromTreeForm(stored) == kFileEntry)
@@ -136,8 +159,8 @@ std::optional<TreeEntry> ParseEntryText(std::wstring_view text, bool inTree) {
     return entry;
 }
 
-std::wstring OrderForm(std::wstring_view sortText) {
-    std::wstring folded(sortText);
+std::wstring OrderForm(const TreeEntry& entry) {
+    std::wstring folded = SortText(entry);
     if (!folded.empty())
         LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, folded.data(), static_cast<int>(folded.size()),
                       folded.data(), static_cast<int>(folded.size()), nullptr, nullptr, 0);

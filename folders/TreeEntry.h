@@ -45,7 +45,9 @@ inline constexpr wchar_t kParentPath[] = L"..";
 
 struct TreeEntry {
     wchar_t kind = kFileEntry; // a file of the tree keeps kFileEntry here; its text shows G
-    std::wstring sortKey = std::wstring(kSortKeyLength, L'0');
+    // The ordering counter (0 unless files are listed in inverted order), written as the
+    // fifteen digits of the sort key.
+    unsigned long long sortCounter = 0;
     // As shown: the full path (a tree folder's with a trailing backslash), "c:" for a
     // drive, "\" and ".." for the root and parent entries.
     std::wstring path;
@@ -58,12 +60,12 @@ struct TreeEntry {
     bool inTree = false; // stored in the tree form (G and H letters in the path)
 };
 
-// The ordering counter in the sort key's fifteen digits.
-std::wstring SortKeyOf(unsigned counter);
+// The ordering counter as the sort key's fifteen digits.
+std::wstring SortKeyOf(unsigned long long counter);
 
 // The path in the tree form: a "G" after every backslash inside a folder's path; for a
 // file, "G" after every backslash but the last and "H" with the sort key after the last.
-std::wstring TreePathForm(const std::wstring& path, bool isFile, const std::wstring& sortKey);
+std::wstring TreePathForm(const std::wstring& path, bool isFile, unsigned long long sortCounter);
 // The path with the tree form's letters (and a file's sort key) taken out again.
 std::wstring PathFromTreeForm(std::wstring_view stored);
 // The kind a tree entry's stored path gives: the letter after its last inner backslash.
@@ -76,11 +78,11 @@ std::wstring EntryText(const TreeEntry& entry);
 // Reads a text back (inTree: a text of the tree mode); nullopt when it is not one.
 std::optional<TreeEntry> ParseEntryText(std::wstring_view text, bool inTree);
 
-// The comparison form of a sort text: case folded, and a backslash ranked below every
-// other character, so that a folder comes before its neighbours whose names merely start
-// with its name ("c:\a\" before "c:\a2\") and a path before every longer one that starts
-// with it (a folder before what it holds). Compared as plain character codes.
-std::wstring OrderForm(std::wstring_view sortText);
+// The comparison form of the entry's sort text: case folded, and a backslash ranked below
+// every other character, so that a folder comes before its neighbours whose names merely
+// start with its name ("c:\a\" before "c:\a2\") and a path before every longer one that
+// starts with it (a folder before what it holds). Compared as plain character codes.
+std::wstring OrderForm(const TreeEntry& entry);
 
 // The last part of a folder's or file's path; the whole path for other kinds.
 std::wstring EntryName(const TreeEntry& entry);

@@ -47,8 +47,10 @@ TEST(TreeEntry, TextHoldsEveryFieldAtItsWidthAndReadsBack) {
 
 TEST(TreeEntry, TreeFormMarksFoldersAndFiles) {
     const std::wstring key(15, L'0');
-    EXPECT_EQ(lv::TreePathForm(L"C:\\WINDOWS\\SYSTEM\\", false, key), L"C:\\GWINDOWS\\GSYSTEM\\");
-    EXPECT_EQ(lv::TreePathForm(L"C:\\WINDOWS\\WIN.INI", true, key), L"C:\\GWINDOWS\\H" + key + L"WIN.INI");
+    EXPECT_EQ(lv::TreePathForm(L"C:\\WINDOWS\\SYSTEM\\", false, 0), L"C:\\GWINDOWS\\GSYSTEM\\");
+    EXPECT_EQ(lv::TreePathForm(L"C:\\WINDOWS\\WIN.INI", true, 0), L"C:\\GWINDOWS\\H" + key + L"WIN.INI");
+    EXPECT_EQ(lv::TreePathForm(L"C:\\A\\B.TXT", true, 42), L"C:\\GA\\H000000000000042B.TXT");
+    EXPECT_EQ(lv::SortKeyOf(12345), L"000000000012345");
     EXPECT_EQ(lv::PathFromTreeForm(L"C:\\GWINDOWS\\GSYSTEM\\"), L"C:\\WINDOWS\\SYSTEM\\");
     EXPECT_EQ(lv::PathFromTreeForm(L"C:\\GWINDOWS\\H" + key + L"WIN.INI"), L"C:\\WINDOWS\\WIN.INI");
     EXPECT_EQ(lv::PathFromTreeForm(L"C:\\GGames\\"), L"C:\\Games\\");
@@ -91,7 +93,7 @@ TEST(TreeEntry, SortedTextsGiveTheTreeOrder) {
     };
     std::vector<std::wstring> orders;
     for (const TreeEntry& e : expected)
-        orders.push_back(lv::OrderForm(lv::SortText(e)));
+        orders.push_back(lv::OrderForm(e));
     std::vector<std::wstring> sorted = orders;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, orders);
