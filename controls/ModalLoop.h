@@ -29,6 +29,18 @@ private:
     HCURSOR saved_;
 };
 
+// Shows the hourglass while a long piece of work runs, and puts the pointer before back.
+class WaitPointer {
+public:
+    WaitPointer();
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+    ~WaitPointer();
+
+private:
+    HCURSOR saved_;
+};
+
 // A top-level dialog window of a private class (registered on first use, with the dialog
 // manager's window procedure), created hidden and empty; its controls are added by the
 // dialog procedure; owned by owner (may be null). Null on failure.

@@ -88,18 +88,6 @@ std::wstring ListText(HWND list, int index) {
     return text;
 }
 
-// Shows the hourglass while a file with many icons is read.
-class WaitPointer {
-public:
-    WaitPointer() : saved_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-    ~WaitPointer() { SetCursor(saved_); }
-
-private:
-    HCURSOR saved_;
-};
-
 } // namespace
 
 PictureDialogState& KeptPictureDialogState() {
