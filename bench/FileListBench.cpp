@@ -1,6 +1,7 @@
 // How long the file tree list takes to list a folder of 20,000 entries (2,000 folders and
 // 18,000 files of mixed kinds), against a bare FindFirstFile/FindNextFile walk of the same
 // folder in the same run. Prints the times and the ratios; the aim is 2 or less.
+#include "BenchTiming.h"
 #include "folders/FileListModel.h"
 
 #include <windows.h>
@@ -16,21 +17,8 @@ constexpr int kFolders = 2000;
 constexpr int kFiles = 18000;
 constexpr int kRuns = 5;
 
-double Seconds(const std::function<void()>& work) {
-    LARGE_INTEGER frequency, start, end;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
-    work();
-    QueryPerformanceCounter(&end);
-    return static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-// The fastest of a few runs: the others mostly measure the machine's other work.
 double Best(const std::function<void()>& work) {
-    double best = 1e30;
-    for (int i = 0; i < kRuns; ++i)
-        best = std::min(best, Seconds(work));
-    return best;
+    return lvbench::Best(kRuns, work);
 }
 
 std::wstring MakeBenchFolder() {

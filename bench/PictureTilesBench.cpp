@@ -1,6 +1,7 @@
 // How long the picture dialog takes to have every tile of a 1,000-icon library ready,
 // in icon mode and in actual-size mode, against a baseline in the same run that only
 // extracts each icon once with the shell's ExtractIconEx. Prints the times and ratios.
+#include "BenchTiming.h"
 #include "formats/IconImage.h"
 #include "formats/ImageHandles.h"
 #include "formats/ModuleResources.h"
@@ -18,22 +19,7 @@
 
 namespace {
 
-double Seconds(const std::function<void()>& work) {
-    LARGE_INTEGER frequency, start, end;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
-    work();
-    QueryPerformanceCounter(&end);
-    return static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-// The fastest of a few runs: the others mostly measure the machine's other work.
-double Best(int runs, const std::function<void()>& work) {
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i)
-        best = std::min(best, Seconds(work));
-    return best;
-}
+using lvbench::Best;
 
 std::wstring BesideTheProgram(const wchar_t* name) {
     wchar_t path[MAX_PATH];

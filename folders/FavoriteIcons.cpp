@@ -12,10 +12,9 @@ namespace {
 
 constexpr wchar_t kShortcutSection[] = L"InternetShortcut";
 constexpr wchar_t kIconFileKey[] = L"IconFile";
-constexpr wchar_t kIconFileWriteKey[] = L"Iconfile";
+// A new key is written "Iconfile"; the shell reads it whatever its case.
+constexpr IconKeys kShortcutIconKeys{kShortcutSection, L"Iconfile"};
 constexpr wchar_t kIconIndexKey[] = L"IconIndex";
-constexpr wchar_t kUndoIconFileKey[] = L"UndoIconfile";
-constexpr wchar_t kUndoIconIndexKey[] = L"UndoIconIndex";
 constexpr wchar_t kChannelSection[] = L"channel";
 constexpr wchar_t kChannelIconKey[] = L"Icon";
 constexpr wchar_t kUndoChannelKey[] = L"UndoIconChannel";
@@ -32,14 +31,7 @@ void SetShortcutIcon(const std::wstring& shortcut, const std::wstring& iconFile,
                      const RedrawList& redrawList) {
     try {
         const ProfileFile file(shortcut);
-        if (!file.SectionExists(kUndoSection)) {
-            WrittenOrStop(file.WriteString(kUndoSection, kUndoIconFileKey,
-                                           file.ReadString(kShortcutSection, kIconFileWriteKey, L"")));
-            WrittenOrStop(file.WriteInteger(kUndoSection, kUndoIconIndexKey,
-                                            file.ReadInteger(kShortcutSection, kIconIndexKey, 0)));
-        }
-        WrittenOrStop(file.WriteString(kShortcutSection, kIconFileWriteKey, iconFile));
-        WrittenOrStop(file.WriteInteger(kShortcutSection, kIconIndexKey, iconIndex));
+        WriteIconKeepingRecord(file, kShortcutIconKeys, iconFile, iconIndex);
         Redraw(redrawList);
         MarkCustomised(FolderOfPath(shortcut), true);
     } catch (...) {
@@ -50,13 +42,7 @@ void RestoreShortcutIcon(const std::wstring& shortcut, const RedrawList& redrawL
     const ProfileFile file(shortcut);
     if (!PathExists(shortcut) || !file.SectionExists(kUndoSection))
         return;
-    WrittenOrRaise(file.WriteString(kShortcutSection, kIconFileWriteKey,
-                                    file.ReadString(kUndoSection, kUndoIconFileKey, L"")),
-                   file);
-    WrittenOrRaise(file.WriteInteger(kShortcutSection, kIconIndexKey,
-                                     file.ReadInteger(kUndoSection, kUndoIconIndexKey, 0)),
-                   file);
-    WrittenOrRaise(file.DeleteSection(kUndoSection), file);
+    WriteRecordBack(file, kShortcutIconKeys);
     Redraw(redrawList);
 }
 

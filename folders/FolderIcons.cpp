@@ -2,6 +2,7 @@
 
 #include "base/FileUtils.h"
 #include "base/ProfileFile.h"
+#include "folders/IconRecord.h"
 #include "folders/ProfileWrites.h"
 #include "folders/ShellNotices.h"
 
@@ -13,11 +14,7 @@ namespace lv {
 
 namespace {
 
-constexpr wchar_t kIconFileKey[] = L"IconFile";
-constexpr wchar_t kIconFileReadKey[] = L"Iconfile";
-constexpr wchar_t kIconIndexKey[] = L"IconIndex";
-constexpr wchar_t kUndoIconFileKey[] = L"UndoIconfile";
-constexpr wchar_t kUndoIconIndexKey[] = L"UndoIconIndex";
+constexpr IconKeys kFolderIconKeys{kShellClassInfoSection, L"IconFile"};
 constexpr wchar_t kAutorunSection[] = L"autorun";
 constexpr wchar_t kAutorunIconKey[] = L"icon";
 constexpr wchar_t kAutorunMarkSection[] = L"lumivista";
@@ -60,15 +57,7 @@ void SetFolderIcon(const std::wstring& desktopIni, const std::wstring& iconFile,
     try {
         const ProfileFile file(desktopIni);
         LetWriteReadOnly(desktopIni);
-        // Only the first change records: later ones keep the icon from before the first.
-        if (!file.SectionExists(kUndoSection)) {
-            WrittenOrStop(file.WriteString(kUndoSection, kUndoIconFileKey,
-                                           file.ReadString(kShellClassInfoSection, kIconFileReadKey, L"")));
-            WrittenOrStop(file.WriteInteger(kUndoSection, kUndoIconIndexKey,
-                                            file.ReadInteger(kShellClassInfoSection, kIconIndexKey, 0)));
-        }
-        WrittenOrStop(file.WriteString(kShellClassInfoSection, kIconFileKey, iconFile));
-        WrittenOrStop(file.WriteInteger(kShellClassInfoSection, kIconIndexKey, iconIndex));
+        WriteIconKeepingRecord(file, kFolderIconKeys, iconFile, iconIndex);
         MakeHiddenAlone(desktopIni);
         MarkCustomised(FolderWithBackslash(desktopIni), true);
     } catch (...) {
@@ -80,13 +69,7 @@ void RestoreFolderIcon(const std::wstring& desktopIni) {
     const ProfileFile file(desktopIni);
     if (PathExists(desktopIni)) {
         // No test for the record: a folder never changed gets an empty icon and index 0.
-        WrittenOrRaise(file.WriteString(kShellClassInfoSection, kIconFileKey,
-                                        file.ReadString(kUndoSection, kUndoIconFileKey, L"")),
-                       file);
-        WrittenOrRaise(file.WriteInteger(kShellClassInfoSection, kIconIndexKey,
-                                         file.ReadInteger(kUndoSection, kUndoIconIndexKey, 0)),
-                       file);
-        WrittenOrRaise(file.DeleteSection(kUndoSection), file);
+        WriteRecordBack(file, kFolderIconKeys);
     }
     MarkCustomised(FolderWithBackslash(desktopIni), false);
     ProfileFile::FlushCache();

@@ -7,6 +7,8 @@
 // "Unable to write to <file>" at a refused write, for the button's action to report.
 #pragma once
 
+#include "folders/IconRecord.h"
+
 #include <functional>
 #include <string>
 
@@ -15,7 +17,6 @@ namespace lv {
 inline constexpr wchar_t kDesktopIniName[] = L"Desktop.Ini";
 inline constexpr wchar_t kAutorunInfName[] = L"autorun.Inf";
 inline constexpr wchar_t kShellClassInfoSection[] = L".ShellClassInfo";
-inline constexpr wchar_t kUndoSection[] = L"Lumivista";
 
 // Records the folder's icon on the first change, writes the new one, makes the file hidden
 // alone and gives the folder the system attribute (which tells the shell to read the file).
