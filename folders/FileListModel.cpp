@@ -165,6 +165,17 @@ std::wstring FileListModel::TextAt(int row) const {
     return e ? EntryText(*e) : std::wstring();
 }
 
+std::wstring FileListModel::FullPathAt(int row) const {
+    switch (KindAt(row)) {
+    case kRootEntry:
+        return RootAndAncestors(directory_).front();
+    case kParentEntry:
+        return FolderOfPath(WithoutBackslash(directory_));
+    default:
+        return PathAt(row);
+    }
+}
+
 void FileListModel::Clear() {
     rows_.clear();
     selected_ = -1;

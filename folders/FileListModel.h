@@ -94,6 +94,9 @@ public:
     bool OpenAt(int row) const;
     int LevelAt(int row) const;
     std::wstring TextAt(int row) const;
+    // The folder or file a row stands for: its path, and for the root and parent entries
+    // the folder they lead to.
+    std::wstring FullPathAt(int row) const;
 
     // The row of a folder's entry (path with or without a trailing backslash), -1 if none.
     int RowOfFolder(const std::wstring& path) const;

@@ -123,9 +123,13 @@ TEST_F(FileList, ParentAndRootEntriesMoveUpAndSelectTheFolderLeft) {
     FileListModel model;
     model.options.listDetails = lv::ldsDirectories;
     model.SetDirectory(scratch / L"Top\\Inner\\Deep");
+    EXPECT_EQ(model.FullPathAt(1), model.Directory().substr(0, model.Directory().rfind(L'\\')));
+    EXPECT_EQ(model.FullPathAt(0), model.Directory().substr(0, 3));
+    EXPECT_EQ(model.FullPathAt(2), L"") << "Deep holds nothing";
     model.SetDirectory(L"..");
     EXPECT_EQ(lower(model.Directory()), lower(scratch / L"Top\\Inner"));
     EXPECT_EQ(model.NameAt(model.Selected()), L"deep");
+    EXPECT_EQ(model.FullPathAt(model.Selected()), model.PathAt(model.Selected()));
 
     model.SetDirectory(L"Deep");
     model.SetDirectory(L"\\");
@@ -316,6 +320,15 @@ TEST_F(FileList, ATreeFolderThatVanishedLosesItsEntry) {
     model.SetDirectory(model.PathAt(row));
     EXPECT_LT(model.RowOfFolder(scratch / L"Top\\Gone"), 0);
     EXPECT_EQ(model.Directory(), top);
+}
+
+TEST_F(FileList, DriveErrorsAreQuietOnlyWhileListing) {
+    const UINT before = GetErrorMode();
+    {
+        lv::QuietDriveErrors quiet;
+        EXPECT_TRUE(GetErrorMode() & SEM_FAILCRITICALERRORS);
+    }
+    EXPECT_EQ(GetErrorMode(), before);
 }
 
 TEST_F(FileList, DrivesAreListedByLetterAndType) {
