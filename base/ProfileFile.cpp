@@ -1,48 +1,158 @@
 #include "base/ProfileFile.h"
 
+#include "base/Handles.h"
+#include "base/IniText.h"
+
 #include <windows.h>
 
 #include <climits>
 #include <cwchar>
+#include <optional>
 
 namespace lv {
 
 namespace {
 
-// A list of names, each ended by a null, the whole ended by a second null. The system
-// truncates a list that does not fit and returns the buffer size minus two: grow then.
-template <typename Read> std::vector<std::wstring> ReadNameList(Read read) {
-    std::vector<wchar_t> buffer(4096);
-    for (;;) {
-        DWORD got = read(buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (got + 2 < buffer.size() || buffer.size() >= (1u << 24)) {
-            std::vector<std::wstring> names;
-            const wchar_t* p = buffer.data();
-            const wchar_t* end = buffer.data() + got;
-            while (p < end && *p) {
-                std::size_t n = wcsnlen(p, static_cast<std::size_t>(end - p));
-                names.emplace_back(p, n);
-                p += n + 1;
-            }
-            return names;
-        }
-        buffer.resize(buffer.size() * 4);
-    }
+// How the file's text is stored, kept so that a write leaves it as it was.
+enum class Encoding { Ansi, Utf8, Utf16 };
+
+struct FileText {
+    IniText text;
+    Encoding encoding = Encoding::Ansi;
+};
+
+// A name without a folder means a file of the Windows directory, as for the system's own
+// profile functions ("SYSTEM.INI").
+std::wstring FullPath(const std::wstring& path) {
+    if (path.find_first_of(L"\\/:") != std::wstring::npos)
+        return path;
+    wchar_t windows[MAX_PATH] = {};
+    UINT n = GetWindowsDirectoryW(windows, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH)
+        return path;
+    std::wstring full(windows, n);
+    if (full.back() != L'\\')
+        full += L'\\';
+    return full + path;
 }
 
-bool SameName(const std::wstring& a, const std::wstring& b) {
-    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()),
-                                TRUE) == CSTR_EQUAL;
+std::wstring Decode(const std::string& bytes, Encoding& encoding) {
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xFE) {
+        encoding = Encoding::Utf16;
+        std::wstring text((bytes.size() - 2) / 2, L'\0');
+        for (std::size_t i = 0; i < text.size(); ++i)
+            text[i] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[2 + 2 * i]) |
+                                           (static_cast<unsigned char>(bytes[3 + 2 * i]) << 8));
+        return text;
+    }
+    UINT codePage = CP_ACP;
+    std::size_t skip = 0;
+    encoding = Encoding::Ansi;
+    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        encoding = Encoding::Utf8;
+        codePage = CP_UTF8;
+        skip = 3;
+    }
+    if (bytes.size() <= skip || bytes.size() - skip > INT_MAX)
+        return {};
+    int size = static_cast<int>(bytes.size() - skip);
+    int n = MultiByteToWideChar(codePage, 0, bytes.data() + skip, size, nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(codePage, 0, bytes.data() + skip, size, text.data(), n);
+    return text;
+}
+
+std::string Encode(const std::wstring& text, Encoding encoding) {
+    if (encoding == Encoding::Utf16) {
+        std::string bytes = "\xFF\xFE";
+        for (wchar_t c : text) {
+            bytes += static_cast<char>(c & 0xFF);
+            bytes += static_cast<char>((c >> 8) & 0xFF);
+        }
+        return bytes;
+    }
+    UINT codePage = encoding == Encoding::Utf8 ? CP_UTF8 : CP_ACP;
+    std::string bytes = encoding == Encoding::Utf8 ? "\xEF\xBB\xBF" : "";
+    if (text.empty() || text.size() > INT_MAX / 4)
+        return bytes;
+    int n = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                nullptr);
+    std::size_t at = bytes.size();
+    bytes.resize(at + static_cast<std::size_t>(n));
+    WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), bytes.data() + at, n,
+                        nullptr, nullptr);
+    return bytes;
+}
+
+// Profile files are small; anything larger than this is not one and reads as empty.
+constexpr DWORD kMaxFileSize = 16u << 20;
+
+bool ReadAll(HANDLE file, std::string& bytes) {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file, &size) || size.QuadPart > kMaxFileSize)
+        return false;
+    bytes.resize(static_cast<std::size_t>(size.QuadPart));
+    DWORD got = 0;
+    if (!bytes.empty() && !ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr))
+        return false;
+    bytes.resize(got);
+    return true;
+}
+
+// A file that does not exist or cannot be read reads as empty text.
+FileText Load(const std::wstring& path) {
+    FileText loaded;
+    UniqueFile file(CreateFileW(FullPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    std::string bytes;
+    if (file && ReadAll(file.get(), bytes))
+        loaded.text = IniText(Decode(bytes, loaded.encoding));
+    return loaded;
+}
+
+// Reads the file, lets edit change its text, and writes it back into the same file (so
+// its attributes stay; a read-only file is not written). A missing file is created when
+// create is set. The result is the edit's, or false when the file could not be written.
+template <typename Edit> bool Update(const std::wstring& path, bool create, Edit edit) {
+    // Windows refuses to open a read-only file for writing; a process with the rights to
+    // ignore the attribute (root under Wine) must still leave such a file alone.
+    DWORD attributes = GetFileAttributesW(FullPath(path).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    UniqueFile file(CreateFileW(FullPath(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                nullptr, create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                nullptr));
+    if (!file)
+        return !create && GetLastError() == ERROR_FILE_NOT_FOUND;
+    std::string bytes;
+    if (!ReadAll(file.get(), bytes))
+        return false;
+    Encoding encoding = Encoding::Ansi;
+    IniText text(Decode(bytes, encoding));
+    if (!edit(text))
+        return true;
+    std::string out = Encode(text.Text(), encoding);
+    DWORD written = 0;
+    LARGE_INTEGER zero{};
+    if (!SetFilePointerEx(file.get(), zero, nullptr, FILE_BEGIN) ||
+        !WriteFile(file.get(), out.data(), static_cast<DWORD>(out.size()), &written, nullptr) ||
+        written != out.size() || !SetEndOfFile(file.get()))
+        return false;
+    return true;
 }
 
 } // namespace
 
 std::wstring ProfileFile::ReadString(const std::wstring& section, const std::wstring& key,
                                      const std::wstring& def) const {
-    wchar_t value[kMaxValue + 1] = {};
-    DWORD got = GetPrivateProfileStringW(section.c_str(), key.c_str(), def.c_str(), value,
-                                         static_cast<DWORD>(std::size(value)), path_.c_str());
-    return std::wstring(value, got);
+    std::optional<std::wstring> value = Load(path_).text.Value(section, key);
+    std::wstring result = value ? *value : def;
+    if (result.size() > kMaxValue)
+        result.resize(kMaxValue);
+    return result;
 }
 
 int ProfileFile::ReadInteger(const std::wstring& section, const std::wstring& key, int def) const {
@@ -62,32 +172,29 @@ bool ProfileFile::ReadBool(const std::wstring& section, const std::wstring& key,
 }
 
 bool ProfileFile::KeyExists(const std::wstring& section, const std::wstring& key) const {
-    for (const std::wstring& name : KeyNames(section))
-        if (SameName(name, key))
-            return true;
-    return false;
+    return Load(path_).text.Value(section, key).has_value();
 }
 
 bool ProfileFile::SectionExists(const std::wstring& section) const {
-    for (const std::wstring& name : SectionNames())
-        if (SameName(name, section))
-            return true;
-    return false;
+    return Load(path_).text.HasSection(section);
 }
 
 std::vector<std::wstring> ProfileFile::KeyNames(const std::wstring& section) const {
-    return ReadNameList([&](wchar_t* buffer, DWORD size) {
-        return GetPrivateProfileStringW(section.c_str(), nullptr, L"", buffer, size, path_.c_str());
-    });
+    return Load(path_).text.KeyNames(section);
 }
 
 std::vector<std::wstring> ProfileFile::SectionNames() const {
-    return ReadNameList(
-        [&](wchar_t* buffer, DWORD size) { return GetPrivateProfileSectionNamesW(buffer, size, path_.c_str()); });
+    return Load(path_).text.SectionNames();
 }
 
-bool ProfileFile::WriteString(const std::wstring& section, const std::wstring& key, const std::wstring& value) const {
-    return WritePrivateProfileStringW(section.c_str(), key.c_str(), value.c_str(), path_.c_str()) != FALSE;
+bool ProfileFile::WriteString(const std::wstring& section, const std::wstring& key,
+                              const std::wstring& value) const {
+    return Update(path_, true, [&](IniText& text) {
+        if (text.Value(section, key) == value)
+            return false;
+        text.Set(section, key, value);
+        return true;
+    });
 }
 
 bool ProfileFile::WriteInteger(const std::wstring& section, const std::wstring& key, int value) const {
@@ -99,11 +206,11 @@ bool ProfileFile::WriteBool(const std::wstring& section, const std::wstring& key
 }
 
 bool ProfileFile::DeleteKey(const std::wstring& section, const std::wstring& key) const {
-    return WritePrivateProfileStringW(section.c_str(), key.c_str(), nullptr, path_.c_str()) != FALSE;
+    return Update(path_, false, [&](IniText& text) { return text.RemoveKey(section, key); });
 }
 
 bool ProfileFile::DeleteSection(const std::wstring& section) const {
-    return WritePrivateProfileStringW(section.c_str(), nullptr, nullptr, path_.c_str()) != FALSE;
+    return Update(path_, false, [&](IniText& text) { return text.RemoveSection(section); });
 }
 
 void ProfileFile::FlushCache() {

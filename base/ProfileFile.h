@@ -1,11 +1,15 @@
 // INI-format files ("Desktop.Ini", "autorun.Inf", Internet shortcuts, theme files,
-// "SYSTEM.INI") read and written through the system's profile functions, which edit the
-// file in place: every other section, key, comment and line ending stays as it was.
+// "SYSTEM.INI") read and written with the rules of the system's profile functions: section
+// and key names match without regard to case; a write replaces an existing key's value
+// where it stands, or adds the key at the end of its section, adding the section at the
+// end of the file and creating the file; a name without a folder is a file of the Windows
+// directory; values read are at most kMaxValue characters.
 //
-// The system's rules, which callers rely on: section and key names match without regard
-// to case; a write replaces an existing key's value where it stands, or adds the key at
-// the end of its section, adding the section at the end of the file, creating the file.
-// Values read are at most kMaxValue characters.
+// The file is edited in place, line by line (IniText), and keeps its encoding (ANSI code
+// page, or UTF-8 or UTF-16 with a byte-order mark): every other section, key, comment,
+// blank line and line end keeps its bytes. Wine's profile functions rewrite the whole
+// file (they drop blank lines and the blanks around "="), which would change files the
+// user wrote; Windows' own keep the other lines, as this does.
 #pragma once
 
 #include <string>
@@ -21,7 +25,8 @@ public:
     const std::wstring& Path() const { return path_; }
 
     // A missing file, section or key reads as def.
-    std::wstring ReadString(const std::wstring& section, const std::wstring& key, const std::wstring& def) const;
+    std::wstring ReadString(const std::wstring& section, const std::wstring& key,
+                            const std::wstring& def) const;
     // A missing key, or a text that does not start with a decimal number, reads as def.
     int ReadInteger(const std::wstring& section, const std::wstring& key, int def) const;
     // True when the value reads as a non-zero number.

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
     wine64 wine xvfb xauth x11-utils imagemagick nasm dpkg-dev clang-format
-    clang libclang-rt-14-dev libjpeg62-turbo-dev
+    clang libclang-rt-14-dev libjpeg62-turbo-dev wixl msitools
 )
 
 missing=()

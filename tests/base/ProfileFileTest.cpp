@@ -82,4 +82,35 @@ TEST(ProfileFile, LongValuesAreCutAtTheLimit) {
     EXPECT_EQ(file.ReadString(L"S", L"k", L"").size(), ProfileFile::kMaxValue);
 }
 
+TEST(ProfileFile, KeepsTheFileEncodingAndRefusesReadOnlyFiles) {
+    lvtest::ScratchFolder folder;
+    // UTF-16 with its byte-order mark stays UTF-16; a name outside the code page survives.
+    folder.WriteFile(L"wide.ini", std::string("\xFF\xFE[\0S\0]\0\r\0\n\0", 12));
+    ProfileFile wide(folder / L"wide.ini");
+    ASSERT_TRUE(wide.WriteString(L"S", L"k", L"\x041F\x0440\x0438"));
+    EXPECT_EQ(wide.ReadString(L"S", L"k", L""), L"\x041F\x0440\x0438");
+    EXPECT_EQ(ReadBytes(wide.Path()).substr(0, 2), "\xFF\xFE");
+
+    folder.WriteFile(L"ro.ini", "[S]\r\nk=1\r\n");
+    ProfileFile readOnly(folder / L"ro.ini");
+    ASSERT_TRUE(SetFileAttributesW(readOnly.Path().c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(readOnly.WriteString(L"S", L"k", L"2"));
+    EXPECT_EQ(readOnly.ReadString(L"S", L"k", L""), L"1");
+    SetFileAttributesW(readOnly.Path().c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    // A hidden system file is written in place and keeps its attributes.
+    folder.WriteFile(L"hidden.ini", "[S]\r\n");
+    ProfileFile hidden(folder / L"hidden.ini");
+    ASSERT_TRUE(SetFileAttributesW(hidden.Path().c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+    EXPECT_TRUE(hidden.WriteString(L"S", L"k", L"v"));
+    DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    EXPECT_EQ(GetFileAttributesW(hidden.Path().c_str()) & kept, kept);
+
+    // Deleting from a file that does not exist does not make one.
+    ProfileFile missing(folder / L"missing.ini");
+    EXPECT_TRUE(missing.DeleteKey(L"S", L"k"));
+    EXPECT_TRUE(missing.DeleteSection(L"S"));
+    EXPECT_EQ(GetFileAttributesW(missing.Path().c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 } // namespace
