@@ -1,13 +1,12 @@
+// The main window and its layout: the two panels, the page list, the notebook with its
+// fifteen pages, and the window procedure that hands each message to its handler.
 #include "app/MainForm.h"
 
-#include "base/ControlIds.h"
-#include "app/IconPageHooks.h"
 #include "app/PageTable.h"
-#include "controls/PanelWindow.h"
-#include "base/RegIniFile.h"
-#include "app/SettingsRules.h"
-#include "controls/Skin.h"
+#include "base/ControlIds.h"
 #include "base/FileUtils.h"
+#include "controls/PanelWindow.h"
+#include "controls/Skin.h"
 
 #include <commctrl.h>
 
@@ -19,8 +18,6 @@ constexpr wchar_t kMainFormClass[] = L"TMainForm";
 constexpr int kClientWidth = 702;
 constexpr int kClientHeight = 516;
 constexpr int kLeftPanelWidth = 173;
-constexpr wchar_t kCloseQuestion[] =
-    L"Some of your Desktop icons have been modified.\rDo you want to save the changes?";
 
 } // namespace
 
@@ -31,10 +28,6 @@ TMainForm::~TMainForm() {
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         DestroyWindow(hwnd_);
     }
-    if (trayMenu_)
-        DestroyMenu(trayMenu_);
-    if (accelerators_)
-        DestroyAcceleratorTable(accelerators_);
 }
 
 void TMainForm::RegisterClasses(HINSTANCE instance) {
@@ -55,17 +48,17 @@ void TMainForm::RegisterClasses(HINSTANCE instance) {
 bool TMainForm::Create(HWND owner) {
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
     const DWORD exStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
-    CreateMenus();
     RECT rc{0, 0, kClientWidth, kClientHeight};
     AdjustWindowRectEx(&rc, style, TRUE, exStyle);
     int w = rc.right - rc.left;
     int h = rc.bottom - rc.top;
     int x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2;
     int y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
-    hwnd_ = CreateWindowExW(exStyle, kMainFormClass, L"Lumivista", style, x, y, w, h, owner, menuBar_,
+    hwnd_ = CreateWindowExW(exStyle, kMainFormClass, L"Lumivista", style, x, y, w, h, owner, menu_.Bar(),
                             GetModuleHandleW(nullptr), this);
     if (!hwnd_)
         return false;
+    menu_.HandToWindow();
     font_.reset(CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
     CreateLayout();
@@ -74,52 +67,24 @@ bool TMainForm::Create(HWND owner) {
     return true;
 }
 
-void TMainForm::CreateMenus() {
-    menuBar_ = CreateMenu();
-    HMENU file = CreatePopupMenu();
-    AppendMenuW(file, MF_STRING, ctl::cmdLoadSkin, L"Load Skin");
-    AppendMenuW(file, MF_STRING, ctl::cmdRestoreDefaultSkin, L"Restore Default Skin");
-    AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(file, MF_STRING, ctl::cmdExit, L"E&xit\tAlt+X");
-    optionsMenu_ = CreatePopupMenu();
-    AppendMenuW(optionsMenu_, MF_STRING, ctl::cmdRunSilent, L"Run Silent");
-    AppendMenuW(optionsMenu_, MF_STRING, ctl::cmdRunThenExit, L"Run then Exit");
-    AppendMenuW(optionsMenu_, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(optionsMenu_, MF_STRING, ctl::cmdRepairIconCache, L"Repair Icon Cache");
-    AppendMenuW(optionsMenu_, MF_STRING, ctl::cmdRebuildIconCache, L"Rebuild Icon Cache");
-    HMENU help = CreatePopupMenu();
-    AppendMenuW(help, MF_STRING, ctl::cmdHelpTopics, L"&Help Topics\tF1");
-    AppendMenuW(help, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(help, MF_STRING, ctl::cmdVisitWebSite, L"&Visit Oakhollow on the Internet...");
-    AppendMenuW(help, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(help, MF_STRING, ctl::cmdAbout, L"&About...\tF2");
-    AppendMenuW(menuBar_, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
-    AppendMenuW(menuBar_, MF_POPUP, reinterpret_cast<UINT_PTR>(optionsMenu_), L"Options");
-    AppendMenuW(menuBar_, MF_POPUP, reinterpret_cast<UINT_PTR>(help), L"&Help");
-
-    ACCEL keys[] = {
-        {FVIRTKEY | FALT, 'X', ctl::cmdExit},
-        {FVIRTKEY, VK_F1, ctl::cmdHelpTopics},
-        {FVIRTKEY, VK_F2, ctl::cmdAbout},
-    };
-    accelerators_ = CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
-
-    trayMenu_ = CreatePopupMenu();
-    for (int page = 1; page <= kPageCount; ++page)
-        AppendMenuW(trayMenu_, MF_STRING, static_cast<UINT_PTR>(ctl::cmdTrayPageFirst + page),
-                    kPages[page - 1].listEntry);
-    AppendMenuW(trayMenu_, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(trayMenu_, MF_STRING | MF_CHECKED, ctl::cmdTrayAnimation, L"Tray Animation");
-    AppendMenuW(trayMenu_, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(trayMenu_, MF_STRING, ctl::cmdTrayRestore, L"Restore");
-    AppendMenuW(trayMenu_, MF_STRING, ctl::cmdTrayExit, L"Exit");
-}
-
 void TMainForm::CreateLayout() {
-    HFONT font = font_.get();
     leftPanel_ = CreatePanel(hwnd_, 0, 0, kLeftPanelWidth, kClientHeight, true);
     rightPanel_ = CreatePanel(hwnd_, kLeftPanelWidth, 0, kClientWidth - kLeftPanelWidth, kClientHeight, true);
+    CreatePageList();
+    notebook_ = controls_.Create(rightPanel_,
+                                 {.id = ctl::spSkinNotebook1,
+                                  .kind = ControlKind::GroupBox,
+                                  .caption = kPages[0].caption,
+                                  .x = 20,
+                                  .y = 20,
+                                  .w = 485,
+                                  .h = 469},
+                                 font_.get());
+    SetWindowLongPtrW(notebook_, GWL_STYLE, GetWindowLongPtrW(notebook_, GWL_STYLE) | WS_CLIPSIBLINGS);
+    CreatePages();
+}
 
+void TMainForm::CreatePageList() {
     static const wchar_t* const pageEntries[] = {
         kPages[0].listEntry,  kPages[1].listEntry,  kPages[2].listEntry,  kPages[3].listEntry,
         kPages[4].listEntry,  kPages[5].listEntry,  kPages[6].listEntry,  kPages[7].listEntry,
@@ -157,36 +122,40 @@ void TMainForm::CreateLayout() {
          .h = 21,
          .hidden = true},
     };
-    controls_.CreateAll(leftPanel_, left, font);
+    controls_.CreateAll(leftPanel_, left, font_.get());
     controls_.OnChange(ctl::spSkinListBox1, [this] { spSkinListBox1ListBoxClick(); });
     controls_.OnChange(ctl::RepairIconCacheButton, [this] { RepairIconCache1Click(); });
     controls_.OnChange(ctl::RebuildIconCacheButton, [this] { RebuildIconCache1Click(); });
+}
 
-    notebook_ = controls_.Create(rightPanel_,
-                                 {.id = ctl::spSkinNotebook1,
-                                  .kind = ControlKind::GroupBox,
-                                  .caption = kPages[0].caption,
-                                  .x = 20,
-                                  .y = 20,
-                                  .w = 485,
-                                  .h = 469},
-                                 font);
-    SetWindowLongPtrW(notebook_, GWL_STYLE, GetWindowLongPtrW(notebook_, GWL_STYLE) | WS_CLIPSIBLINGS);
+void TMainForm::CreatePages() {
     for (int page = 1; page <= kPageCount; ++page) {
         HWND hwnd = CreatePanel(rightPanel_, 25, 33, kPageWidth, kPageHeight, false);
         SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         SetWindowTextW(hwnd, kPages[page - 1].caption);
         pages_[static_cast<std::size_t>(page)] = hwnd;
     }
-    // The browsing pages first: the icon pages bind the buttons of all ten pages.
-    CreateDirectoriesPage();
-    CreateFavoritesPage();
-    CreateIconPages();
-    CreateThemePage();
-    CreateDesktopControlsPage();
-    CreateStartupPage();
-    CreateInterfacePage();
-    CreateStartButtonPage();
+    HFONT font = font_.get();
+    directoriesPage_.Create(pages_[kDirectoriesPage], font);
+    favoritesPage_.Create(pages_[kFavoritesPage], font);
+    iconPages_.Create(pages_, font);
+    BindIconButtons();
+    themePage_.Create(pages_[kThemesPage], font);
+    desktopControlsPage_.Create(pages_[kDesktopControlsPage], font);
+    startupPage_.Create(pages_[kStartupOptionsPage], font);
+    interfacePage_.Create(pages_[kInterfacePage], font);
+    startButtonPage_.Create(pages_[kStartButtonPage], font);
+}
+
+void TMainForm::BindIconButtons() {
+    using ctl::IconPageControl;
+    using ctl::IconPageRole;
+    for (int page = 1; page <= kFavoritesPage; ++page) {
+        controls_.OnChange(IconPageControl(page, IconPageRole::Change), [this] { ChangeIconClick(); });
+        controls_.OnChange(IconPageControl(page, IconPageRole::Extract), [this] { ExtractIconClick(); });
+        controls_.OnChange(IconPageControl(page, IconPageRole::Restore), [this] { RestoreDefaultClick(); });
+        controls_.OnChange(IconPageControl(page, IconPageRole::Undo), [this] { UndoClick(); });
+    }
 }
 
 LRESULT CALLBACK TMainForm::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -205,11 +174,10 @@ LRESULT CALLBACK TMainForm::WindowProc(HWND hwnd, UINT message, WPARAM wParam, L
 LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
-        if (lParam == 0) {
+        if (lParam == 0)
             OnCommand(LOWORD(wParam));
-            return 0;
-        }
-        controls_.Route(message, wParam, lParam);
+        else
+            controls_.Route(message, wParam, lParam);
         return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:
@@ -225,7 +193,7 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
     case WM_DRAWITEM:
-        DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        iconPages_.DrawRow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
     case WM_CTLCOLORSTATIC:
         if (HBRUSH brush = controls_.SwatchBrush(reinterpret_cast<HWND>(lParam))) {
@@ -234,17 +202,12 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_INITMENU:
-        if (reinterpret_cast<HMENU>(wParam) == menuBar_)
+        if (reinterpret_cast<HMENU>(wParam) == menu_.Bar())
             MenuBarMainMenuItemClick();
         return 0;
     case WM_SIZE:
-        if (leftPanel_ && wParam != SIZE_MINIMIZED) {
-            int w = LOWORD(lParam);
-            int h = HIWORD(lParam);
-            MoveWindow(leftPanel_, 0, 0, kLeftPanelWidth, h, TRUE);
-            MoveWindow(rightPanel_, kLeftPanelWidth, 0, w > kLeftPanelWidth ? w - kLeftPanelWidth : 0, h,
-                       TRUE);
-        }
+        if (wParam != SIZE_MINIMIZED)
+            ResizePanels(LOWORD(lParam), HIWORD(lParam));
         return 0;
     case WM_PAINT: {
         PAINTSTRUCT ps;
@@ -276,74 +239,20 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
-void TMainForm::OnCommand(int id) {
-    if (id > ctl::cmdTrayPageFirst && id <= ctl::cmdTrayPageFirst + kPageCount) {
-        DesktopIcons1Click(id - ctl::cmdTrayPageFirst);
+void TMainForm::ResizePanels(int width, int height) {
+    if (!leftPanel_)
         return;
-    }
-    switch (id) {
-    case ctl::cmdLoadSkin:
-        LoadSkin1Click();
-        break;
-    case ctl::cmdRestoreDefaultSkin:
-        RestoreDefaultSkin1Click();
-        break;
-    case ctl::cmdExit:
-    case ctl::cmdTrayExit:
-        Exit1Click();
-        break;
-    case ctl::cmdRunSilent:
-        RunSilent1Click();
-        break;
-    case ctl::cmdRunThenExit:
-        RunthenExit1Click();
-        break;
-    case ctl::cmdRepairIconCache:
-        RepairIconCache1Click();
-        break;
-    case ctl::cmdRebuildIconCache:
-        RebuildIconCache1Click();
-        break;
-    case ctl::cmdHelpTopics:
-        HelpTopics1Click();
-        break;
-    case ctl::cmdVisitWebSite:
-        VisitOakhollow1Click();
-        break;
-    case ctl::cmdAbout:
-        About1Click();
-        break;
-    case ctl::cmdTrayAnimation:
-        TrayAnimation1Click();
-        break;
-    case ctl::cmdTrayRestore:
-        Restore1Click();
-        break;
-    default:
-        break;
-    }
+    MoveWindow(leftPanel_, 0, 0, kLeftPanelWidth, height, TRUE);
+    MoveWindow(rightPanel_, kLeftPanelWidth, 0, width > kLeftPanelWidth ? width - kLeftPanelWidth : 0, height,
+               TRUE);
 }
 
-void TMainForm::DrawItem(const DRAWITEMSTRUCT& item) {
-    int id = static_cast<int>(item.CtlID);
-    if (ctl::IsIconPageControl(id) && ctl::RoleOfIconPageControl(id) == 0) {
-        int page = (id - 3000) / 10;
-        if (page < 1 || page > 8 || item.itemID == static_cast<UINT>(-1))
-            return;
-        // The row arrives with the colours of its state chosen, as the catalogue expects.
-        bool selected = (item.itemState & ODS_SELECTED) != 0;
-        SelectInDc brush(item.hDC, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-        SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-        SetBkColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-        DrawIconRow(*this, page, item);
+void TMainForm::TileSkinBackground() {
+    backgroundPicture_ = CurrentSkin().Background();
+    if (backgroundPicture_) {
+        SetPanelBackground(leftPanel_, backgroundPicture_);
+        SetPanelBackground(rightPanel_, backgroundPicture_);
     }
-}
-
-bool TMainForm::AnyPageChanged() const {
-    for (int page = 1; page <= kPageCount; ++page)
-        if (PageChanged(page))
-            return true;
-    return false;
 }
 
 int TMainForm::CurrentPage() const {
@@ -356,27 +265,39 @@ void TMainForm::SelectPage(int page) {
     ShowPage(page, true);
 }
 
-HWND TMainForm::IconList(int page) const {
-    return controls_.Get(ctl::IconListOfPage(page));
-}
-
-void TMainForm::AddIconRow(int page) {
-    if (HWND list = IconList(page))
-        SendMessageW(list, LB_ADDSTRING, 0, 0);
-}
-
+// Showing a page: it becomes the one notebook page shown, pending messages are handled
+// once, and the notebook takes its caption.
 void TMainForm::ShowPage(int page, bool repaint) {
     if (page < 1 || page > kPageCount)
         return;
     for (int other = 1; other <= kPageCount; ++other)
         if (other != page)
-            ShowWindow(Page(other), SW_HIDE);
-    ShowWindow(Page(page), SW_SHOW);
+            ShowWindow(pages_[static_cast<std::size_t>(other)], SW_HIDE);
+    ShowWindow(pages_[static_cast<std::size_t>(page)], SW_SHOW);
     ProcessMessages();
     SetWindowTextW(notebook_, kPages[page - 1].caption);
     if (repaint)
         RedrawWindow(rightPanel_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     spSkinNotebook1PageChanged();
+}
+
+void TMainForm::spSkinListBox1ListBoxClick() {
+    int page = CurrentPage();
+    if (page >= 1)
+        ShowPage(page, true);
+}
+
+// The slow pages show their notice in place of their list when the faster start skipped
+// them.
+void TMainForm::spSkinNotebook1PageChanged() {
+    if (!interfacePage_.LoadsFaster())
+        return;
+    std::wstring caption(64, L'\0');
+    caption.resize(static_cast<std::size_t>(GetWindowTextW(notebook_, caption.data(), 64)));
+    if (caption == kPages[DesktopAnimationPage - 1].caption)
+        iconPages_.ShowSlowPageNotice(DesktopAnimationPage);
+    else if (caption == kPages[SystemIconsPage - 1].caption)
+        iconPages_.ShowSlowPageNotice(SystemIconsPage);
 }
 
 void TMainForm::Show() {
@@ -395,211 +316,6 @@ void TMainForm::Close() {
         return;
     FormCloseQuery();
     DestroyWindow(hwnd_);
-}
-
-// ---- Creation, first show, first paint, closing ----
-
-void TMainForm::FormCreate() {
-    firstPaint_ = true;
-    desktopIsWebPage_ = false;
-    version_ = DecideVersionFlags(QueryWindowsVersion());
-    try {
-        TRegIniFile desktop;
-        desktop.RootKey(HKEY_CURRENT_USER);
-        if (desktop.OpenKey(L"Control Panel", false))
-            controls_.SetText(ctl::Edit1, desktop.ReadString(L"Desktop", L"Wallpaper", L""));
-    } catch (const RegistryError&) {
-        // A wallpaper that cannot be read leaves the field empty.
-    }
-    LoadSettings();
-    ctx_.companion.SetStartBtn();
-    ctx_.companion.LoadFirstAniIcons();
-    DiscoverCurrentIcons(*this);
-    SendMessageW(controls_.Get(ctl::spSkinListBox1), LB_SETCURSEL, 0, 0);
-    ShowPage(1, false);
-    for (int page = 1; page <= 8; ++page)
-        SendMessageW(IconList(page), LB_SETCURSEL, 0, 0);
-    pageChanged_.fill(false);
-    if (ctx_.flags.exitAfterStart && controls_.Checked(ctl::CheckBox4)) {
-        ctx_.companion.SaveIconPos(0);
-        ctx_.companion.RestoreIconPos(controls_.SliderPos(ctl::spSkinSlider2));
-    }
-}
-
-void TMainForm::FormShow() {
-    // The font sample's background takes the field colour of the skin; the hidden memo
-    // carries it. With the plain look that is the window colour.
-    controls_.SetSwatch(ctl::FontStylePanel, static_cast<int>(GetSysColor(COLOR_WINDOW)));
-    // The Directories list, opened from the drive root down to its directory.
-    HWND tree = controls_.Get(ctl::tspskintreefilelist1);
-    SendMessageW(tree, LB_RESETCONTENT, 0, 0);
-    const std::wstring& dir = dirs_.directoriesPage;
-    for (std::size_t i = 0; i < dir.size(); ++i) {
-        if (dir[i] != L'\\')
-            continue;
-        std::wstring level = dir.substr(0, i + 1);
-        SendMessageW(tree, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(level.c_str()));
-    }
-    if (PathExists(interfaceSkin_)) {
-        // Loading a skin file is the skin engine's; until then the plain look stays.
-    }
-    backgroundPicture_ = CurrentSkin().Background();
-    if (backgroundPicture_) {
-        SetPanelBackground(leftPanel_, backgroundPicture_);
-        SetPanelBackground(rightPanel_, backgroundPicture_);
-    }
-    if (ctx_.options.startPagePosition) {
-        int page = *ctx_.options.startPagePosition + 1;
-        SendMessageW(controls_.Get(ctl::spSkinListBox1), LB_SETCURSEL, static_cast<WPARAM>(page - 1), 0);
-        ShowPage(page, true);
-    }
-}
-
-void TMainForm::FormPaint() {
-    if (!firstPaint_)
-        return;
-    firstPaint_ = false;
-    if (controls_.Checked(ctl::CheckBox13))
-        CheckBox13Click();
-    if (controls_.Checked(ctl::CheckBox4)) {
-        ctx_.companion.SaveIconPos(0);
-        ctx_.companion.RestoreIconPos(controls_.SliderPos(ctl::spSkinSlider2));
-    }
-    if (controls_.Checked(ctl::CheckBox2))
-        ShowWindow(hwnd_, SW_MINIMIZE);
-}
-
-void TMainForm::FormCloseQuery() {
-    if (AnyPageChanged() && AskYesNo(ctx_.ui, L"", kCloseQuestion)) {
-        ProcessMessages();
-        CommitChanges(*this, true);
-        PauseWithMessages(1000);
-    }
-    SaveSettings();
-    ctx_.companion.RemoveHookProc();
-    FreeIconEntries(*this);
-}
-
-// ---- Navigation and menus ----
-
-void TMainForm::spSkinListBox1ListBoxClick() {
-    int page = CurrentPage();
-    if (page >= 1)
-        ShowPage(page, true);
-}
-
-void TMainForm::DesktopIcons1Click(int page) {
-    if (IsIconic(hwnd_))
-        ShowWindow(hwnd_, SW_RESTORE);
-    SelectPage(page);
-}
-
-void TMainForm::MenuBarMainMenuItemClick() {
-    RefreshMenuChecks();
-}
-
-void TMainForm::RefreshMenuChecks() {
-    CheckMenuItem(optionsMenu_, ctl::cmdRunSilent,
-                  MF_BYCOMMAND | (ctx_.flags.silentStart ? MF_CHECKED : MF_UNCHECKED));
-}
-
-void TMainForm::spSkinNotebook1PageChanged() {
-    if (!controls_.Checked(ctl::CheckBox19))
-        return;
-    int page = 0;
-    if (GetWindowTextLengthW(notebook_) > 0) {
-        wchar_t caption[64] = {};
-        GetWindowTextW(notebook_, caption, 64);
-        if (std::wstring(caption) == L"Animations")
-            page = 7;
-        else if (std::wstring(caption) == L"System Icons")
-            page = 8;
-    }
-    if (page == 0)
-        return;
-    using ctl::IconPageRole;
-    for (IconPageRole role : {IconPageRole::Banner, IconPageRole::List, IconPageRole::Change,
-                              IconPageRole::Extract, IconPageRole::Restore, IconPageRole::Undo})
-        controls_.Show(ctl::IconPageControl(page, role), false);
-    if (page == 7) {
-        controls_.Show(ctl::AnimationSpeedLabel, false);
-        controls_.Show(ctl::spSkinSlider1, false);
-        controls_.Show(ctl::AnimationNotice, true);
-    } else {
-        controls_.Show(ctl::SystemIconsNotice, true);
-    }
-}
-
-void TMainForm::Timer1Timer() {
-    int shellText = 0;
-    int shellBack = 0;
-    ctx_.companion.GetIconTextColor(shellText, shellBack);
-    int text = controls_.Swatch(ctl::FillPanel);
-    int back = controls_.Swatch(ctl::CAShape6);
-    if (IconTextColoursNeedReapply(text, back, fillTrans_, shellText, shellBack)) {
-        if (fillTrans_)
-            ctx_.companion.SetIconTextColor(text, -1);
-        else if (text != back)
-            ctx_.companion.SetIconTextColor(text, back);
-    }
-    if (controls_.Checked(ctl::CheckBox18)) {
-        bool visible = false;
-        ctx_.companion.CheckDesktop(visible);
-        if (visible)
-            ctx_.companion.HideDesktop();
-    }
-}
-
-void TMainForm::Exit1Click() {
-    PostMessageW(hwnd_, WM_CLOSE, 0, 0);
-}
-
-void TMainForm::RunSilent1Click() {
-    bool checked = !(GetMenuState(optionsMenu_, ctl::cmdRunSilent, MF_BYCOMMAND) & MF_CHECKED);
-    CheckMenuItem(optionsMenu_, ctl::cmdRunSilent, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
-    ctx_.flags.silentStart = checked;
-}
-
-void TMainForm::RunthenExit1Click() {
-    bool checked = !(GetMenuState(optionsMenu_, ctl::cmdRunThenExit, MF_BYCOMMAND) & MF_CHECKED);
-    CheckMenuItem(optionsMenu_, ctl::cmdRunThenExit, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
-    if (checked)
-        controls_.SetChecked(ctl::CheckBox10, true);
-    ctx_.flags.exitAfterStart = checked;
-}
-
-void TMainForm::TrayAnimation1Click() {
-    bool checked = !(GetMenuState(trayMenu_, ctl::cmdTrayAnimation, MF_BYCOMMAND) & MF_CHECKED);
-    CheckMenuItem(trayMenu_, ctl::cmdTrayAnimation, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
-    cycleIcons_ = checked;
-}
-
-void TMainForm::Restore1Click() {
-    if (IsIconic(hwnd_))
-        ShowWindow(hwnd_, SW_RESTORE);
-}
-
-// Skins, help and the about box come with their own features.
-void TMainForm::LoadSkin1Click() {}
-void TMainForm::RestoreDefaultSkin1Click() {}
-void TMainForm::HelpTopics1Click() {}
-void TMainForm::VisitOakhollow1Click() {}
-void TMainForm::About1Click() {}
-// Icon cache repair and rebuild come with their own feature.
-void TMainForm::RepairIconCache1Click() {}
-void TMainForm::RebuildIconCache1Click() {}
-
-void RunMessageLoop(TMainForm& form) {
-    MSG msg;
-    while (form.Handle() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        HWND main = form.Handle();
-        if (main && TranslateAcceleratorW(main, form.Accelerators(), &msg))
-            continue;
-        if (main && IsDialogMessageW(main, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
 }
 
 } // namespace lv

@@ -1,6 +1,8 @@
 // The fifteen pages: the entry of the page list and the caption of the notebook page.
 #pragma once
 
+#include "editing/PageContext.h"
+
 namespace lv {
 
 struct PageInfo {
@@ -9,7 +11,7 @@ struct PageInfo {
 };
 
 // Indexed by page number - 1.
-inline constexpr PageInfo kPages[15] = {
+inline constexpr PageInfo kPages[kPageCount] = {
     {L"Desktop Icons", L"Desktop Icons"},
     {L"Start Bar Menu Items", L"Start Bar"},
     {L"Drives", L"Drives"},

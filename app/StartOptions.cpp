@@ -1,8 +1,5 @@
 #include "app/StartOptions.h"
 
-#include <windows.h>
-#include <shellapi.h>
-
 namespace lv {
 
 namespace {
@@ -38,18 +35,6 @@ StartOptions ParseStartOptions(const std::vector<std::wstring>& args, bool anoth
     if (args.size() >= 2 && (args[0] == L"/P" || args[0] == L"/p"))
         options.startPagePosition = PagePosition(args[1]);
     return options;
-}
-
-std::vector<std::wstring> ProcessArguments() {
-    std::vector<std::wstring> args;
-    int argc = 0;
-    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    if (!argv)
-        return args;
-    for (int i = 1; i < argc; ++i)
-        args.emplace_back(argv[i]);
-    LocalFree(argv);
-    return args;
 }
 
 } // namespace lv

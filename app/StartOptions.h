@@ -21,7 +21,4 @@ struct StartOptions {
 // argument is missing, not a whole number or outside 0 to 14 is ignored.
 StartOptions ParseStartOptions(const std::vector<std::wstring>& args, bool anotherInstanceRuns);
 
-// The program's arguments without the program name.
-std::vector<std::wstring> ProcessArguments();
-
 } // namespace lv

@@ -9,6 +9,7 @@
 #include "base/RegIniFile.h"
 #include "base/SettingsTable.h"
 #include "app/StartOptions.h"
+#include "base/CommandLine.h"
 #include "controls/AlertDialog.h"
 #include "controls/DialogUserInterface.h"
 #include "controls/ErrorReporting.h"

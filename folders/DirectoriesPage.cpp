@@ -1,7 +1,6 @@
-// The "Directories" page (page 9): the folder tree, its status line and two notes.
+#include "folders/DirectoriesPage.h"
+
 #include "base/ControlIds.h"
-#include "app/IconPageFrame.h"
-#include "app/MainForm.h"
 
 namespace lv {
 
@@ -17,10 +16,10 @@ constexpr wchar_t kDriveRestartNote[] =
 
 } // namespace
 
-void TMainForm::CreateDirectoriesPage() {
-    HFONT font = font_.get();
+void DirectoriesPage::Create(HWND panel, HFONT font) {
+    ControlSet& controls = context_.Controls();
     // The file tree list is a plain list box until the tree control takes its place.
-    CreateIconPageFrame(controls_, Page(9), 9, ControlKind::ListBox, font);
+    CreateIconPageFrame(controls, panel, kDirectoriesPage, ControlKind::ListBox, font);
     const ControlSpec specs[] = {
         {.id = ctl::spSkinStdLabel6, .kind = ControlKind::Label, .x = 12, .y = 430, .w = 445, .h = 15},
         {.id = ctl::spSkinStdLabel7,
@@ -38,11 +37,37 @@ void TMainForm::CreateDirectoriesPage() {
          .w = 172,
          .h = 85},
     };
-    controls_.CreateAll(Page(9), specs, font);
-    controls_.OnChange(ctl::tspskintreefilelist1, [this] { DirectoriesListClick(); });
+    controls.CreateAll(panel, specs, font);
+    controls.OnChange(ctl::tspskintreefilelist1, [this] { DirectoriesListClick(); });
 }
 
-// Browsing and the status line come with the file tree list.
-void TMainForm::DirectoriesListClick() {}
+void DirectoriesPage::StartInFolder(const std::wstring& folder) {
+    directory_ = folder;
+    if (directory_.empty() || directory_.back() != L'\\')
+        directory_ += L'\\';
+}
+
+void DirectoriesPage::OpenTreeDownToDirectory() {
+    HWND tree = context_.Controls().Get(ctl::tspskintreefilelist1);
+    SendMessageW(tree, LB_RESETCONTENT, 0, 0);
+    for (std::size_t i = 0; i < directory_.size(); ++i) {
+        if (directory_[i] != L'\\')
+            continue;
+        std::wstring level = directory_.substr(0, i + 1);
+        SendMessageW(tree, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(level.c_str()));
+    }
+}
+
+void DirectoriesPage::SetNoteHeights() {
+    context_.Controls().SetHeight(ctl::spSkinStdLabel7, 115);
+    context_.Controls().SetHeight(ctl::spSkinStdLabel8, 85);
+}
+
+// Browsing, the status line and the folder and drive icons come with the file tree list.
+void DirectoriesPage::DirectoriesListClick() {}
+void DirectoriesPage::ChangeIconClick() {}
+void DirectoriesPage::ExtractIconClick() {}
+void DirectoriesPage::RestoreDefaultClick() {}
+void DirectoriesPage::UndoClick() {}
 
 } // namespace lv

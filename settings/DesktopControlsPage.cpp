@@ -1,7 +1,10 @@
-// The "Desktop Controls" page (page 12): icon cache size, colour depth and size of the
-// shell's icons, small icons, single click, arrangement and saved icon positions.
+#include "settings/DesktopControlsPage.h"
+
 #include "base/ControlIds.h"
-#include "app/MainForm.h"
+#include "base/RegIniFile.h"
+#include "settings/DesktopControlsRules.h"
+
+#include <optional>
 
 namespace lv {
 
@@ -12,7 +15,7 @@ const wchar_t* const kMethodItems[] = {L"Auto Arrange", L"Snap to Grid", nullptr
 
 using K = ControlKind;
 
-const ControlSpec kDesktopControlsPage[] = {
+const ControlSpec kLayout[] = {
     {.id = ctl::ResolutionGroup,
      .kind = K::GroupBox,
      .caption = L" Desktop Icon Resolution ",
@@ -109,36 +112,112 @@ const ControlSpec kDesktopControlsPage[] = {
 
 } // namespace
 
-void TMainForm::CreateDesktopControlsPage() {
-    controls_.CreateAll(Page(12), kDesktopControlsPage, font_.get());
-    controls_.OnChange(ctl::ComboBox3, [this] { ComboBox3Click(); });
-    controls_.OnChange(ctl::CheckBox16, [this] { ComboBox3Click(); });
-    controls_.OnChange(ctl::CheckBox17, [this] { ComboBox3Click(); });
-    controls_.OnChange(ctl::CheckBox14, [this] { CheckBox14Click(); });
-    controls_.OnChange(ctl::CheckBox13, [this] { CheckBox13Click(); });
-    controls_.OnChange(ctl::ComboBox6, [this] { ComboBox6CloseUp(); });
-    controls_.OnChange(ctl::spSkinSlider2, [this] { spSkinSlider2Change(); });
-    controls_.OnChange(ctl::BitBtn1, [this] { BitBtn1Click(); });
-    controls_.OnChange(ctl::BitBtn2, [this] { BitBtn2Click(); });
-    controls_.OnChange(ctl::ClearButton, [this] { ClearButtonClick(); });
+void DesktopControlsPage::Create(HWND panel, HFONT font) {
+    ControlSet& controls = context_.Controls();
+    controls.CreateAll(panel, kLayout, font);
+    controls.OnChange(ctl::ComboBox3, [this] { ComboBox3Click(); });
+    controls.OnChange(ctl::CheckBox16, [this] { ComboBox3Click(); });
+    controls.OnChange(ctl::CheckBox17, [this] { ComboBox3Click(); });
+    controls.OnChange(ctl::CheckBox14, [this] { CheckBox14Click(); });
+    controls.OnChange(ctl::CheckBox13, [this] { CheckBox13Click(); });
+    controls.OnChange(ctl::ComboBox6, [this] { ComboBox6CloseUp(); });
+    controls.OnChange(ctl::spSkinSlider2, [this] { spSkinSlider2Change(); });
+    controls.OnChange(ctl::BitBtn1, [this] { BitBtn1Click(); });
+    controls.OnChange(ctl::BitBtn2, [this] { BitBtn2Click(); });
+    controls.OnChange(ctl::ClearButton, [this] { ClearButtonClick(); });
+}
+
+namespace {
+
+// A text value; a value of the wrong type counts as absent.
+std::wstring ReadTextOr(const TRegIniFile& key, const wchar_t* section, const wchar_t* name,
+                        const std::wstring& def) {
+    try {
+        return key.ReadString(section, name, def);
+    } catch (const RegistryError&) {
+        return def;
+    }
+}
+
+} // namespace
+
+void DesktopControlsPage::ShowShellIconMetrics() {
+    TRegIniFile metrics;
+    bool opened = metrics.OpenKey(L"Control Panel\\Desktop", false);
+    std::wstring bpp = opened ? ReadTextOr(metrics, L"WindowMetrics", L"Shell Icon BPP", L"4") : L"4";
+    std::wstring size = opened ? ReadTextOr(metrics, L"WindowMetrics", L"Shell Icon Size", L"32") : L"32";
+    context_.Controls().SetChecked(ctl::CheckBox16, WholeNumberOr(bpp, 4) != 4);
+    context_.Controls().SetChecked(ctl::CheckBox17, WholeNumberOr(size, 32) > 32);
+}
+
+void DesktopControlsPage::ShowIconCacheSize() {
+    TRegIniFile machine;
+    machine.RootKey(HKEY_LOCAL_MACHINE);
+    std::optional<int> size;
+    try {
+        if (machine.OpenKey(L"software\\microsoft\\windows\\currentversion", false))
+            size = machine.ReadInteger(L"explorer", L"Max Cached Icons", 1024);
+        else
+            size = 1024;
+    } catch (const RegistryError&) {
+    }
+    int item = CacheSizeItem(size);
+    // A size that could not be read is not written back unless the user picks one.
+    loadedCacheSize_ = size ? *size : CacheSizeOfItem(item);
+    cacheSizeLoaded_ = true;
+    context_.Controls().SetComboIndex(ctl::ComboBox3, item);
+}
+
+void DesktopControlsPage::SaveIconCacheSize(const wchar_t* keyPath) {
+    try {
+        int shown = CacheSizeOfItem(context_.Controls().ComboIndex(ctl::ComboBox3));
+        if (cacheSizeLoaded_ && shown == loadedCacheSize_)
+            return;
+        TRegIniFile machine;
+        machine.RootKey(HKEY_LOCAL_MACHINE);
+        if (!machine.OpenKey(keyPath, false))
+            return;
+        machine.WriteString(L"explorer", L"Max Cached Icons", std::to_wstring(shown));
+    } catch (const RegistryError&) {
+        // Without administrator rights the size stays as it was.
+    }
+}
+
+void DesktopControlsPage::ShowFirstArrangementMethod() {
+    context_.Controls().SetComboIndex(ctl::ComboBox6, 0);
+}
+
+void DesktopControlsPage::ReapplySmallIcons() {
+    if (context_.Controls().Checked(ctl::CheckBox13))
+        CheckBox13Click();
+}
+
+void DesktopControlsPage::RestoreSavedArrangementIfChosen() {
+    if (!context_.Controls().Checked(ctl::CheckBox4))
+        return;
+    context_.Companion().SaveIconPos(0);
+    context_.Companion().RestoreIconPos(context_.Controls().SliderPos(ctl::spSkinSlider2));
 }
 
 // Marks the page now selected in the page list as holding changes. Also the handler of
-// "Reduce Lumivista capabilities in favor of faster load times".
-void TMainForm::ComboBox3Click() {
-    SetPageChanged(CurrentPage(), true);
+// "Reduce Lumivista capabilities in favor of faster load times" on the Interface page.
+void DesktopControlsPage::ComboBox3Click() {
+    context_.MarkCurrentPageChanged();
 }
 
-void TMainForm::spSkinSlider2Change() {
-    controls_.SetTextQuietly(ctl::Label11, std::to_wstring(controls_.SliderPos(ctl::spSkinSlider2)));
+void DesktopControlsPage::spSkinSlider2Change() {
+    ControlSet& controls = context_.Controls();
+    controls.SetTextQuietly(ctl::Label11, std::to_wstring(controls.SliderPos(ctl::spSkinSlider2)));
 }
 
-// The desktop list view actions and the saved positions come with the desktop controls.
-void TMainForm::CheckBox13Click() {}
-void TMainForm::CheckBox14Click() {}
-void TMainForm::ComboBox6CloseUp() {}
-void TMainForm::BitBtn1Click() {}
-void TMainForm::BitBtn2Click() {}
-void TMainForm::ClearButtonClick() {}
+// Writing the colour depth and the icon size, the desktop list view actions and the saved
+// positions come with the desktop controls.
+void DesktopControlsPage::CommitPage() {}
+void DesktopControlsPage::CheckBox13Click() {}
+void DesktopControlsPage::CheckBox14Click() {}
+void DesktopControlsPage::ComboBox6CloseUp() {}
+void DesktopControlsPage::BitBtn1Click() {}
+void DesktopControlsPage::BitBtn2Click() {}
+void DesktopControlsPage::ClearButtonClick() {}
 
 } // namespace lv

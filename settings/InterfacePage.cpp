@@ -1,15 +1,18 @@
-// The "Interface" page (page 14): desktop icon text colours and wrapping, and the
-// miscellaneous options of the shell and of the program.
+#include "settings/InterfacePage.h"
+
 #include "base/ControlIds.h"
-#include "app/MainForm.h"
+#include "base/RegIniFile.h"
+#include "settings/IconTextColours.h"
 
 namespace lv {
 
 namespace {
 
+constexpr wchar_t kRecycleBinId[] = L"{645FF040-5081-101B-9F08-00AA002F954E}";
+
 using K = ControlKind;
 
-const ControlSpec kInterfacePage[] = {
+const ControlSpec kLayout[] = {
     {.id = ctl::IconTextGroup,
      .kind = K::GroupBox,
      .caption = L" Desktop Icon Text ",
@@ -150,38 +153,122 @@ const ControlSpec kInterfacePage[] = {
 
 } // namespace
 
-void TMainForm::CreateInterfacePage() {
-    controls_.CreateAll(Page(14), kInterfacePage, font_.get());
-    controls_.OnChange(ctl::spSkinSpeedButton8, [this] { spSkinSpeedButton8Click(); });
-    controls_.OnChange(ctl::spSkinSpeedButton9, [this] { spSkinSpeedButton9Click(); });
-    controls_.OnChange(ctl::spSkinCheckRadioBox2, [this] { spSkinCheckRadioBox2Click(); });
-    controls_.OnChange(ctl::CheckBox15, [this] { CheckBox15Click(); });
-    controls_.OnChange(ctl::CheckBox19, [this] { ComboBox3Click(); });
-    controls_.OnChange(ctl::CheckBox7, [this] { CheckBox7Click(); });
-    controls_.OnChange(ctl::CheckBox10, [this] { CheckBox10Click(); });
-    controls_.OnChange(ctl::CheckBox8, [this] { CheckBox8Click(); });
-    controls_.OnChange(ctl::CheckBox9, [this] { CheckBox9Click(); });
-    controls_.OnChange(ctl::CheckBox18, [this] { CheckBox18Click(); });
-    controls_.OnChange(ctl::CheckBox1, [this] { CheckBox1Click(); });
-    controls_.OnChange(ctl::Edit4, [this] { Edit4Change(); });
+void InterfacePage::Create(HWND panel, HFONT font) {
+    ControlSet& controls = context_.Controls();
+    controls.CreateAll(panel, kLayout, font);
+    controls.OnChange(ctl::spSkinSpeedButton8, [this] { spSkinSpeedButton8Click(); });
+    controls.OnChange(ctl::spSkinSpeedButton9, [this] { spSkinSpeedButton9Click(); });
+    controls.OnChange(ctl::spSkinCheckRadioBox2, [this] { spSkinCheckRadioBox2Click(); });
+    controls.OnChange(ctl::CheckBox15, [this] { CheckBox15Click(); });
+    controls.OnChange(ctl::CheckBox19, [this] { ComboBox3Click(); });
+    controls.OnChange(ctl::CheckBox7, [this] { CheckBox7Click(); });
+    controls.OnChange(ctl::CheckBox10, [this] { CheckBox10Click(); });
+    controls.OnChange(ctl::CheckBox8, [this] { CheckBox8Click(); });
+    controls.OnChange(ctl::CheckBox9, [this] { CheckBox9Click(); });
+    controls.OnChange(ctl::CheckBox18, [this] { CheckBox18Click(); });
+    controls.OnChange(ctl::CheckBox1, [this] { CheckBox1Click(); });
+    controls.OnChange(ctl::Edit4, [this] { Edit4Change(); });
 }
 
-// The tray icon follows the box once the tray feature is part of the program.
-void TMainForm::CheckBox10Click() {
-    trayIconVisible_ = controls_.Checked(ctl::CheckBox10);
+void InterfacePage::ShowRecycleBinCaption() {
+    try {
+        TRegIniFile explorer;
+        if (explorer.OpenKey(L"Software\\microsoft\\windows\\currentversion\\explorer\\CLSID", false))
+            context_.Controls().SetText(ctl::Edit4, explorer.ReadString(kRecycleBinId, L"", L""));
+    } catch (const RegistryError&) {
+    }
 }
 
-// The colour, wrapping, overlay, picture, hiding, tool tip and Recycle Bin actions come
-// with the interface settings feature.
-void TMainForm::spSkinSpeedButton8Click() {}
-void TMainForm::spSkinSpeedButton9Click() {}
-void TMainForm::spSkinCheckRadioBox2Click() {}
-void TMainForm::CheckBox15Click() {}
-void TMainForm::CheckBox7Click() {}
-void TMainForm::CheckBox8Click() {}
-void TMainForm::CheckBox9Click() {}
-void TMainForm::CheckBox18Click() {}
-void TMainForm::CheckBox1Click() {}
-void TMainForm::Edit4Change() {}
+void InterfacePage::ShowToolTipsOption() {
+    try {
+        TRegIniFile explorer;
+        if (explorer.OpenKey(L"Software\\microsoft\\windows\\currentversion\\explorer\\", false))
+            context_.Controls().SetChecked(ctl::CheckBox1,
+                                           explorer.ReadDWord(L"advanced", L"showinfotip", 1) == 0);
+    } catch (const RegistryError&) {
+    }
+}
+
+void InterfacePage::ShowIconPictureOptions(const InterfaceCheckBoxes& found) {
+    if (found.icoPictures)
+        context_.Controls().SetChecked(ctl::CheckBox8, *found.icoPictures);
+    if (found.bmpPictures)
+        context_.Controls().SetChecked(ctl::CheckBox9, *found.bmpPictures);
+}
+
+void InterfacePage::SendIconTextColours() {
+    int text = context_.Controls().Swatch(ctl::FillPanel);
+    int back = context_.Controls().Swatch(ctl::CAShape6);
+    if (fillTrans_)
+        context_.Companion().SetIconTextColor(text, -1);
+    else if (text != back)
+        context_.Companion().SetIconTextColor(text, back);
+}
+
+void InterfacePage::PutIconTextColoursInForce(int shellText, int shellBack) {
+    if (shellText != 0 || shellBack != 0)
+        SendIconTextColours();
+}
+
+void InterfacePage::ReapplyIconTextColoursTheShellLost() {
+    int shellText = 0;
+    int shellBack = 0;
+    context_.Companion().GetIconTextColor(shellText, shellBack);
+    int text = context_.Controls().Swatch(ctl::FillPanel);
+    int back = context_.Controls().Swatch(ctl::CAShape6);
+    if (IconTextColoursNeedReapply(text, back, fillTrans_, shellText, shellBack))
+        SendIconTextColours();
+}
+
+void InterfacePage::KeepDesktopIconsHidden() {
+    if (!context_.Controls().Checked(ctl::CheckBox18))
+        return;
+    bool visible = false;
+    context_.Companion().CheckDesktop(visible);
+    if (visible)
+        context_.Companion().HideDesktop();
+}
+
+void InterfacePage::KeepShortcutOverlayForCommit() {
+    shortcutOverlay_ = context_.Controls().Checked(ctl::CheckBox7);
+}
+
+void InterfacePage::PlaceOnTray() {
+    context_.Controls().SetChecked(ctl::CheckBox10, true);
+}
+
+bool InterfacePage::PlacedOnTray() const {
+    return context_.Controls().Checked(ctl::CheckBox10);
+}
+
+bool InterfacePage::LoadsFaster() const {
+    return context_.Controls().Checked(ctl::CheckBox19);
+}
+
+bool InterfacePage::RunsMinimized() const {
+    return context_.Controls().Checked(ctl::CheckBox2);
+}
+
+void InterfacePage::ComboBox3Click() {
+    context_.MarkCurrentPageChanged();
+}
+
+void InterfacePage::CheckBox10Click() {
+    context_.ShowTrayIcon(context_.Controls().Checked(ctl::CheckBox10));
+}
+
+// The colour, wrapping, overlay, picture, hiding, tool tip and Recycle Bin actions and the
+// commit step come with the interface settings feature.
+void InterfacePage::CommitPage() {}
+void InterfacePage::spSkinSpeedButton8Click() {}
+void InterfacePage::spSkinSpeedButton9Click() {}
+void InterfacePage::spSkinCheckRadioBox2Click() {}
+void InterfacePage::CheckBox15Click() {}
+void InterfacePage::CheckBox7Click() {}
+void InterfacePage::CheckBox8Click() {}
+void InterfacePage::CheckBox9Click() {}
+void InterfacePage::CheckBox18Click() {}
+void InterfacePage::CheckBox1Click() {}
+void InterfacePage::Edit4Change() {}
 
 } // namespace lv

@@ -1,7 +1,6 @@
-// The "Start Button" page (page 15): caption, font, colours and picture of the Start
-// button, or hiding it. The companion library draws the button from the stored values.
+#include "settings/StartButtonPage.h"
+
 #include "base/ControlIds.h"
-#include "app/MainForm.h"
 
 namespace lv {
 
@@ -9,7 +8,7 @@ namespace {
 
 using K = ControlKind;
 
-const ControlSpec kStartButtonPage[] = {
+const ControlSpec kLayout[] = {
     {.id = ctl::StartButtonGroup,
      .kind = K::GroupBox,
      .caption = L" Start Button Attributes ",
@@ -120,30 +119,45 @@ const ControlSpec kStartButtonPage[] = {
 
 } // namespace
 
-void TMainForm::CreateStartButtonPage() {
-    controls_.CreateAll(Page(15), kStartButtonPage, font_.get());
+void StartButtonPage::Create(HWND panel, HFONT font) {
+    ControlSet& controls = context_.Controls();
+    controls.CreateAll(panel, kLayout, font);
     // Design values: the font colour swatch and the button colour start at the button face.
-    controls_.SetSwatch(ctl::CAShape3, static_cast<int>(0x8000000F));
-    controls_.SetSwatch(ctl::Patterns, startColour_);
-    controls_.SetSwatch(ctl::FontStylePanel, static_cast<int>(GetSysColor(COLOR_WINDOW)));
-    controls_.OnChange(ctl::CheckBox11, [this] { CheckBox11Click(); });
-    controls_.OnChange(ctl::CheckBox12, [this] { CheckBox12Click(); });
-    controls_.OnChange(ctl::Edit2, [this] { Edit2Change(); });
-    controls_.OnChange(ctl::spSkinSpeedButton6, [this] { spSkinSpeedButton6Click(); });
-    controls_.OnChange(ctl::SpeedButton40, [this] { SpeedButton40Click(); });
-    controls_.OnChange(ctl::spSkinSpeedButton7, [this] { spSkinSpeedButton7Click(); });
-    controls_.OnChange(ctl::spSkinSpeedButton10, [this] { spSkinSpeedButton10Click(); });
-    controls_.OnChange(ctl::spSkinButton30, [this] { spSkinButton30Click(); });
+    controls.SetSwatch(ctl::CAShape3, static_cast<int>(0x8000000F));
+    controls.SetSwatch(ctl::Patterns, colour_);
+    controls.SetSwatch(ctl::FontStylePanel, static_cast<int>(GetSysColor(COLOR_WINDOW)));
+    controls.OnChange(ctl::CheckBox11, [this] { CheckBox11Click(); });
+    controls.OnChange(ctl::CheckBox12, [this] { CheckBox12Click(); });
+    controls.OnChange(ctl::Edit2, [this] { Edit2Change(); });
+    controls.OnChange(ctl::spSkinSpeedButton6, [this] { spSkinSpeedButton6Click(); });
+    controls.OnChange(ctl::SpeedButton40, [this] { SpeedButton40Click(); });
+    controls.OnChange(ctl::spSkinSpeedButton7, [this] { spSkinSpeedButton7Click(); });
+    controls.OnChange(ctl::spSkinSpeedButton10, [this] { spSkinSpeedButton10Click(); });
+    controls.OnChange(ctl::spSkinButton30, [this] { spSkinButton30Click(); });
+}
+
+void StartButtonPage::TakeFieldColourForFontSample() {
+    // The hidden memo of the main window carries the skin's field colour.
+    context_.Controls().SetSwatch(ctl::FontStylePanel, static_cast<int>(GetSysColor(COLOR_WINDOW)));
+}
+
+void StartButtonPage::ShowCaption() {
+    context_.Controls().SetText(ctl::Edit2, caption_);
+}
+
+void StartButtonPage::SetColour(int colour) {
+    colour_ = colour;
+    context_.Controls().SetSwatch(ctl::Patterns, colour_);
 }
 
 // Hiding, drawing and styling the Start button come with the Start button feature.
-void TMainForm::CheckBox11Click() {}
-void TMainForm::CheckBox12Click() {}
-void TMainForm::Edit2Change() {}
-void TMainForm::spSkinSpeedButton6Click() {}
-void TMainForm::SpeedButton40Click() {}
-void TMainForm::spSkinSpeedButton7Click() {}
-void TMainForm::spSkinSpeedButton10Click() {}
-void TMainForm::spSkinButton30Click() {}
+void StartButtonPage::CheckBox11Click() {}
+void StartButtonPage::CheckBox12Click() {}
+void StartButtonPage::Edit2Change() {}
+void StartButtonPage::spSkinSpeedButton6Click() {}
+void StartButtonPage::SpeedButton40Click() {}
+void StartButtonPage::spSkinSpeedButton7Click() {}
+void StartButtonPage::spSkinSpeedButton10Click() {}
+void StartButtonPage::spSkinButton30Click() {}
 
 } // namespace lv

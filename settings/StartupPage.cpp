@@ -1,7 +1,8 @@
-// The "Start-Up Options" page (page 13): start-up and shut-down screens and the browser
-// logos. Nothing is written when a field changes; the commit applies them.
+#include "settings/StartupPage.h"
+
 #include "base/ControlIds.h"
-#include "app/MainForm.h"
+#include "base/FileUtils.h"
+#include "base/RegIniFile.h"
 
 namespace lv {
 
@@ -9,7 +10,7 @@ namespace {
 
 using K = ControlKind;
 
-const ControlSpec kStartupPage[] = {
+const ControlSpec kLayout[] = {
     {.id = ctl::StartupScreensGroup,
      .kind = K::GroupBox,
      .caption = L"Windows StartUp Screens (320x400x256) ",
@@ -112,24 +113,60 @@ const ControlSpec kStartupPage[] = {
 
 } // namespace
 
-void TMainForm::CreateStartupPage() {
-    controls_.CreateAll(Page(13), kStartupPage, font_.get());
+void StartupPage::Create(HWND panel, HFONT font) {
+    ControlSet& controls = context_.Controls();
+    controls.CreateAll(panel, kLayout, font);
     for (int field : {ctl::Edit8, ctl::Edit9, ctl::Edit11, ctl::Edit5, ctl::Edit6})
-        controls_.OnChange(field, [this] { StartupFieldChange(); });
-    controls_.OnChange(ctl::CheckBox6, [this] { StartupFieldChange(); });
-    controls_.OnChange(ctl::spSkinSpeedButton1, [this] { spSkinSpeedButton1Click(); });
-    controls_.OnChange(ctl::spSkinSpeedButton2, [this] { spSkinSpeedButton2Click(); });
-    controls_.OnChange(ctl::spSkinSpeedButton3, [this] { spSkinSpeedButton3Click(); });
-    controls_.OnChange(ctl::spSkinSpeedButton4, [this] { spSkinSpeedButton4Click(); });
-    controls_.OnChange(ctl::spSkinSpeedButton5, [this] { spSkinSpeedButton5Click(); });
+        controls.OnChange(field, [this] { StartupFieldChange(); });
+    controls.OnChange(ctl::CheckBox6, [this] { StartupFieldChange(); });
+    controls.OnChange(ctl::spSkinSpeedButton1, [this] { spSkinSpeedButton1Click(); });
+    controls.OnChange(ctl::spSkinSpeedButton2, [this] { spSkinSpeedButton2Click(); });
+    controls.OnChange(ctl::spSkinSpeedButton3, [this] { spSkinSpeedButton3Click(); });
+    controls.OnChange(ctl::spSkinSpeedButton4, [this] { spSkinSpeedButton4Click(); });
+    controls.OnChange(ctl::spSkinSpeedButton5, [this] { spSkinSpeedButton5Click(); });
 }
 
-// Marking the page and the picture browsing come with the start-up screens feature.
-void TMainForm::StartupFieldChange() {}
-void TMainForm::spSkinSpeedButton1Click() {}
-void TMainForm::spSkinSpeedButton2Click() {}
-void TMainForm::spSkinSpeedButton3Click() {}
-void TMainForm::spSkinSpeedButton4Click() {}
-void TMainForm::spSkinSpeedButton5Click() {}
+void StartupPage::ShowStartupScreens() {
+    const WindowsVersionFlags& version = context_.Version();
+    if (!version.IsNTFamily())
+        return;
+    ControlSet& controls = context_.Controls();
+    controls.Enable(ctl::Edit9, false);
+    controls.Enable(ctl::Edit11, false);
+    controls.Show(ctl::CheckBox6, false);
+    if (version.isWin2000XP) {
+        try {
+            TRegIniFile users;
+            users.RootKey(HKEY_USERS);
+            if (users.OpenKey(L".default\\Control Panel\\Desktop", false))
+                controls.SetText(ctl::Edit8, users.ReadString(L"", L"WallPaper", L""));
+        } catch (const RegistryError&) {
+        }
+    } else {
+        controls.SetText(ctl::Edit8, JoinPath(context_.Directories().windows, L"winNt256.Bmp"));
+    }
+}
+
+void StartupPage::ShowBrowserLogos() {
+    try {
+        TRegIniFile users;
+        users.RootKey(HKEY_USERS);
+        if (users.OpenKey(L".default\\software\\microsoft\\Internet Explorer", false)) {
+            context_.Controls().SetText(ctl::Edit6, users.ReadString(L"Toolbar", L"smbrandbitmap", L""));
+            context_.Controls().SetText(ctl::Edit5, users.ReadString(L"Toolbar", L"brandbitmap", L""));
+        }
+    } catch (const RegistryError&) {
+    }
+}
+
+// Marking the page, the picture browsing and the commit step come with the start-up
+// screens feature.
+void StartupPage::CommitPage() {}
+void StartupPage::StartupFieldChange() {}
+void StartupPage::spSkinSpeedButton1Click() {}
+void StartupPage::spSkinSpeedButton2Click() {}
+void StartupPage::spSkinSpeedButton3Click() {}
+void StartupPage::spSkinSpeedButton4Click() {}
+void StartupPage::spSkinSpeedButton5Click() {}
 
 } // namespace lv

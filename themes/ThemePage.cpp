@@ -1,12 +1,17 @@
-// The "Desktop Themes" page (page 11): a mock desktop with the wallpaper preview, four
-// desktop icons and three sample windows, the wallpaper field and style box, the theme
-// box and "Apply".
+#include "themes/ThemePage.h"
+
 #include "base/ControlIds.h"
-#include "app/MainForm.h"
+#include "base/FileUtils.h"
+#include "base/RegIniFile.h"
+#include "themes/WallpaperStyle.h"
+
+#include <optional>
 
 namespace lv {
 
 namespace {
+
+constexpr wchar_t kDefaultThemesDir[] = L"c:\\program files\\plus!\\themes\\";
 
 const wchar_t* const kStyleItems[] = {L"Tile", L"Center", L"Stretch", nullptr};
 const wchar_t* const kThemeItems[] = {L"Current Window Settings", nullptr};
@@ -15,7 +20,7 @@ using K = ControlKind;
 
 // Icons and sample windows sit on the preview area (389 x 297 at 38,18). Controls listed
 // first are on top.
-const ControlSpec kThemePage[] = {
+const ControlSpec kLayout[] = {
     {.id = ctl::Image6, .kind = K::Picture, .x = 60, .y = 30, .w = 32, .h = 32},
     {.id = ctl::Image6Caption,
      .kind = K::Label,
@@ -101,18 +106,69 @@ const ControlSpec kThemePage[] = {
 
 } // namespace
 
-void TMainForm::CreateThemePage() {
-    controls_.CreateAll(Page(11), kThemePage, font_.get());
-    controls_.OnChange(ctl::Edit1, [this] { Edit1Change(); });
-    controls_.OnChange(ctl::TempDirBrowse, [this] { TempDirBrowseClick(); });
-    controls_.OnChange(ctl::ComboBox1, [this] { ComboBox1Change(); });
-    controls_.OnChange(ctl::spSkinButton31, [this] { spSkinButton31Click(); });
+void ThemePage::Create(HWND panel, HFONT font) {
+    ControlSet& controls = context_.Controls();
+    controls.CreateAll(panel, kLayout, font);
+    controls.OnChange(ctl::Edit1, [this] { Edit1Change(); });
+    controls.OnChange(ctl::TempDirBrowse, [this] { TempDirBrowseClick(); });
+    controls.OnChange(ctl::ComboBox1, [this] { ComboBox1Change(); });
+    controls.OnChange(ctl::spSkinButton31, [this] { spSkinButton31Click(); });
+}
+
+void ThemePage::ShowDesktopWallpaper() {
+    try {
+        TRegIniFile desktop;
+        desktop.RootKey(HKEY_CURRENT_USER);
+        if (desktop.OpenKey(L"Control Panel", false))
+            context_.Controls().SetText(ctl::Edit1, desktop.ReadString(L"Desktop", L"Wallpaper", L""));
+    } catch (const RegistryError&) {
+        // A wallpaper that cannot be read leaves the field empty.
+    }
+}
+
+void ThemePage::ListThemes() {
+    std::wstring& themes = context_.Directories().themes;
+    try {
+        TRegIniFile appPaths;
+        appPaths.RootKey(HKEY_LOCAL_MACHINE);
+        std::wstring path;
+        if (appPaths.OpenKey(L"software\\microsoft\\windows\\currentversion\\App Paths", false))
+            path = appPaths.ReadString(L"Themes.Exe", L"Path", L"");
+        themes = IsDirectory(path) ? path : kDefaultThemesDir;
+    } catch (const RegistryError&) {
+        themes = kDefaultThemesDir;
+    }
+    ControlSet& controls = context_.Controls();
+    WIN32_FIND_DATAW found;
+    UniqueFind find(FindFirstFileW(JoinPath(themes, L"*.Theme").c_str(), &found));
+    if (find) {
+        do
+            controls.AddComboItem(ctl::ComboBox5, found.cFileName);
+        while (FindNextFileW(find.get(), &found));
+    }
+    SendMessageW(controls.Get(ctl::ComboBox5), CB_SETCURSEL, 0, 0);
+}
+
+void ThemePage::ShowWallpaperStyle() {
+    // The preview of the wallpaper file comes with the theme page.
+    std::optional<int> tile = 0;
+    std::optional<int> style = 0;
+    try {
+        TRegIniFile desktop;
+        if (desktop.OpenKey(L"Control Panel", false)) {
+            tile = desktop.ReadInteger(L"Desktop", L"TileWallpaper", 0);
+            style = desktop.ReadInteger(L"Desktop", L"WallpaperStyle", 0);
+        }
+    } catch (const RegistryError&) {
+        tile.reset();
+    }
+    context_.Controls().SetComboIndex(ctl::ComboBox1, WallpaperStyleItemFor(tile, style));
 }
 
 // The preview, the wallpaper browse and "Apply" come with the theme feature.
-void TMainForm::Edit1Change() {}
-void TMainForm::TempDirBrowseClick() {}
-void TMainForm::ComboBox1Change() {}
-void TMainForm::spSkinButton31Click() {}
+void ThemePage::Edit1Change() {}
+void ThemePage::TempDirBrowseClick() {}
+void ThemePage::ComboBox1Change() {}
+void ThemePage::spSkinButton31Click() {}
 
 } // namespace lv

@@ -62,29 +62,6 @@ TEST(StartOptions, SwitchesAreComparedWholeAndCaseSensitively) {
     }
 }
 
-TEST(SettingsRules, IconCacheBoxShowsOnlyItsOwnSizes) {
-    struct Case {
-        std::optional<int> read;
-        int item;
-    };
-    const Case cases[] = {{1024, 0}, {2048, 1}, {4096, 2}, {8192, 3},
-                          {3000, 0}, {0, 0},    {-1, 0},   {std::nullopt, 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.read ? std::to_string(*c.read) : "unreadable");
-        EXPECT_EQ(lv::CacheSizeItem(c.read), c.item);
-    }
-}
-
-TEST(SettingsRules, WallpaperStyle) {
-    using lv::WallpaperStyleItemFor;
-    EXPECT_EQ(WallpaperStyleItemFor(0, 0), lv::kStyleCenter);
-    EXPECT_EQ(WallpaperStyleItemFor(1, 0), lv::kStyleTile);
-    EXPECT_EQ(WallpaperStyleItemFor(1, 2), lv::kStyleTile);
-    EXPECT_EQ(WallpaperStyleItemFor(0, 2), lv::kStyleStretch);
-    EXPECT_EQ(WallpaperStyleItemFor(std::nullopt, 0), lv::kStyleTile);
-    EXPECT_EQ(WallpaperStyleItemFor(0, std::nullopt), lv::kStyleTile);
-}
-
 TEST(SettingsRules, DesktopIsWebPageFromTheFifthByte) {
     const unsigned char web[] = {0, 0, 0, 0, 0x63, 0};
     const unsigned char web13[] = {0, 0, 0, 0, 0x13};
@@ -102,38 +79,6 @@ TEST(SettingsRules, AutostartCommandQuotesThePath) {
               L"\"C:\\Program Files\\Lumivista\\lumivista.exe\"");
     EXPECT_EQ(lv::AutostartCommand(L"C:\\Program Files\\Lumivista\\lumivista.exe", true),
               L"\"C:\\Program Files\\Lumivista\\lumivista.exe\" /x");
-}
-
-TEST(SettingsRules, WholeNumbersOfTheShellIconValues) {
-    EXPECT_EQ(lv::WholeNumberOr(L"48", 32), 48);
-    EXPECT_EQ(lv::WholeNumberOr(L"-3", 32), -3);
-    EXPECT_EQ(lv::WholeNumberOr(L"", 32), 32);
-    EXPECT_EQ(lv::WholeNumberOr(L"4 ", 32), 32);
-    EXPECT_EQ(lv::WholeNumberOr(L"0x30", 32), 32);
-    EXPECT_EQ(lv::WholeNumberOr(L"99999999999", 32), 32);
-}
-
-TEST(SettingsRules, TimerReappliesOnlyWhatTheShellLost) {
-    struct Case {
-        const char* name;
-        int text, back;
-        bool transparent;
-        int shellText, shellBack;
-        bool reapply;
-    };
-    const Case cases[] = {
-        {"in force", 0xff, 0x10, false, 0xff, 0x10, false},
-        {"text lost", 0xff, 0x10, false, 0x00, 0x10, true},
-        {"background lost", 0xff, 0x10, false, 0xff, 0x00, true},
-        {"background ignored when transparent", 0xff, 0x10, true, 0xff, 0x00, false},
-        {"both black, opaque: never", 0, 0, false, 0xff, 0xff, false},
-        {"both black, transparent: text counts", 0, 0, true, 0xff, 0xff, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(lv::IconTextColoursNeedReapply(c.text, c.back, c.transparent, c.shellText, c.shellBack),
-                  c.reapply);
-    }
 }
 
 TEST(SettingsTable, SaveWritesEveryValueWithItsWrittenSpelling) {

@@ -9,4 +9,15 @@ namespace lv {
 
 void CreateIconPageFrame(ControlSet& controls, HWND page, int number, ControlKind listKind, HFONT font);
 
+// The four buttons are shared by those ten pages: the main window sends each press to the
+// object of the page shown.
+class IconButtonsPage {
+public:
+    virtual ~IconButtonsPage() = default;
+    virtual void ChangeIconClick() = 0;
+    virtual void ExtractIconClick() = 0;
+    virtual void RestoreDefaultClick() = 0;
+    virtual void UndoClick() = 0;
+};
+
 } // namespace lv

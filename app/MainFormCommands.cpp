@@ -1,0 +1,136 @@
+// The main window's commands: the menu bar, the four buttons shared by the pages with an
+// item list, and the message loop with the menu's accelerators.
+#include "app/MainForm.h"
+
+#include "base/ControlIds.h"
+
+namespace lv {
+
+void TMainForm::OnCommand(int id) {
+    if (id > ctl::cmdTrayPageFirst && id <= ctl::cmdTrayPageFirst + kPageCount) {
+        DesktopIcons1Click(id - ctl::cmdTrayPageFirst);
+        return;
+    }
+    switch (id) {
+    case ctl::cmdLoadSkin:
+        LoadSkin1Click();
+        break;
+    case ctl::cmdRestoreDefaultSkin:
+        RestoreDefaultSkin1Click();
+        break;
+    case ctl::cmdExit:
+    case ctl::cmdTrayExit:
+        Exit1Click();
+        break;
+    case ctl::cmdRunSilent:
+        RunSilent1Click();
+        break;
+    case ctl::cmdRunThenExit:
+        RunthenExit1Click();
+        break;
+    case ctl::cmdRepairIconCache:
+        RepairIconCache1Click();
+        break;
+    case ctl::cmdRebuildIconCache:
+        RebuildIconCache1Click();
+        break;
+    case ctl::cmdHelpTopics:
+        HelpTopics1Click();
+        break;
+    case ctl::cmdVisitWebSite:
+        VisitOakhollow1Click();
+        break;
+    case ctl::cmdAbout:
+        About1Click();
+        break;
+    case ctl::cmdTrayAnimation:
+        TrayAnimation1Click();
+        break;
+    case ctl::cmdTrayRestore:
+        Restore1Click();
+        break;
+    default:
+        break;
+    }
+}
+
+// The "Run Silent" check mark shows the choice in force whenever the menu opens.
+void TMainForm::MenuBarMainMenuItemClick() {
+    menu_.SetRunSilentChecked(ctx_.flags.silentStart);
+}
+
+void TMainForm::Exit1Click() {
+    PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+}
+
+void TMainForm::RunSilent1Click() {
+    bool checked = !menu_.RunSilentChecked();
+    menu_.SetRunSilentChecked(checked);
+    ctx_.flags.silentStart = checked;
+}
+
+// A run-then-exit start only makes sense with the program on the tray.
+void TMainForm::RunthenExit1Click() {
+    bool checked = !menu_.RunThenExitChecked();
+    menu_.SetRunThenExitChecked(checked);
+    if (checked)
+        interfacePage_.PlaceOnTray();
+    ctx_.flags.exitAfterStart = checked;
+}
+
+// Skins, help and the about box come with their own features.
+void TMainForm::LoadSkin1Click() {}
+void TMainForm::RestoreDefaultSkin1Click() {}
+void TMainForm::HelpTopics1Click() {}
+void TMainForm::VisitOakhollow1Click() {}
+void TMainForm::About1Click() {}
+// Icon cache repair and rebuild come with their own feature.
+void TMainForm::RepairIconCache1Click() {}
+void TMainForm::RebuildIconCache1Click() {}
+
+// Pages 1 to 8 are the icon pages, 9 and 10 the browsing pages.
+IconButtonsPage* TMainForm::IconButtonsOfCurrentPage() {
+    int page = CurrentPage();
+    if (IsIconPage(page))
+        return &iconPages_;
+    if (page == kDirectoriesPage)
+        return &directoriesPage_;
+    if (page == kFavoritesPage)
+        return &favoritesPage_;
+    return nullptr;
+}
+
+void TMainForm::ChangeIconClick() {
+    if (IconButtonsPage* page = IconButtonsOfCurrentPage())
+        page->ChangeIconClick();
+}
+
+void TMainForm::ExtractIconClick() {
+    if (IconButtonsPage* page = IconButtonsOfCurrentPage())
+        page->ExtractIconClick();
+}
+
+void TMainForm::RestoreDefaultClick() {
+    if (IconButtonsPage* page = IconButtonsOfCurrentPage())
+        page->RestoreDefaultClick();
+}
+
+void TMainForm::UndoClick() {
+    if (IconButtonsPage* page = IconButtonsOfCurrentPage())
+        page->UndoClick();
+}
+
+void RunMessageLoop(TMainForm& form) {
+    MSG msg;
+    while (form.Handle() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        HWND main = form.Handle();
+        if (main && TranslateAcceleratorW(main, form.Accelerators(), &msg))
+            continue;
+        if (main && IsDialogMessageW(main, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+} // namespace lv

@@ -1,0 +1,114 @@
+// The main window's life: creation does all the start-up work, the first show and the
+// first paint put the chosen look and options in force, the closing asks about icon
+// changes and saves the settings, and the timer keeps two desktop options in force.
+#include "app/MainForm.h"
+
+#include "base/ControlIds.h"
+#include "base/FileUtils.h"
+
+namespace lv {
+
+namespace {
+
+constexpr wchar_t kCloseQuestion[] =
+    L"Some of your Desktop icons have been modified.\rDo you want to save the changes?";
+
+} // namespace
+
+void TMainForm::FormCreate() {
+    firstPaint_ = true;
+    desktopIsWebPage_ = false;
+    version_ = DecideVersionFlags(QueryWindowsVersion());
+    themePage_.ShowDesktopWallpaper();
+    LoadSettings();
+    StartCompanionLibrary();
+    interfacePage_.ShowIconPictureOptions(iconPages_.DiscoverCurrentIcons(interfacePage_.LoadsFaster()));
+    ShowFirstPage();
+    iconPages_.SelectFirstRows();
+    // The settings load marked pages through their controls' actions.
+    ClearPageChangedFlags();
+    if (ctx_.flags.exitAfterStart)
+        desktopControlsPage_.RestoreSavedArrangementIfChosen();
+}
+
+void TMainForm::FormShow() {
+    startButtonPage_.TakeFieldColourForFontSample();
+    directoriesPage_.OpenTreeDownToDirectory();
+    // Loading the stored skin file is the skin engine's; until then the plain look stays.
+    TileSkinBackground();
+    ShowPageChosenOnCommandLine();
+}
+
+void TMainForm::FormPaint() {
+    if (!firstPaint_)
+        return;
+    firstPaint_ = false;
+    desktopControlsPage_.ReapplySmallIcons();
+    desktopControlsPage_.RestoreSavedArrangementIfChosen();
+    MinimizeWhenChosen();
+}
+
+void TMainForm::FormCloseQuery() {
+    if (AnyPageChanged() && AskToSaveChanges())
+        CommitBeforeClosing();
+    SaveSettings();
+    ctx_.companion.RemoveHookProc();
+    iconPages_.FreeIconEntries();
+}
+
+void TMainForm::Timer1Timer() {
+    interfacePage_.ReapplyIconTextColoursTheShellLost();
+    interfacePage_.KeepDesktopIconsHidden();
+}
+
+void TMainForm::StartCompanionLibrary() {
+    ctx_.companion.SetStartBtn();
+    ctx_.companion.LoadFirstAniIcons();
+}
+
+void TMainForm::ShowFirstPage() {
+    SendMessageW(controls_.Get(ctl::spSkinListBox1), LB_SETCURSEL, 0, 0);
+    ShowPage(1, false);
+}
+
+void TMainForm::ClearPageChangedFlags() {
+    for (int page = 1; page <= kPageCount; ++page)
+        pageChanged_.SetPageChanged(page, false);
+}
+
+bool TMainForm::AnyPageChanged() const {
+    for (int page = 1; page <= kPageCount; ++page)
+        if (pageChanged_.PageChanged(page))
+            return true;
+    return false;
+}
+
+bool TMainForm::AskToSaveChanges() {
+    return AskYesNo(ctx_.ui, L"", kCloseQuestion);
+}
+
+void TMainForm::CommitBeforeClosing() {
+    ProcessMessages();
+    CommitChanges(true);
+    PauseWithMessages(1000);
+}
+
+void TMainForm::CommitChanges(bool refreshAfter) {
+    SettingsCommitHooks hooks;
+    hooks.desktopControls = [this] { desktopControlsPage_.CommitPage(); };
+    hooks.startupOptions = [this] { startupPage_.CommitPage(); };
+    hooks.interfacePage = [this] { interfacePage_.CommitPage(); };
+    iconPages_.CommitChanges(refreshAfter, hooks);
+}
+
+void TMainForm::ShowPageChosenOnCommandLine() {
+    if (ctx_.options.startPagePosition)
+        SelectPage(*ctx_.options.startPagePosition + 1);
+}
+
+void TMainForm::MinimizeWhenChosen() {
+    if (interfacePage_.RunsMinimized())
+        ShowWindow(hwnd_, SW_MINIMIZE);
+}
+
+} // namespace lv

@@ -1,0 +1,261 @@
+#include "editing/IconPages.h"
+
+#include "base/CommandLine.h"
+#include "base/ControlIds.h"
+#include "base/SettingsTable.h"
+#include "catalogue/IconRowDrawing.h"
+#include "controls/picture/PictureRequest.h"
+#include "editing/EditingCompanion.h"
+#include "editing/IconChoice.h"
+#include "editing/IconEditing.h"
+
+namespace lv {
+
+namespace {
+
+constexpr wchar_t kSlowPageNoticeAnimation[] =
+    L"The \"Desktop Animation\" page has been disabled in order to increase Lumivista load time. To display "
+    L"this feature again, select the \"Inteface\" page and deselect the \"Reduce Lumivista Capabilities\" "
+    L"checkbox.";
+constexpr wchar_t kSlowPageNoticeSystemIcons[] =
+    L"The \"Default System Icons\" page has been disabled in order to increase Lumivista load time. To "
+    L"display this feature again, select the \"Inteface\" page and deselect the \"Reduce Lumivista "
+    L"Capabilities\" checkbox.";
+
+// Discovery's hand-over of desktop items through the library bound at start.
+class LibraryDesktopIcons : public DesktopIconSource {
+public:
+    explicit LibraryDesktopIcons(const CompanionLibrary& library) : library_(library) {}
+    void GetIconFromList(int desktopIconIndex) override { library_.GetIconFromList(desktopIconIndex); }
+
+private:
+    const CompanionLibrary& library_;
+};
+
+// The icon source is chosen in the picture dialog, reached through the user interface.
+class PictureDialogChooser : public IconSourceChooser {
+public:
+    PictureDialogChooser(UserInterface& ui, HWND owner) : ui_(ui), owner_(owner) {}
+    bool ChooseIconSource(const PictureDialogSetup& setup, PictureChoice& choice) override {
+        PictureRequest request;
+        request.title = setup.title;
+        request.filter = setup.filter;
+        request.initialDir = setup.initialFolder;
+        request.backgroundPicture = setup.backgroundFile;
+        request.singleChoice = setup.singleIconChoice;
+        if (!ui_.ChoosePicture(owner_, request))
+            return false;
+        choice.file = request.fileName;
+        choice.index = request.MarkedTile();
+        return true;
+    }
+
+private:
+    UserInterface& ui_;
+    HWND owner_;
+};
+
+// Everything one handler call of the editing works on.
+struct PageSession {
+    PageSession(PageContext& context, IconCatalogue& catalogue)
+        : companion(context.Companion()), session{catalogue,
+                                                  context.ChangedPages(),
+                                                  companion,
+                                                  kSettingsKey,
+                                                  context.Directories().icon,
+                                                  context.Directories().work,
+                                                  [&context](int page) {
+                                                      HWND list =
+                                                          context.Controls().Get(ctl::IconListOfPage(page));
+                                                      if (list)
+                                                          InvalidateRect(list, nullptr, TRUE);
+                                                  }} {}
+    LibraryEditingCompanion companion;
+    EditingSession session;
+};
+
+} // namespace
+
+IconPages::IconPages(PageContext& context) : context_(context) {}
+
+IconPages::~IconPages() = default;
+
+void IconPages::Create(const PagePanels& panels, HFONT font) {
+    ControlSet& controls = context_.Controls();
+    for (int page = kFirstIconPage; page <= kLastIconPage; ++page)
+        CreateIconPageFrame(controls, panels[static_cast<std::size_t>(page)], page, ControlKind::IconList,
+                            font);
+
+    const ControlSpec animation[] = {
+        {.id = ctl::AnimationSpeedLabel,
+         .kind = ControlKind::Label,
+         .caption = L"Animation Speed:",
+         .x = 316,
+         .y = 90,
+         .w = 140,
+         .h = 16},
+        {.id = ctl::spSkinSlider1,
+         .kind = ControlKind::Slider,
+         .x = 312,
+         .y = 108,
+         .w = 148,
+         .h = 30,
+         .minValue = 0,
+         .maxValue = 100},
+        {.id = ctl::AnimationNotice,
+         .kind = ControlKind::WrapLabel,
+         .caption = kSlowPageNoticeAnimation,
+         .x = 111,
+         .y = 204,
+         .w = 262,
+         .h = 59,
+         .hidden = true},
+    };
+    controls.CreateAll(panels[DesktopAnimationPage], animation, font);
+    controls.OnChange(ctl::spSkinSlider1, [this] { spSkinSlider1Change(); });
+
+    const ControlSpec systemIcons[] = {
+        {.id = ctl::SystemIconPathLabel, .kind = ControlKind::Label, .x = 12, .y = 424, .w = 445, .h = 16},
+        {.id = ctl::SystemIconsNotice,
+         .kind = ControlKind::WrapLabel,
+         .caption = kSlowPageNoticeSystemIcons,
+         .x = 111,
+         .y = 204,
+         .w = 262,
+         .h = 59,
+         .hidden = true},
+    };
+    controls.CreateAll(panels[SystemIconsPage], systemIcons, font);
+    controls.OnChange(ctl::spSkinListBox9, [this] { spSkinListBox9ListBoxClick(); });
+}
+
+HWND IconPages::List(int page) const {
+    return context_.Controls().Get(ctl::IconListOfPage(page));
+}
+
+int IconPages::SelectedRow(int page) const {
+    HWND list = List(page);
+    return list ? static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)) : -1;
+}
+
+int IconPages::CurrentIconPage() const {
+    int page = context_.CurrentPage();
+    return IsIconPage(page) && catalogue_ ? page : 0;
+}
+
+InterfaceCheckBoxes IconPages::DiscoverCurrentIcons(bool loadFaster) {
+    const ProgramDirectories& dirs = context_.Directories();
+    IconCatalogueSetup setup;
+    setup.paths = {dirs.windows, dirs.programFiles, context_.Version().IsNTFamily()};
+    setup.homeDir = dirs.home;
+    auto catalogue = std::make_unique<IconCatalogue>(std::move(setup));
+
+    LibraryDesktopIcons desktopIcons(context_.Companion());
+    DiscoveryOptions options;
+    options.version = context_.Version();
+    options.arguments = ProcessArguments();
+    options.loadFaster = loadFaster;
+    options.desktopIcons = &desktopIcons;
+    options.pageDone = [this](IconPage page, int count) {
+        HWND list = List(page);
+        if (!list)
+            return;
+        SendMessageW(list, LB_RESETCONTENT, 0, 0);
+        // One empty row per entry: the catalogue draws it.
+        for (int i = 0; i < count; ++i)
+            SendMessageW(list, LB_ADDSTRING, 0, 0);
+    };
+    InterfaceCheckBoxes boxes = lv::DiscoverCurrentIcons(*catalogue, options);
+    catalogue_ = std::move(catalogue);
+    return boxes;
+}
+
+void IconPages::SelectFirstRows() {
+    for (int page = kFirstIconPage; page <= kLastIconPage; ++page)
+        SendMessageW(List(page), LB_SETCURSEL, 0, 0);
+}
+
+void IconPages::CommitChanges(bool refreshAfter, const SettingsCommitHooks& hooks) {
+    if (!catalogue_)
+        return;
+    PageSession editing(context_, *catalogue_);
+    lv::CommitChanges(editing.session, context_.UI(), context_.DesktopIsWebPage(), refreshAfter, hooks);
+}
+
+void IconPages::FreeIconEntries() {
+    if (catalogue_)
+        catalogue_->FreeIconEntries();
+}
+
+bool IconPages::DrawRow(const DRAWITEMSTRUCT& item) {
+    int id = static_cast<int>(item.CtlID);
+    if (!ctl::IsIconPageControl(id) || ctl::RoleOfIconPageControl(id) != 0)
+        return false;
+    int page = (id - 3000) / 10;
+    if (!IsIconPage(page) || item.itemID == static_cast<UINT>(-1) || !catalogue_)
+        return true;
+    // The row arrives with the colours of its state chosen, as the catalogue expects.
+    bool selected = (item.itemState & ODS_SELECTED) != 0;
+    SelectInDc brush(item.hDC, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    SetBkColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    DrawIconRowItem(item, *catalogue_, page);
+    return true;
+}
+
+void IconPages::ShowSlowPageNotice(int page) {
+    if (page != DesktopAnimationPage && page != SystemIconsPage)
+        return;
+    ControlSet& controls = context_.Controls();
+    using ctl::IconPageRole;
+    for (IconPageRole role : {IconPageRole::Banner, IconPageRole::List, IconPageRole::Change,
+                              IconPageRole::Extract, IconPageRole::Restore, IconPageRole::Undo})
+        controls.Show(ctl::IconPageControl(page, role), false);
+    if (page == DesktopAnimationPage) {
+        controls.Show(ctl::AnimationSpeedLabel, false);
+        controls.Show(ctl::spSkinSlider1, false);
+        controls.Show(ctl::AnimationNotice, true);
+    } else {
+        controls.Show(ctl::SystemIconsNotice, true);
+    }
+}
+
+void IconPages::ChangeIconClick() {
+    int page = CurrentIconPage();
+    if (!page)
+        return;
+    PageSession editing(context_, *catalogue_);
+    PictureDialogChooser chooser(context_.UI(), context_.Window());
+    ChangeIcon(editing.session, chooser, page, SelectedRow(page), context_.BackgroundPicture());
+}
+
+void IconPages::UndoClick() {
+    int page = CurrentIconPage();
+    if (!page)
+        return;
+    PageSession editing(context_, *catalogue_);
+    UndoIcon(editing.session, page, SelectedRow(page));
+}
+
+void IconPages::RestoreDefaultClick() {
+    int page = CurrentIconPage();
+    if (!page)
+        return;
+    PageSession editing(context_, *catalogue_);
+    RestoreDefaultIcon(editing.session, page, SelectedRow(page));
+}
+
+// Extracting an icon comes with the icon editor.
+void IconPages::ExtractIconClick() {}
+
+// The animation speed is handed to the companion library with the tray feature.
+void IconPages::spSkinSlider1Change() {}
+
+void IconPages::spSkinListBox9ListBoxClick() {
+    if (!catalogue_)
+        return;
+    if (std::optional<std::wstring> path = SystemIconsPathLabel(*catalogue_, SelectedRow(SystemIconsPage)))
+        context_.Controls().SetText(ctl::SystemIconPathLabel, *path);
+}
+
+} // namespace lv

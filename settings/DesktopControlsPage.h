@@ -1,0 +1,48 @@
+// The "Desktop Controls" page (page 12): icon cache size, colour depth and size of the
+// shell's icons, small icons, single click, arrangement and saved icon positions.
+#pragma once
+
+#include "editing/PageContext.h"
+
+namespace lv {
+
+class DesktopControlsPage {
+public:
+    explicit DesktopControlsPage(PageContext& context) : context_(context) {}
+    void Create(HWND panel, HFONT font);
+
+    // The colour depth and size of the shell's icons into their boxes (their action marks
+    // the current page).
+    void ShowShellIconMetrics();
+    // The icon cache size Windows holds into its box; the number read is remembered so that
+    // only a size the box shows differently is written back.
+    void ShowIconCacheSize();
+    // "Max Cached Icons" of section "explorer" of HKEY_LOCAL_MACHINE keyPath, when the size
+    // shown differs from the size loaded. Without administrator rights nothing is written.
+    void SaveIconCacheSize(const wchar_t* keyPath);
+    // The arrangement-method box shows its first item.
+    void ShowFirstArrangementMethod();
+    // The small-icon option put in force again when it is chosen.
+    void ReapplySmallIcons();
+    // "Use saved desktop icon position when loading Windows": the positions now are kept
+    // in slot 0, then the chosen arrangement is restored.
+    void RestoreSavedArrangementIfChosen();
+    // The page's commit step (colour depth and icon size).
+    void CommitPage();
+
+    void ComboBox3Click();
+    void CheckBox13Click();
+    void CheckBox14Click();
+    void ComboBox6CloseUp();
+    void spSkinSlider2Change();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void ClearButtonClick();
+
+private:
+    PageContext& context_;
+    int loadedCacheSize_ = 0;
+    bool cacheSizeLoaded_ = false;
+};
+
+} // namespace lv

@@ -1,0 +1,54 @@
+// The "Start Button" page (page 15): caption, font, colours and picture of the Start
+// button, or hiding it. The companion library draws the button from the stored values.
+#pragma once
+
+#include "editing/PageContext.h"
+
+#include <string>
+
+namespace lv {
+
+class StartButtonPage {
+public:
+    explicit StartButtonPage(PageContext& context) : context_(context) {}
+    void Create(HWND panel, HFONT font);
+
+    // The font sample's background takes the field colour of the skin (with the plain look
+    // the window colour).
+    void TakeFieldColourForFontSample();
+    // The Start button caption into its field (the field's action runs when the text
+    // changes).
+    void ShowCaption();
+
+    // The Start button as the settings hold it.
+    const std::wstring& Caption() const { return caption_; }
+    void SetCaption(const std::wstring& caption) { caption_ = caption; }
+    int Colour() const { return colour_; }
+    // The button colour and its swatch.
+    void SetColour(int colour);
+    bool TextTransparent() const { return textTransparent_; }
+    void SetTextTransparent(bool transparent) { textTransparent_ = transparent; }
+    bool Changed() const { return use_; }
+    void SetChanged(bool use) { use_ = use; }
+    bool Hidden() const { return hide_; }
+    void SetHidden(bool hide) { hide_ = hide; }
+
+    void CheckBox11Click();
+    void CheckBox12Click();
+    void Edit2Change();
+    void spSkinSpeedButton6Click();
+    void SpeedButton40Click();
+    void spSkinSpeedButton7Click();
+    void spSkinSpeedButton10Click();
+    void spSkinButton30Click();
+
+private:
+    PageContext& context_;
+    std::wstring caption_ = L"Start";           // StartCaption
+    int colour_ = static_cast<int>(0x8000000F); // StartColor: the button face
+    bool textTransparent_ = false;              // StartTextTrans
+    bool use_ = false;                          // StartUse: "Change Start Button"
+    bool hide_ = false;                         // StartHide: "Hide Start button"
+};
+
+} // namespace lv
