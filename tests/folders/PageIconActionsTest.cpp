@@ -134,6 +134,13 @@ TEST(FavoritesPageIcon, AShortcutAFolderAndAnEmptyFavorite) {
     EXPECT_EQ(lv::ProfileFile(empty / L"Desktop.Ini").ReadString(L".ShellClassInfo", L"IconIndex", L""),
               L"0");
 
+    // A favorite that is no Internet shortcut is given the shortcut's section all the same.
+    f.scratch.WriteFile(L"notes.txt", "plain text\r\n");
+    lv::ChangeFavoriteIcon(f.scratch / L"notes.txt", f.scratch.Path(), kLibraryIcon5, redraw);
+    EXPECT_EQ(FileBytes(f.scratch / L"notes.txt"),
+              "plain text\r\n[Lumivista]\r\nUndoIconfile=\r\nUndoIconIndex=0\r\n"
+              "[InternetShortcut]\r\nIconfile=C:\\Icons\\lib.dll\r\nIconIndex=0\r\n");
+
     lv::RestoreFavoriteIcon(f.url, f.scratch.Path(), redraw);
     lv::ReadShortcutIcon(f.url, icon);
     EXPECT_EQ(icon.file, L"");
