@@ -61,17 +61,12 @@ protected:
         scratch.WriteFile(L"Icons\\one.ico", "icon");
         context.dirs.icon = scratch / L"Start";
     }
-    ~BrowsingPagesTest() override { SetCurrentDirectoryW(before_.c_str()); }
 
     lvtest::ScratchFolder scratch;
     TestContext context;
 
 private:
-    std::wstring before_ = [] {
-        wchar_t path[MAX_PATH] = {};
-        GetCurrentDirectoryW(MAX_PATH, path);
-        return std::wstring(path);
-    }();
+    lvtest::KeptCurrentDirectory kept_;
 };
 
 TEST_F(BrowsingPagesTest, ACancelledDialogChangesNothing) {

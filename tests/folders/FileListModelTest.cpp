@@ -11,17 +11,11 @@ namespace {
 
 using lv::FileListModel;
 
-std::wstring CurrentDirectory() {
-    wchar_t path[MAX_PATH] = {};
-    GetCurrentDirectoryW(MAX_PATH, path);
-    return path;
-}
+using lvtest::CurrentDirectory;
 
 // The model moves the process's current directory: each test puts it back.
 class FileList : public ::testing::Test {
 protected:
-    ~FileList() override { SetCurrentDirectoryW(before_.c_str()); }
-
     void Folder(const std::wstring& relative) const {
         CreateDirectoryW((scratch / relative).c_str(), nullptr);
     }
@@ -56,8 +50,9 @@ protected:
         return rows;
     }
 
-    std::wstring before_ = CurrentDirectory();
     lvtest::ScratchFolder scratch;
+    // Declared after the folder: the directory is put back before the folder goes.
+    lvtest::KeptCurrentDirectory kept_;
 };
 
 TEST_F(FileList, ListModeOrderKindsImagesAndWhatIsLeftOut) {

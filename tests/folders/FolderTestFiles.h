@@ -32,6 +32,20 @@ private:
     HANDLE handle_;
 };
 
+std::wstring CurrentDirectory();
+
+// The file tree list moves the process's current directory: this puts it back.
+class KeptCurrentDirectory {
+public:
+    KeptCurrentDirectory() : before_(CurrentDirectory()) {}
+    KeptCurrentDirectory(const KeptCurrentDirectory&) = delete;
+    KeptCurrentDirectory& operator=(const KeptCurrentDirectory&) = delete;
+    ~KeptCurrentDirectory() { SetCurrentDirectoryW(before_.c_str()); }
+
+private:
+    std::wstring before_;
+};
+
 // Listens to the shell notices for its lifetime instead of the shell.
 class RecordedNotices {
 public:

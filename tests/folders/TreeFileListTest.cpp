@@ -46,7 +46,6 @@ protected:
     ~TreeFileListTest() override {
         list.reset();
         DestroyWindow(host_);
-        SetCurrentDirectoryW(before_.c_str());
     }
 
     std::wstring ItemText(int row) const {
@@ -71,11 +70,7 @@ protected:
     std::unique_ptr<tspskintreefilelist> list;
 
 private:
-    std::wstring before_ = [] {
-        wchar_t path[MAX_PATH] = {};
-        GetCurrentDirectoryW(MAX_PATH, path);
-        return std::wstring(path);
-    }();
+    lvtest::KeptCurrentDirectory kept_;
     HWND host_ = nullptr;
 };
 
