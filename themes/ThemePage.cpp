@@ -51,11 +51,6 @@ std::optional<FILETIME> LastWriteTime(const std::wstring& path) {
     return data.ftLastWriteTime;
 }
 
-// A file (not a folder) of that name exists.
-bool FileExists(const std::wstring& path) {
-    return !path.empty() && LastWriteTime(path).has_value();
-}
-
 TWallpaperStyle StyleOfItem(int item) {
     switch (item) {
     case kStyleTile:
