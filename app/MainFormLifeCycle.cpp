@@ -5,6 +5,8 @@
 
 #include "base/ControlIds.h"
 #include "base/FileUtils.h"
+#include "base/RegIniFile.h"
+#include "controls/ErrorReporting.h"
 
 namespace lv {
 
@@ -98,7 +100,12 @@ void TMainForm::CommitChanges(bool refreshAfter) {
     hooks.desktopControls = [this] { desktopControlsPage_.CommitPage(); };
     hooks.startupOptions = [this] { startupPage_.CommitPage(); };
     hooks.interfacePage = [this] { interfacePage_.CommitPage(); };
-    iconPages_.CommitChanges(refreshAfter, hooks);
+    try {
+        iconPages_.CommitChanges(refreshAfter, hooks);
+    } catch (const RegistryError&) {
+        // A settings page that cannot write ends the commit; the pages keep their changes.
+        ReportError(std::current_exception());
+    }
 }
 
 void TMainForm::ShowPageChosenOnCommandLine() {
