@@ -7,6 +7,9 @@ namespace lv {
 
 void WriteShellIconMetrics(bool allColours, bool largeIcons) {
     TRegIniFile desktop(L"Control Panel\\Desktop");
+    // Without the key the section would land below the root.
+    if (!desktop.HasCurrentKey())
+        throw RegistryError(L"Failed to create key Control Panel\\Desktop");
     desktop.WriteString(L"WindowMetrics", L"Shell Icon BPP", allColours ? L"24" : L"4");
     desktop.WriteString(L"WindowMetrics", L"Shell Icon Size", largeIcons ? L"48" : L"32");
 }
@@ -44,7 +47,8 @@ void WriteFileListPictures(const FileListPictures& kind, bool shown) {
 void WriteToolTipsShown(bool shown) {
     try {
         TRegIniFile explorer(kUserExplorerKey);
-        explorer.WriteDWord(L"advanced", L"showinfotip", shown ? 1 : 0);
+        if (explorer.HasCurrentKey())
+            explorer.WriteDWord(L"advanced", L"showinfotip", shown ? 1 : 0);
     } catch (const RegistryError&) {
     }
 }
