@@ -48,9 +48,8 @@ TEST_F(SettingsProgramTest, SmallIconsAndSingleClickActOnTheDesktopAtOnce) {
     SendMessageW(shell.ListView(), LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_INFOTIP | LVS_EX_SNAPTOGRID);
     InstallRecording();
     ProgramRun run(Exe(), L"/s");
-    HWND main = StartShown(run);
+    HWND main = StartOnPage(run, kPage);
     ASSERT_NE(main, nullptr);
-    SelectPage(main, kPage);
 
     Click(main, ctl::CheckBox13);
     EXPECT_EQ(ListViewStyle(shell) & LVS_TYPEMASK, LVS_SMALLICON);
@@ -80,9 +79,8 @@ TEST_F(SettingsProgramTest, EveryCloseUpOfTheMethodListArrangesTheIcons) {
     ASSERT_TRUE(shell.Ready());
     InstallRecording();
     ProgramRun run(Exe(), L"/s");
-    HWND main = StartShown(run);
+    HWND main = StartOnPage(run, kPage);
     ASSERT_NE(main, nullptr);
-    SelectPage(main, kPage);
     auto arrangements = [&] { return shell.Probe(standin::kArrangements, 0); };
     const DWORD before = arrangements();
     struct Step {
@@ -111,9 +109,8 @@ TEST_F(SettingsProgramTest, SaveRestoreAndUndoTheArrangementOfASlot) {
     ASSERT_TRUE(shell.Ready());
     InstallWithShellLibrary();
     ProgramRun run(Exe(), L"/s");
-    HWND main = StartShown(run);
+    HWND main = StartOnPage(run, kPage);
     ASSERT_NE(main, nullptr);
-    SelectPage(main, kPage);
     MoveSlider(main, ctl::spSkinSlider2, 3);
     EXPECT_EQ(lvtest::WindowText(Control(main, ctl::Label11)), L"3");
     const std::vector<POINT> saved = Positions(shell);
@@ -168,9 +165,8 @@ TEST_F(SettingsProgramTest, WebPageDesktopShowsTheAlertAndIsLeftAlone) {
     ASSERT_TRUE(shell.Ready());
     InstallRecording();
     ProgramRun run(Exe(), L"/s");
-    HWND main = StartShown(run);
+    HWND main = StartOnPage(run, kPage);
     ASSERT_NE(main, nullptr);
-    SelectPage(main, kPage);
     for (int box : {ctl::CheckBox13, ctl::CheckBox14}) {
         SCOPED_TRACE(box);
         Press(main, box);
@@ -195,9 +191,8 @@ TEST_F(SettingsProgramTest, ColourDepthAndIconSizeWaitForTheCommit) {
         lvtest::SetRegString(HKEY_CURRENT_USER, kMetricsKey, L"Shell Icon Size", L"32");
         DeleteFileW((folder_ / L"companion-calls.log").c_str());
         ProgramRun run(Exe(), L"/s");
-        HWND main = StartShown(run);
+        HWND main = StartOnPage(run, kPage);
         ASSERT_NE(main, nullptr);
-        SelectPage(main, kPage);
         Click(main, ctl::CheckBox16);
         Click(main, ctl::CheckBox17);
         EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kMetricsKey, L"Shell Icon Size"), L"32")

@@ -46,9 +46,8 @@ TEST_F(SettingsProgramTest, CaptionColoursFollowTheColourRule) {
     const COLORREF desktop = Shown(shell).background;
     InstallWithShellLibrary();
     ProgramRun run(Exe(), L"/s");
-    HWND main = StartShown(run);
+    HWND main = StartOnPage(run, kPage);
     ASSERT_NE(main, nullptr);
-    SelectPage(main, kPage);
     auto shows = [&](Captions expected) {
         return lvtest::Eventually([&] { return Shown(shell) == expected; })
                    ? testing::AssertionSuccess()
@@ -100,9 +99,8 @@ TEST_F(SettingsProgramTest, WrappingAndHidingActOnTheDesktop) {
     InstallWithShellLibrary();
     {
         ProgramRun run(Exe(), L"/s");
-        HWND main = StartShown(run);
+        HWND main = StartOnPage(run, kPage);
         ASSERT_NE(main, nullptr);
-        SelectPage(main, kPage);
         // The load put wrapping in force (the stored default), with large icons.
         EXPECT_EQ(ListViewStyle(shell) & (LVS_NOLABELWRAP | LVS_TYPEMASK), LVS_ICON);
         Click(main, ctl::CheckBox15);
@@ -152,9 +150,8 @@ TEST_F(SettingsProgramTest, ShortcutOverlayWaitsForTheCommit) {
         lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"ShortCut", c.stored);
         DeleteFileW((folder_ / L"companion-calls.log").c_str());
         ProgramRun run(Exe(), L"/s");
-        HWND main = StartShown(run);
+        HWND main = StartOnPage(run, kPage);
         ASSERT_NE(main, nullptr);
-        SelectPage(main, kPage);
         const std::wstring before =
             GetRegString(HKEY_LOCAL_MACHINE, std::wstring(kExplorerKey) + L"\\Shell Icons", L"29");
         Click(main, ctl::CheckBox7);
@@ -182,9 +179,8 @@ TEST_F(SettingsProgramTest, IconAndBitmapPicturesInFileLists) {
     lvtest::SetRegString(HKEY_CLASSES_ROOT, L"Paint.Picture\\DefaultIcon", L"", L"C:\\paint.exe,1");
     InstallRecording();
     ProgramRun run(Exe(), L"/s");
-    HWND main = StartShown(run);
+    HWND main = StartOnPage(run, kPage);
     ASSERT_NE(main, nullptr);
-    SelectPage(main, kPage);
     // The boxes show what is in force; showing it writes nothing.
     EXPECT_TRUE(Checked(main, ctl::CheckBox8));
     EXPECT_FALSE(Checked(main, ctl::CheckBox9));
@@ -208,9 +204,8 @@ TEST_F(SettingsProgramTest, ToolTipsAreADoubleWordOfTheExplorer) {
     lvtest::SetRegDWord(HKEY_CURRENT_USER, advanced, L"showinfotip", 0);
     InstallRecording();
     ProgramRun run(Exe(), L"/s");
-    HWND main = StartShown(run);
+    HWND main = StartOnPage(run, kPage);
     ASSERT_NE(main, nullptr);
-    SelectPage(main, kPage);
     EXPECT_TRUE(Checked(main, ctl::CheckBox1)) << "tool tips off at start";
     Click(main, ctl::CheckBox1);
     EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, advanced, L"showinfotip"), L"<type 4>");
@@ -258,9 +253,8 @@ TEST_F(SettingsProgramTest, RecycleBinCaptionGoesToItsThreeHomesAtEveryKeystroke
         else
             lvtest::DeleteRegValue(HKEY_CLASSES_ROOT, classesHome, L"LocalizedString");
         ProgramRun run(Exe(), L"/s");
-        HWND main = StartShown(run);
+        HWND main = StartOnPage(run, kPage);
         ASSERT_NE(main, nullptr);
-        SelectPage(main, kPage);
         const std::wstring typed = c.typed;
         for (std::size_t n = 1; n <= typed.size(); ++n) {
             SCOPED_TRACE(n);

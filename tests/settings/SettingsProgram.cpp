@@ -19,6 +19,13 @@ void SettingsProgramTest::InstallWithShellLibrary() {
     ASSERT_TRUE(CopyFileW((bin + L"\\LVStartBtn.dll").c_str(), (folder_ / L"LVStartBtn.DLL").c_str(), FALSE));
 }
 
+HWND SettingsProgramTest::StartOnPage(ProgramRun& run, int page) {
+    HWND main = StartShown(run);
+    if (main)
+        SelectPage(main, page);
+    return main;
+}
+
 bool SettingsProgramTest::Checked(HWND main, int id) {
     return SendMessageW(Control(main, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }

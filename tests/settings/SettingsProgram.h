@@ -17,6 +17,9 @@ protected:
     void InstallRecording() { Install(true); }
     void InstallWithShellLibrary();
 
+    // Waits for the main window (see StartShown) and shows the page; null without a window.
+    HWND StartOnPage(ProgramRun& run, int page);
+
     static HWND Control(HWND main, int id) { return ControlById(main, id); }
     static bool Checked(HWND main, int id);
     // A click that returns when the program has handled it.

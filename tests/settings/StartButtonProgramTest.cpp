@@ -21,22 +21,14 @@ std::vector<lvtest::DesktopItem> OneItem() {
     return {{L"My Computer", 20, 20, L"#ff0000"}};
 }
 
-class StartButtonProgramTest : public SettingsProgramTest {
-protected:
-    HWND StartOnPage(ProgramRun& run) {
-        HWND main = StartShown(run);
-        if (main)
-            SelectPage(main, kPage);
-        return main;
-    }
-};
+using StartButtonProgramTest = SettingsProgramTest;
 
 TEST_F(StartButtonProgramTest, CaptionIsWrittenAtEveryKeystrokeAndDrawnWhenChanged) {
     StandinShell shell(OneItem());
     ASSERT_TRUE(shell.Ready());
     InstallWithShellLibrary();
     ProgramRun run(Exe(), L"/s");
-    HWND main = StartOnPage(run);
+    HWND main = StartOnPage(run, kPage);
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(lvtest::WindowText(Control(main, ctl::Edit2)), L"Start");
     ReplaceText(main, ctl::Edit2, L"");
@@ -71,7 +63,7 @@ TEST_F(StartButtonProgramTest, ButtonColourCarriesTheTransparentText) {
     ASSERT_TRUE(shell.Ready());
     InstallWithShellLibrary();
     ProgramRun run(Exe(), L"/s");
-    HWND main = StartOnPage(run);
+    HWND main = StartOnPage(run, kPage);
     ASSERT_NE(main, nullptr);
     // The box beside the swatch is read only when a colour is chosen.
     Click(main, ctl::spSkinCheckRadioBox1);
@@ -102,7 +94,7 @@ TEST_F(StartButtonProgramTest, ButtonColourCarriesTheTransparentText) {
 TEST_F(StartButtonProgramTest, FontAndFontColourAreWrittenWhenChosen) {
     InstallRecording();
     ProgramRun run(Exe(), L"/s");
-    HWND main = StartOnPage(run);
+    HWND main = StartOnPage(run, kPage);
     ASSERT_NE(main, nullptr);
     Press(main, ctl::spSkinSpeedButton6);
     std::wstring face;
@@ -131,7 +123,7 @@ TEST_F(StartButtonProgramTest, PictureReachesTheStoreOnlyAtTheSave) {
     folder_.WriteFile(L"logo.bmp", "picture");
     InstallWithShellLibrary();
     ProgramRun run(Exe(), L"/s");
-    HWND main = StartOnPage(run);
+    HWND main = StartOnPage(run, kPage);
     ASSERT_NE(main, nullptr);
     Press(main, ctl::spSkinSpeedButton10);
     ASSERT_TRUE(lvtest::AnswerPictureDialog(run, folder_ / L"logo.bmp"));

@@ -37,12 +37,6 @@ protected:
         files_.WriteFile(L"second.bmp", "second picture");
         files_.WriteFile(L"third.bmp", "third picture");
     }
-    HWND StartOnPage(ProgramRun& run) {
-        HWND main = StartShown(run);
-        if (main)
-            SelectPage(main, kPage);
-        return main;
-    }
 
     lvtest::ScratchFolder files_;
     std::unique_ptr<SavedRegValue> systemRoot_;
@@ -59,7 +53,7 @@ TEST_F(StartupProgramTest, Windows98ScreensAreReplacedKeepingTheFirstBackups) {
     InstallRecording();
     {
         ProgramRun run(Exe(), L"/s");
-        HWND main = StartOnPage(run);
+        HWND main = StartOnPage(run, kPage);
         ASSERT_NE(main, nullptr);
         for (int id : {ctl::Edit8, ctl::Edit9, ctl::Edit11, ctl::spSkinSpeedButton2, ctl::spSkinSpeedButton3})
             EXPECT_TRUE(IsWindowEnabled(Control(main, id))) << id;
@@ -83,7 +77,7 @@ TEST_F(StartupProgramTest, Windows98ScreensAreReplacedKeepingTheFirstBackups) {
     {
         // A second commit replaces the screen and keeps the first backup.
         ProgramRun run(Exe(), L"/s");
-        HWND main = StartOnPage(run);
+        HWND main = StartOnPage(run, kPage);
         ASSERT_NE(main, nullptr);
         ReplaceText(main, ctl::Edit9, Picture(L"third.bmp"));
         CloseAnswering(run, main, true);
@@ -93,7 +87,7 @@ TEST_F(StartupProgramTest, Windows98ScreensAreReplacedKeepingTheFirstBackups) {
     {
         // Restoring puts back the screens found the first time.
         ProgramRun run(Exe(), L"/s");
-        HWND main = StartOnPage(run);
+        HWND main = StartOnPage(run, kPage);
         ASSERT_NE(main, nullptr);
         Click(main, ctl::CheckBox6);
         CloseAnswering(run, main, true);
@@ -116,7 +110,7 @@ TEST_F(StartupProgramTest, WindowsNT4HasOneScreenWithItsBackup) {
     for (const wchar_t* picture : {L"first.bmp", L"second.bmp"}) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(picture)));
         ProgramRun run(Exe(), L"/s");
-        HWND main = StartOnPage(run);
+        HWND main = StartOnPage(run, kPage);
         ASSERT_NE(main, nullptr);
         EXPECT_EQ(lvtest::WindowText(Control(main, ctl::Edit8)), Windows() + L"\\winNt256.Bmp");
         for (int id : {ctl::Edit9, ctl::Edit11, ctl::spSkinSpeedButton2, ctl::spSkinSpeedButton3})
@@ -143,7 +137,7 @@ TEST_F(StartupProgramTest, Windows2000WritesTheLogonWallpaperAndTheBrowserLogos)
     InstallRecording();
     {
         ProgramRun run(Exe(), L"/s");
-        HWND main = StartOnPage(run);
+        HWND main = StartOnPage(run, kPage);
         ASSERT_NE(main, nullptr);
         EXPECT_EQ(lvtest::WindowText(Control(main, ctl::Edit8)), Picture(L"first.bmp"));
         EXPECT_EQ(lvtest::WindowText(Control(main, ctl::Edit5)), L"C:\\logos\\ie.bmp");
@@ -161,7 +155,7 @@ TEST_F(StartupProgramTest, Windows2000WritesTheLogonWallpaperAndTheBrowserLogos)
         // An emptied start-up screen is written empty; restoring the default logo empties
         // both logo values.
         ProgramRun run(Exe(), L"/s");
-        HWND main = StartOnPage(run);
+        HWND main = StartOnPage(run, kPage);
         ASSERT_NE(main, nullptr);
         ReplaceText(main, ctl::Edit8, L"");
         Click(main, ctl::CheckBox5);
@@ -176,7 +170,7 @@ TEST_F(StartupProgramTest, RestoringTheDefaultLogoAloneMarksThePage) {
     // The box is a change of the page of its own: closing asks, and the commit acts.
     InstallRecording();
     ProgramRun run(Exe(), L"/s");
-    HWND main = StartOnPage(run);
+    HWND main = StartOnPage(run, kPage);
     ASSERT_NE(main, nullptr);
     Click(main, ctl::CheckBox5);
     CloseAnswering(run, main, false);
