@@ -3,6 +3,7 @@
 // then the message loop or, for a run-then-exit start, the closing at once.
 #include "app/ApplicationWindow.h"
 #include "companion/CompanionLibrary.h"
+#include "companion/ProcessBitness.h"
 #include "base/FileUtils.h"
 #include "app/LoadingForm.h"
 #include "app/MainForm.h"
@@ -31,6 +32,10 @@ std::wstring ProgramFolder() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     using namespace lv;
     RememberApplicationTitle(L"Lumivista");
+    if (!ThisBuildFitsWindows()) {
+        MessageBoxW(nullptr, kWrongBuildMessage, kWrongBuildCaption, MB_OK | MB_ICONSTOP);
+        return 1;
+    }
     CompanionLibrary companion;
     companion.Load(ProgramFolder());
 

@@ -4,7 +4,7 @@
 
 namespace lv::formats {
 
-DecodeResult DecodeBmpFile(Bytes bytes) {
+DecodeResult DecodeBmpFile(Bytes bytes, std::uint64_t maxPixels) {
     DecodeResult result;
     ByteView view(bytes);
     if (!view.Matches(0, "BM", 2)) {
@@ -20,7 +20,7 @@ DecodeResult DecodeBmpFile(Bytes bytes) {
     const bool topDown = header->height < 0;
     const std::int64_t height = topDown ? -static_cast<std::int64_t>(header->height) : header->height;
     if (header->width > kMaxPictureSide || height > kMaxPictureSide ||
-        static_cast<std::uint64_t>(header->width) * static_cast<std::uint64_t>(height) > kMaxPicturePixels) {
+        static_cast<std::uint64_t>(header->width) * static_cast<std::uint64_t>(height) > maxPixels) {
         result.error = ImageError::TooLarge;
         return result;
     }

@@ -12,6 +12,7 @@ namespace lv::formats {
 inline constexpr int kMaxPictureSide = 32768;
 inline constexpr std::uint64_t kMaxPicturePixels = 64ull << 20;
 
-DecodeResult DecodeBmpFile(Bytes file);
+// Refuses (TooLarge) pictures of more than maxPixels pixels before decoding any.
+DecodeResult DecodeBmpFile(Bytes file, std::uint64_t maxPixels = kMaxPicturePixels);
 
 } // namespace lv::formats

@@ -6,7 +6,11 @@
 #include "controls/Bitmaps.h"
 #include "controls/DialogParts.h"
 
+#include "controls/ModalDialog.h"
+
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include <algorithm>
 #include <atomic>
@@ -303,6 +307,30 @@ TEST(AlertDialog, AnAlertWhileTheAlertIsOnScreenGoesToThePlainMessageBox) {
     EXPECT_TRUE(IsWindowVisible(first));
     Click(first, TAlertDialog::kOkId);
     EXPECT_EQ(0, ui.Finish());
+}
+
+} // namespace
+
+namespace {
+
+// A dialog whose handling of one message throws.
+class ThrowingDialog : public lv::ModalDialog {
+public:
+    bool Make() { return CreateDialogWindow(L"LumivistaThrowingDialog", WS_POPUP, nullptr); }
+
+private:
+    bool HandleMessage(UINT message, WPARAM, LPARAM) override {
+        if (message == WM_APP)
+            throw std::runtime_error("thrown while handling a message");
+        return false;
+    }
+};
+
+TEST(ModalDialog, NothingThrownCrossesTheDialogProcedure) {
+    ThrowingDialog dialog;
+    ASSERT_TRUE(dialog.Make());
+    EXPECT_EQ(0, SendMessageW(dialog.Handle(), WM_APP, 0, 0));
+    EXPECT_TRUE(IsWindow(dialog.Handle())) << "the dialog goes on";
 }
 
 } // namespace

@@ -53,6 +53,9 @@ struct TestImage {
 };
 TestImage MakeIconImage(int width, int height, int bitCount, int seed = 0, bool withAlpha = true);
 
+// A PNG stream of width x height pixels of one colour (0xRRGGBBAA), uncompressed.
+ByteVector MakePngImage(int width, int height, std::uint32_t rgba);
+
 // An ".ico" (type 1) or ".cur" (type 2) file holding the images in order; cursors get
 // the hotspot given.
 ByteVector MakeIconFile(std::uint16_t type, const std::vector<TestImage>& images, int hotspotX = 0,
