@@ -1,4 +1,5 @@
-// Timing for the benchmarks: wall-clock seconds of one run, and the best of several.
+// Timing for the benchmarks: the seconds one piece of work takes, and the fastest of a
+// few runs (the others mostly measure the machine's other work).
 #pragma once
 
 #include <windows.h>
@@ -17,7 +18,6 @@ inline double Seconds(const std::function<void()>& work) {
     return static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-// The fastest of a few runs: the others mostly measure the machine's other work.
 inline double Best(int runs, const std::function<void()>& work) {
     double best = 1e30;
     for (int i = 0; i < runs; ++i)
