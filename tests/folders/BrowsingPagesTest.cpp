@@ -33,6 +33,7 @@ public:
     ~TestContext() override { DestroyWindow(window); }
 
     lv::ControlSet& Controls() override { return controls; }
+    lv::SettingBindings& Settings() override { return settings; }
     const lv::CompanionLibrary& Companion() const override { return companion; }
     lv::UserInterface& UI() override { return ui; }
     HWND Window() const override { return window; }
@@ -47,6 +48,7 @@ public:
 
     HWND window = nullptr;
     lv::ControlSet controls;
+    lv::SettingBindings settings{controls};
     lv::CompanionLibrary companion; // not loaded: every call does nothing
     ScriptedUserInterface ui;
     lv::WindowsVersionFlags version = lv::DecideVersionFlags({VER_PLATFORM_WIN32_NT, 5, 1});
