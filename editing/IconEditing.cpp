@@ -23,15 +23,8 @@ void Redraw(EditingSession& session, int page) {
         session.redraw(page);
 }
 
-bool FileNamed(const std::wstring& path) {
-    if (path.empty())
-        return false;
-    DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 UniqueIcon ExtractPicture(const std::wstring& path, int index) {
-    if (!FileNamed(path))
+    if (path.empty() || !FileExists(path))
         return UniqueIcon();
     HICON large = nullptr;
     if (ExtractIconExW(path.c_str(), index, &large, nullptr, 1) == 0 || !large)
@@ -131,10 +124,10 @@ void ChangeAnimation(EditingSession& session, int row, const PictureChoice& choi
 
 } // namespace
 
-std::wstring LocationInForce(const IconRec& entry) {
-    if (entry.IconFile.empty())
-        return L"%1";
-    if (FileNamed(entry.IconFile))
+std::wstring LocationInForce(const IconRec& entry, const IconPathContext& context) {
+    // An empty source is kept as such (",0" splits back into an empty path): "%1" in its place
+    // would be written at the commit, as a cursor file or a file type's icon.
+    if (entry.IconFile.empty() || NamesExistingFile(entry.IconFile, context))
         return JoinLocation(entry.IconFile, entry.IconIndex);
     return entry.IconFile;
 }
@@ -169,18 +162,21 @@ void ApplyIconChoice(EditingSession& session, int page, int row, const PictureCh
 }
 
 void UndoIcon(EditingSession& session, int page, int row) {
-    session.flags.SetPageChanged(page, true);
-    if (!IsHeldPage(page))
+    if (!IsHeldPage(page)) {
+        session.flags.SetPageChanged(page, true);
         return;
+    }
     IconRec* entry = session.catalogue.IconEntryAt(page, row);
-    if (!entry)
+    // An entry never changed has nothing to undo: it stays as found, and nothing is written.
+    if (!entry || entry->UndoLocation.empty())
         return;
+    session.flags.SetPageChanged(page, true);
     StoredLocation previous = SplitStoredLocation(entry->UndoLocation);
-    entry->UndoLocation = LocationInForce(*entry);
+    entry->UndoLocation = LocationInForce(*entry, session.catalogue.Paths());
     entry->Modified = true;
     entry->IconFile = previous.path;
     entry->IconIndex = previous.index;
-    if (page == CursorsPage && !FileNamed(previous.path))
+    if (page == CursorsPage && !NamesExistingFile(previous.path, session.catalogue.Paths()))
         entry->Icon = CursorDefaultPicture(session, row);
     else
         entry->Icon.reset();
