@@ -324,8 +324,15 @@ void TMainForm::Show() {
 }
 
 void TMainForm::Close() {
-    if (!hwnd_)
+    // The closing steps pump messages (the commit, the pause after it): a second close, by
+    // the close box, Alt+X or Exit, must not run them again nor destroy the window under them.
+    if (!hwnd_ || closing_)
         return;
+    if (holdingEntries_) {
+        closeWaiting_ = true;
+        return;
+    }
+    closing_ = true;
     FormCloseQuery();
     DestroyWindow(hwnd_);
 }

@@ -134,6 +134,9 @@ private:
     // Menus and commands.
     void OnCommand(int id);
     IconButtonsPage* IconButtonsOfCurrentPage();
+    // Runs one of the four item buttons on the page shown. The buttons hold an entry while
+    // they pump messages: a close asked meanwhile waits until the button is done.
+    template <class Press> void PressItemButton(Press press);
     // Life cycle.
     void StartCompanionLibrary();
     void ShowFirstPage();
@@ -168,6 +171,11 @@ private:
     MainMenu menu_;
     TrayMenu trayMenu_;
     bool firstPaint_ = true;
+    // The closing steps run once: a close asked while they pump messages is ignored.
+    bool closing_ = false;
+    // An item button is running; a close asked meanwhile is posted again when it ends.
+    bool holdingEntries_ = false;
+    bool closeWaiting_ = false;
     bool desktopIsWebPage_ = false;
     WindowsVersionFlags version_;
     ProgramDirectories dirs_;

@@ -130,24 +130,38 @@ IconButtonsPage* TMainForm::IconButtonsOfCurrentPage() {
     return nullptr;
 }
 
+template <class Press> void TMainForm::PressItemButton(Press press) {
+    IconButtonsPage* page = IconButtonsOfCurrentPage();
+    if (!page || holdingEntries_)
+        return;
+    struct Holding {
+        TMainForm& form;
+        explicit Holding(TMainForm& f) : form(f) { form.holdingEntries_ = true; }
+        ~Holding() {
+            form.holdingEntries_ = false;
+            if (form.closeWaiting_ && form.hwnd_) {
+                form.closeWaiting_ = false;
+                PostMessageW(form.hwnd_, WM_CLOSE, 0, 0);
+            }
+        }
+    } holding(*this);
+    press(*page);
+}
+
 void TMainForm::ChangeIconClick() {
-    if (IconButtonsPage* page = IconButtonsOfCurrentPage())
-        page->ChangeIconClick();
+    PressItemButton([](IconButtonsPage& page) { page.ChangeIconClick(); });
 }
 
 void TMainForm::ExtractIconClick() {
-    if (IconButtonsPage* page = IconButtonsOfCurrentPage())
-        page->ExtractIconClick();
+    PressItemButton([](IconButtonsPage& page) { page.ExtractIconClick(); });
 }
 
 void TMainForm::RestoreDefaultClick() {
-    if (IconButtonsPage* page = IconButtonsOfCurrentPage())
-        page->RestoreDefaultClick();
+    PressItemButton([](IconButtonsPage& page) { page.RestoreDefaultClick(); });
 }
 
 void TMainForm::UndoClick() {
-    if (IconButtonsPage* page = IconButtonsOfCurrentPage())
-        page->UndoClick();
+    PressItemButton([](IconButtonsPage& page) { page.UndoClick(); });
 }
 
 void RunMessageLoop(TMainForm& form) {

@@ -215,6 +215,19 @@ void TRegIniFile::WriteString(const std::wstring& section, const std::wstring& i
     WriteValue(section, ident, REG_SZ, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
 }
 
+void TRegIniFile::WriteStringKeepingType(const std::wstring& section, const std::wstring& ident,
+                                         const std::wstring& text) {
+    DWORD type = REG_SZ;
+    if (RegKey key = OpenRelative(section, KEY_READ)) {
+        DWORD existing = REG_NONE;
+        if (RegQueryValueExW(key.get(), ValueName(ident), nullptr, &existing, nullptr, nullptr) ==
+                ERROR_SUCCESS &&
+            existing == REG_EXPAND_SZ)
+            type = REG_EXPAND_SZ;
+    }
+    WriteValue(section, ident, type, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+}
+
 int ParseRegistryInteger(const std::wstring& text, int def) {
     if (text.size() > 2 && text[0] == L'0' && (text[1] == L'x' || text[1] == L'X')) {
         unsigned long long n = 0;

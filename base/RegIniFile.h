@@ -65,6 +65,10 @@ public:
     std::wstring ReadString(const std::wstring& section, const std::wstring& ident,
                             const std::wstring& def) const;
     void WriteString(const std::wstring& section, const std::wstring& ident, const std::wstring& text);
+    // As WriteString, but a value that is there as an expandable string stays one: icon and
+    // cursor locations hold "%SystemRoot%" and the like, which the system expands only then.
+    void WriteStringKeepingType(const std::wstring& section, const std::wstring& ident,
+                                const std::wstring& text);
     int ReadInteger(const std::wstring& section, const std::wstring& ident, int def) const;
     void WriteInteger(const std::wstring& section, const std::wstring& ident, int value);
     bool ReadBool(const std::wstring& section, const std::wstring& ident, bool def) const;

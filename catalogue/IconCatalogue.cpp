@@ -43,6 +43,9 @@ IconRec& IconCatalogue::CreateEntry(const std::wstring& location, IconPage page,
     entry.UndoLocation.clear();
     entry.IconFile = split.path;
     entry.IconIndex = split.index;
+    const SplitLocation alone = SplitIconLocation(location, 0);
+    if (alone.path == split.path && alone.index == split.index)
+        entry.FoundLocation = location;
     // Desktop items come from the hand-over file that the next item overwrites: their picture
     // is taken now. Every other picture is loaded when its row is first drawn.
     if (page == DesktopAnimationPage)

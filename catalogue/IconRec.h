@@ -3,6 +3,7 @@
 
 #include "base/Handles.h"
 
+#include <optional>
 #include <string>
 
 namespace lv {
@@ -13,7 +14,11 @@ struct IconRec {
     std::wstring IconFile;        // source path as found or chosen, macros and quotes unresolved
     std::wstring DefaultLocation; // the Windows default location (macros allowed); may be empty
     int IconIndex = 0;            // icon index within IconFile
-    bool Modified = false;        // changed and not yet written
+    // The text the entry was found with, when that text alone says its location (no
+    // fallback index was needed). An entry back at this location is written back with
+    // exactly this text, so nothing the program did not change is rewritten.
+    std::optional<std::wstring> FoundLocation;
+    bool Modified = false; // changed and not yet written
     // Default System Icons page: the key below HKEY_CLASSES_ROOT the entry was found under,
     // so that the commit writes the icon back to that very type even when types have been
     // registered or removed since start-up.

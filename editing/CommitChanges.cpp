@@ -36,9 +36,9 @@ bool WriteDesktopHome(HKEY root, const std::wstring& classKey, const DesktopClas
     if (!OpenExisting(reg, root, classKey))
         return false;
     try {
-        reg.WriteString(home.subkey, home.value, location);
+        reg.WriteStringKeepingType(home.subkey, home.value, location);
         if (home.alsoDefault)
-            reg.WriteString(home.subkey, L"", location);
+            reg.WriteStringKeepingType(home.subkey, L"", location);
     } catch (const RegistryError&) {
         // One home failing does not stop the next.
     }
@@ -51,7 +51,7 @@ bool WriteShellIcon(int n, const std::wstring& location) {
     TRegIniFile reg;
     if (!OpenExisting(reg, HKEY_LOCAL_MACHINE, kExplorerKey))
         return false;
-    reg.WriteString(kShellIconsSection, std::to_wstring(n), location);
+    reg.WriteStringKeepingType(kShellIconsSection, std::to_wstring(n), location);
     return true;
 }
 
@@ -61,7 +61,7 @@ void WriteDefaultIcon(HKEY root, const std::wstring& key, const std::wstring& lo
     reg.RootKey(root);
     if (!reg.OpenKey(key, create))
         return;
-    reg.WriteString(L"defaulticon", L"", location);
+    reg.WriteStringKeepingType(L"defaulticon", L"", location);
 }
 
 // The per-user Classes key of the class when it exists, else HKEY_CLASSES_ROOT (created or
@@ -69,7 +69,7 @@ void WriteDefaultIcon(HKEY root, const std::wstring& key, const std::wstring& lo
 void WriteClassTwoHomes(const std::wstring& classId, const std::wstring& location, bool createRoot) {
     TRegIniFile user;
     if (OpenExisting(user, HKEY_CURRENT_USER, L"Software\\Classes\\CLSID\\" + classId)) {
-        user.WriteString(L"defaulticon", L"", location);
+        user.WriteStringKeepingType(L"defaulticon", L"", location);
         return;
     }
     WriteDefaultIcon(HKEY_CLASSES_ROOT, kRootClasses + classId, location, createRoot);
@@ -77,7 +77,9 @@ void WriteClassTwoHomes(const std::wstring& classId, const std::wstring& locatio
 
 } // namespace
 
-std::wstring CommittedLocation(const IconRec& entry) {
+std::wstring CommittedLocation(const IconRec& entry, const IconPathContext& paths) {
+    if (AtFoundLocation(entry, paths))
+        return *entry.FoundLocation;
     return JoinLocation(entry.IconFile, entry.IconIndex);
 }
 
@@ -90,7 +92,7 @@ bool CommitDesktopIcons(const IconCatalogue& catalogue) {
             continue;
         wrote = true;
         const DesktopClassHome& home = kDesktopClassHomes[i];
-        const std::wstring location = CommittedLocation(entry);
+        const std::wstring location = CommittedLocation(entry, catalogue.Paths());
         const std::wstring id = home.classId;
         const bool done = WriteDesktopHome(HKEY_CURRENT_USER, kUserExplorerClasses + id, home, location);
         if (done && !home.everyHome)
@@ -112,7 +114,7 @@ bool CommitStartBar(const IconCatalogue& catalogue) {
             continue;
         wrote = true;
         const int n = kStartBarShellIcons[i];
-        const std::wstring location = CommittedLocation(entry);
+        const std::wstring location = CommittedLocation(entry, catalogue.Paths());
         try {
             WriteShellIcon(n, location);
         } catch (const RegistryError&) {
@@ -138,7 +140,7 @@ bool CommitDrives(const IconCatalogue& catalogue) {
             continue;
         wrote = true;
         try {
-            WriteShellIcon(kFirstDriveShellIcon + i, CommittedLocation(entry));
+            WriteShellIcon(kFirstDriveShellIcon + i, CommittedLocation(entry, catalogue.Paths()));
         } catch (const RegistryError&) {
         }
     }
@@ -157,7 +159,7 @@ bool CommitFolders(const IconCatalogue& catalogue) {
             if (!entries[i]->Modified)
                 continue;
             wrote = true;
-            WriteShellIcon(kFolderShellIcons[i], CommittedLocation(*entries[i]));
+            WriteShellIcon(kFolderShellIcons[i], CommittedLocation(*entries[i], catalogue.Paths()));
         }
         for (std::size_t i = shellCount; i < entries.size(); ++i) {
             const std::size_t classNumber = i - shellCount;
@@ -168,7 +170,7 @@ bool CommitFolders(const IconCatalogue& catalogue) {
             wrote = true;
             const bool favorites = classNumber == std::size(kFolderClasses);
             WriteClassTwoHomes(favorites ? kFavoritesClass : kFolderClasses[classNumber],
-                               CommittedLocation(*entries[i]), !favorites);
+                               CommittedLocation(*entries[i], catalogue.Paths()), !favorites);
         }
     } catch (const RegistryError&) {
         // A failure ends the page.
@@ -189,12 +191,12 @@ bool CommitMiscellaneous(const IconCatalogue& catalogue) {
             if (!entries[i]->Modified)
                 continue;
             wrote = true;
-            WriteShellIcon(kMiscellaneousShellIcons[i], CommittedLocation(*entries[i]));
+            WriteShellIcon(kMiscellaneousShellIcons[i], CommittedLocation(*entries[i], catalogue.Paths()));
         }
         const IconRec& zip = *entries.back();
         if (zip.Modified && !zip.IconFile.empty()) {
             wrote = true;
-            WriteDefaultIcon(HKEY_CLASSES_ROOT, L".zip", CommittedLocation(zip), true);
+            WriteDefaultIcon(HKEY_CLASSES_ROOT, L".zip", CommittedLocation(zip, catalogue.Paths()), true);
         }
     } catch (const RegistryError&) {
         // A failure ends the page.
@@ -202,8 +204,11 @@ bool CommitMiscellaneous(const IconCatalogue& catalogue) {
     return wrote;
 }
 
-void CommitCursors(const IconCatalogue& catalogue) {
+bool CommitCursors(const IconCatalogue& catalogue) {
     const auto& entries = EntriesOf(catalogue, CursorsPage);
+    // Cursors without a file of their own (the Windows default, or a value the system
+    // resolves itself) come back from the system's own reading of the values just written.
+    bool reloadSystemCursors = false;
     try {
         for (std::size_t i = 0; i < entries.size() && i < std::size(kCursorHomes); ++i) {
             const IconRec& entry = *entries[i];
@@ -211,26 +216,27 @@ void CommitCursors(const IconCatalogue& catalogue) {
                 continue;
             const CursorHome& home = kCursorHomes[i];
             TRegIniFile reg(L"control panel");
-            reg.WriteString(L"Cursors", home.valueName, entry.IconFile);
+            const bool asFound = AtFoundLocation(entry, catalogue.Paths());
+            reg.WriteStringKeepingType(L"Cursors", home.valueName,
+                                       asFound ? *entry.FoundLocation : entry.IconFile);
             if (home.systemCursor == 0)
                 continue;
             HCURSOR cursor = nullptr;
-            if (IsFile(entry.IconFile))
-                cursor = LoadCursorFromFileW(entry.IconFile.c_str());
-            else {
-                const std::wstring name = L"CURSOR_" + std::to_wstring(i + 1);
-                HCURSOR shared = LoadCursorW(catalogue.PictureModule() ? catalogue.PictureModule()
-                                                                       : GetModuleHandleW(nullptr),
-                                             name.c_str());
-                // The system takes the cursor it is given; hand it a copy of the resource.
-                cursor = shared ? CopyCursor(shared) : nullptr;
+            if (!asFound && NamesExistingFile(entry.IconFile, catalogue.Paths()))
+                cursor = LoadCursorFromFileW(ResolvedIconPath(entry.IconFile, catalogue.Paths()).c_str());
+            if (!cursor) {
+                reloadSystemCursors = true;
+                continue;
             }
-            if (cursor && !SetSystemCursor(cursor, home.systemCursor))
+            if (!SetSystemCursor(cursor, home.systemCursor))
                 DestroyCursor(cursor);
         }
     } catch (const RegistryError&) {
         // A failure ends the page.
     }
+    if (reloadSystemCursors)
+        SystemParametersInfoW(SPI_SETCURSORS, 0, nullptr, SPIF_SENDCHANGE);
+    return reloadSystemCursors;
 }
 
 void CommitSystemIcons(const IconCatalogue& catalogue) {
@@ -245,7 +251,10 @@ void CommitSystemIcons(const IconCatalogue& catalogue) {
             reg.RootKey(HKEY_CLASSES_ROOT);
             if (!reg.OpenKey(entry->HomeKey + L"\\defaulticon", false))
                 continue;
-            reg.WriteString(L"", L"", IsFile(entry->IconFile) ? CommittedLocation(*entry) : entry->IconFile);
+            const bool withIndex = AtFoundLocation(*entry, catalogue.Paths()) ||
+                                   NamesExistingFile(entry->IconFile, catalogue.Paths());
+            reg.WriteStringKeepingType(
+                L"", L"", withIndex ? CommittedLocation(*entry, catalogue.Paths()) : entry->IconFile);
         } catch (const RegistryError&) {
             // This key is skipped.
         }

@@ -39,10 +39,13 @@ bool CommitStartBar(const IconCatalogue& catalogue);
 bool CommitDrives(const IconCatalogue& catalogue);
 bool CommitFolders(const IconCatalogue& catalogue);
 bool CommitMiscellaneous(const IconCatalogue& catalogue);
-void CommitCursors(const IconCatalogue& catalogue);
+// True when a cursor without a file of its own was written and the system was asked to
+// reload its cursors from the values.
+bool CommitCursors(const IconCatalogue& catalogue);
 void CommitSystemIcons(const IconCatalogue& catalogue);
 
-// The text written for an entry: "file,index".
-std::wstring CommittedLocation(const IconRec& entry);
+// The text written for an entry: "file,index", or exactly the text it was found with when
+// it is back at that location.
+std::wstring CommittedLocation(const IconRec& entry, const IconPathContext& paths);
 
 } // namespace lv

@@ -27,7 +27,7 @@ void Redraw(EditingSession& session, int page) {
 }
 
 UniqueIcon ExtractPicture(const std::wstring& path, int index) {
-    if (!IsFile(path))
+    if (path.empty() || !IsFile(path))
         return UniqueIcon();
     HICON large = nullptr;
     if (ExtractIconExW(path.c_str(), index, &large, nullptr, 1) == 0 || !large)
@@ -128,10 +128,10 @@ void ChangeAnimation(EditingSession& session, int row, const PictureChoice& choi
 
 } // namespace
 
-std::wstring LocationInForce(const IconRec& entry) {
-    if (entry.IconFile.empty())
-        return L"%1";
-    if (IsFile(entry.IconFile))
+std::wstring LocationInForce(const IconRec& entry, const IconPathContext& context) {
+    // An empty source is kept as such (",0" splits back into an empty path): "%1" in its place
+    // would be written at the commit, as a cursor file or a file type's icon.
+    if (entry.IconFile.empty() || NamesExistingFile(entry.IconFile, context))
         return JoinLocation(entry.IconFile, entry.IconIndex);
     return entry.IconFile;
 }
@@ -166,18 +166,21 @@ void ApplyIconChoice(EditingSession& session, int page, int row, const PictureCh
 }
 
 void UndoIcon(EditingSession& session, int page, int row) {
-    session.flags.SetPageChanged(page, true);
-    if (!IsHeldPage(page))
+    if (!IsHeldPage(page)) {
+        session.flags.SetPageChanged(page, true);
         return;
+    }
     IconRec* entry = session.catalogue.IconEntryAt(page, row);
-    if (!entry)
+    // An entry never changed has nothing to undo: it stays as found, and nothing is written.
+    if (!entry || entry->UndoLocation.empty())
         return;
+    session.flags.SetPageChanged(page, true);
     StoredLocation previous = SplitStoredLocation(entry->UndoLocation);
-    entry->UndoLocation = LocationInForce(*entry);
+    entry->UndoLocation = LocationInForce(*entry, session.catalogue.Paths());
     entry->Modified = true;
     entry->IconFile = previous.path;
     entry->IconIndex = previous.index;
-    if (page == CursorsPage && !IsFile(previous.path))
+    if (page == CursorsPage && !NamesExistingFile(previous.path, session.catalogue.Paths()))
         entry->Icon = CursorDefaultPicture(session, row);
     else
         entry->Icon.reset();

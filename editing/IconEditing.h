@@ -21,9 +21,9 @@ void UndoIcon(EditingSession& session, int page, int row);
 // "Restore Default" on an icon page: the Windows default, by page.
 void RestoreDefaultIcon(EditingSession& session, int page, int row);
 
-// The location in force, as Undo records it: "%1" for an empty file, "file,index" when the
-// file exists, the file alone otherwise.
-std::wstring LocationInForce(const IconRec& entry);
+// The location in force, as Undo records it: "file,index" when the file is empty or exists
+// (its macros and environment variables resolved), the file alone otherwise.
+std::wstring LocationInForce(const IconRec& entry, const IconPathContext& context);
 
 // The animation table section below the settings key.
 inline constexpr wchar_t kSettingsSection[] = L"Lumivista";

@@ -1,5 +1,9 @@
 #include "editing/LocationText.h"
 
+#include "base/FileSystem.h"
+
+#include <windows.h>
+
 namespace lv {
 
 namespace {
@@ -42,6 +46,31 @@ StoredLocation SplitStoredLocation(const std::wstring& text) {
 
 std::wstring JoinLocation(const std::wstring& path, int index) {
     return path + L"," + std::to_wstring(index);
+}
+
+std::wstring ResolvedIconPath(const std::wstring& iconFile, const IconPathContext& context) {
+    std::wstring path = ExpandIconPath(iconFile, context);
+    const DWORD size = ExpandEnvironmentStringsW(path.c_str(), nullptr, 0);
+    if (size == 0)
+        return path;
+    std::wstring expanded(size, L'\0');
+    const DWORD written = ExpandEnvironmentStringsW(path.c_str(), expanded.data(), size);
+    if (written == 0 || written > size)
+        return path;
+    expanded.resize(written - 1);
+    return expanded;
+}
+
+bool NamesExistingFile(const std::wstring& iconFile, const IconPathContext& context) {
+    return !iconFile.empty() && IsFile(ResolvedIconPath(iconFile, context));
+}
+
+bool AtFoundLocation(const IconRec& entry, const IconPathContext& context) {
+    if (!entry.FoundLocation)
+        return false;
+    const SplitLocation found = SplitIconLocation(*entry.FoundLocation, 0);
+    return found.index == entry.IconIndex && AsciiLower(ResolvedIconPath(found.path, context)) ==
+                                                 AsciiLower(ResolvedIconPath(entry.IconFile, context));
 }
 
 } // namespace lv

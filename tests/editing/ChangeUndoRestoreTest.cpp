@@ -1,6 +1,8 @@
 #include "EditingFixture.h"
 
+#include "base/FileSystem.h"
 #include "base/RegIniFile.h"
+#include "base/Utf8.h"
 #include "editing/IconEditing.h"
 #include "editing/LocationText.h"
 
@@ -124,28 +126,53 @@ TEST_F(EditingTest, ChangeOnAnEmptyPageOnlySetsTheFlag) {
     EXPECT_TRUE(redrawn_.empty());
 }
 
-TEST_F(EditingTest, UndoSwapsAndAnEmptyFileComesBackAsPlaceholder) {
-    const std::wstring library = Library();
-    IconRec& entry = Add(StartBarPage, library, 4);
-    // Never changed: the empty undo location gives an empty file and index 0.
-    UndoIcon(*session_, StartBarPage, 0);
-    EXPECT_TRUE(flags_.PageChanged(StartBarPage));
-    EXPECT_TRUE(entry.Modified);
-    EXPECT_EQ(entry.IconFile, L"");
-    EXPECT_EQ(entry.IconIndex, 0);
-    EXPECT_EQ(entry.UndoLocation, library + L",4");
-    UndoIcon(*session_, StartBarPage, 0);
-    EXPECT_EQ(entry.IconFile, library);
-    EXPECT_EQ(entry.IconIndex, 4);
-    EXPECT_EQ(entry.UndoLocation, L"%1");
-    // A path naming no file is recorded without its index.
-    entry.IconFile = L"C:\\nowhere\\gone.dll";
-    entry.IconIndex = 9;
-    UndoIcon(*session_, StartBarPage, 0);
-    EXPECT_EQ(entry.UndoLocation, L"C:\\nowhere\\gone.dll");
-    UndoIcon(*session_, StartBarPage, 0);
-    EXPECT_EQ(entry.IconFile, L"C:\\nowhere\\gone.dll");
-    EXPECT_EQ(entry.IconIndex, 0);
+TEST_F(EditingTest, UndoWithNothingToUndoChangesNothing) {
+    for (int page : {int(StartBarPage), int(CursorsPage), int(SystemIconsPage)}) {
+        SCOPED_TRACE(page);
+        IconRec& entry = Add(page, Library(), 4);
+        UndoIcon(*session_, page, 0);
+        EXPECT_FALSE(flags_.PageChanged(page));
+        EXPECT_FALSE(entry.Modified);
+        EXPECT_EQ(entry.IconFile, Library());
+        EXPECT_EQ(entry.IconIndex, 4);
+        EXPECT_EQ(entry.UndoLocation, L"");
+    }
+}
+
+// Undo twice returns to the location in force, index included, whether the path is
+// written with macros, quotes or environment variables, or is empty.
+TEST_F(EditingTest, UndoTwiceKeepsTheLocationInForce) {
+    SetEnvironmentVariableW(L"LV_TEST_ICONS", folder_.Path().c_str());
+    Library(L"twenty.dll");
+    struct Case {
+        std::wstring file;
+        int index;
+        std::wstring recorded; // the undo location the first Undo records
+    };
+    const Case cases[] = {
+        {Library(), 4, Library() + L",4"},
+        {L"%SystemRoot%\\system32\\shell32.dll", -16, L"%SystemRoot%\\system32\\shell32.dll,-16"},
+        {L"\"%LV_TEST_ICONS%\\twenty.dll\"", 1, L"\"%LV_TEST_ICONS%\\twenty.dll\",1"},
+        {L"", 0, L",0"},
+        // A path naming no file is recorded without its index.
+        {L"C:\\nowhere\\gone.dll", 0, L"C:\\nowhere\\gone.dll"},
+    };
+    ASSERT_TRUE(lv::IsFile(L"C:\\windows\\system32\\shell32.dll"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "[" << lv::ToUtf8(c.file) << "]");
+        catalogue_->FreeIconEntries();
+        IconRec& entry = Add(StartBarPage, c.file, c.index);
+        entry.UndoLocation = L"C:\\x.dll,2";
+        UndoIcon(*session_, StartBarPage, 0);
+        EXPECT_TRUE(flags_.PageChanged(StartBarPage));
+        EXPECT_TRUE(entry.Modified);
+        EXPECT_EQ(entry.IconFile, L"C:\\x.dll");
+        EXPECT_EQ(entry.IconIndex, 2);
+        EXPECT_EQ(entry.UndoLocation, c.recorded);
+        UndoIcon(*session_, StartBarPage, 0);
+        EXPECT_EQ(entry.IconFile, c.file);
+        EXPECT_EQ(entry.IconIndex, c.index);
+    }
 }
 
 TEST_F(EditingTest, UndoOnTheAnimationPageOnlySetsTheFlag) {
@@ -186,10 +213,11 @@ TEST_F(EditingTest, CursorRestoreShowsTheBuiltInPictureAndUndoBringsTheFileBack)
     EXPECT_TRUE(wait.Icon) << "the built-in zicon_1";
     UndoIcon(*session_, CursorsPage, 0);
     EXPECT_EQ(wait.IconFile, busy);
-    EXPECT_EQ(wait.UndoLocation, L"%1");
-    // Undo back to the Windows default shows the cursor's own built-in picture again.
+    EXPECT_EQ(wait.UndoLocation, L",0");
+    // Undo back to the Windows default shows the cursor's own built-in picture again, and
+    // the value stays empty (the default), not a file named "%1".
     UndoIcon(*session_, CursorsPage, 0);
-    EXPECT_EQ(wait.IconFile, L"%1");
+    EXPECT_EQ(wait.IconFile, L"");
     EXPECT_TRUE(wait.Icon);
 }
 

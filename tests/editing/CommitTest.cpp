@@ -274,6 +274,67 @@ TEST_F(CommitTest, ChangedCursorBecomesTheSystemCursor) {
     EXPECT_EQ(hotSpot(IDC_ARROW).y, 0);
 }
 
+// The type and data of a registry value as they are now.
+std::pair<DWORD, std::wstring> RegValue(HKEY root, const std::wstring& key, const std::wstring& name) {
+    wchar_t data[512] = {};
+    DWORD size = sizeof data;
+    DWORD type = REG_NONE;
+    if (RegGetValueW(root, key.c_str(), name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &type, data, &size) !=
+        ERROR_SUCCESS)
+        return {REG_NONE, L"<absent>"};
+    return {type, data};
+}
+
+void SetRegExpandString(HKEY root, const std::wstring& key, const std::wstring& name,
+                        const std::wstring& text) {
+    RegSetKeyValueW(root, key.c_str(), name.c_str(), REG_EXPAND_SZ, text.c_str(),
+                    static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+}
+
+// A location the program wrote keeps the value's type; one that is back where it was found
+// (by Restore Default or Undo) is written exactly as it was read, even without an index.
+TEST_F(CommitTest, LocationBackWhereItWasFoundIsWrittenAsRead) {
+    const std::wstring found = L"%SystemRoot%\\system32\\shell32.dll";
+    const std::wstring home = RootHome(kMyComputer) + L"\\defaulticon";
+    SetRegExpandString(HKEY_CLASSES_ROOT, home, L"", found);
+    AddMany(DesktopIconsPage, 4);
+    catalogue_->AddNamedIconEntry(found, DesktopIconsPage, 0, L"My Computer");
+    const std::wstring library = Library();
+    using Value = std::pair<DWORD, std::wstring>;
+
+    ApplyIconChoice(*session_, DesktopIconsPage, 4, {library, 3});
+    Commit();
+    EXPECT_EQ(RegValue(HKEY_CLASSES_ROOT, home, L""), (Value{REG_EXPAND_SZ, library + L",3"}));
+    RestoreDefaultIcon(*session_, DesktopIconsPage, 4);
+    Commit();
+    EXPECT_EQ(RegValue(HKEY_CLASSES_ROOT, home, L""), (Value{REG_EXPAND_SZ, found}));
+    UndoIcon(*session_, DesktopIconsPage, 4);
+    Commit();
+    EXPECT_EQ(RegValue(HKEY_CLASSES_ROOT, home, L""), (Value{REG_EXPAND_SZ, library + L",3"}));
+    UndoIcon(*session_, DesktopIconsPage, 4);
+    Commit();
+    EXPECT_EQ(RegValue(HKEY_CLASSES_ROOT, home, L""), (Value{REG_EXPAND_SZ, found}));
+}
+
+// A cursor back to the Windows default is reloaded by the system from the values just
+// written, not replaced by the program's own copy for the rest of the session; a cursor
+// with a file of its own is set from the file.
+TEST_F(CommitTest, CursorBackToTheDefaultIsReloadedByTheSystem) {
+    const std::wstring cursorKey = L"control panel\\Cursors";
+    SetRegExpandString(HKEY_CURRENT_USER, cursorKey, L"wait", L"%SystemRoot%\\cursors\\busy.ani");
+    Add(CursorsPage, L"%SystemRoot%\\cursors\\busy.ani");
+    AddMany(CursorsPage, 14);
+    folder_.WriteFile(L"mine.cur", CursorFileBytes(5, 7));
+    IconRec* arrow = catalogue_->IconEntryAt(CursorsPage, 2);
+    arrow->IconFile = folder_ / L"mine.cur";
+    arrow->Modified = true;
+    EXPECT_FALSE(CommitCursors(*catalogue_)) << "a cursor file is set from the file";
+    RestoreDefaultIcon(*session_, CursorsPage, 0);
+    EXPECT_TRUE(CommitCursors(*catalogue_)) << "the system was not asked to reload its cursors";
+    EXPECT_EQ(RegValue(HKEY_CURRENT_USER, cursorKey, L"wait"),
+              (std::pair<DWORD, std::wstring>{REG_EXPAND_SZ, L""}));
+}
+
 TEST_F(CommitTest, TwoChangesAndOneUndoWriteBoth) {
     CreateKey(HKEY_LOCAL_MACHINE, L"software\\microsoft\\windows\\currentversion\\Explorer");
     AddMany(StartBarPage, 11);
