@@ -83,6 +83,7 @@ TRegIniFile::TRegIniFile(const std::wstring& keyPath) {
 void TRegIniFile::RootKey(HKEY root) {
     root_ = root;
     current_.reset();
+    unopened_.reset();
 }
 
 RegKey TRegIniFile::OpenRelative(const std::wstring& path, REGSAM access) const {
@@ -121,9 +122,13 @@ bool TRegIniFile::OpenKey(const std::wstring& path, bool create) {
         if (!key)
             key = OpenRelative(path, KEY_READ);
     }
-    if (!key)
+    if (!key) {
+        if (!current_)
+            unopened_ = path;
         return false;
+    }
     current_ = std::move(key);
+    unopened_.reset();
     return true;
 }
 
@@ -154,6 +159,8 @@ void TRegIniFile::WriteValue(const std::wstring& section, const std::wstring& id
     // An empty section is the current key itself, written through the handle already
     // open: creating "" below it would ask for full access again, which a key opened
     // read-only cannot give, and the failure is the write's, not a creation's.
+    if (unopened_)
+        throw RegistryError(Format(L"Failed to create key %s", *unopened_));
     RegKey created;
     HKEY target = CurrentKey();
     if (!section.empty()) {
@@ -246,12 +253,16 @@ void TRegIniFile::WriteDWord(const std::wstring& section, const std::wstring& id
 }
 
 void TRegIniFile::DeleteKey(const std::wstring& section, const std::wstring& ident) {
+    if (unopened_)
+        return;
     RegKey key = OpenRelative(section, KEY_ALL_ACCESS);
     if (key)
         RegDeleteValueW(key.get(), ValueName(ident));
 }
 
 bool TRegIniFile::DeleteValue(const std::wstring& ident) {
+    if (unopened_)
+        return false;
     return RegDeleteValueW(CurrentKey(), ValueName(ident)) == ERROR_SUCCESS;
 }
 
