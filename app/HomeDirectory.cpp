@@ -1,5 +1,7 @@
 #include "app/HomeDirectory.h"
 
+#include "app/Directories.h"
+
 #include "base/FileUtils.h"
 #include "app/SettingsRules.h"
 #include "base/SettingsTable.h"

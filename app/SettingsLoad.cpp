@@ -1,6 +1,7 @@
 // LoadSettings: the program's own values from the settings store, then the values of
 // Windows shown on the pages. Setting a control runs its own handler, so the stored options
 // are put back in force at every start.
+#include "app/Directories.h"
 #include "app/HomeDirectory.h"
 #include "app/MainForm.h"
 #include "app/SettingsRules.h"
@@ -9,50 +10,12 @@
 #include "base/RegIniFile.h"
 #include "base/SettingsTable.h"
 
-#include <shlobj.h>
-
 namespace lv {
 
-namespace {
-
-std::wstring ApplicationDataFolder() {
-    wchar_t path[MAX_PATH] = {};
-    if (SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path)) && path[0])
-        return path;
-    wchar_t current[MAX_PATH] = {};
-    GetCurrentDirectoryW(MAX_PATH, current);
-    return current;
-}
-
-std::wstring ProgramPath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (n < path.size()) {
-            path.resize(n);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
-// The folder of the program file, without a trailing backslash unless a drive root.
-std::wstring FolderOf(const std::wstring& file) {
-    std::size_t slash = file.find_last_of(L'\\');
-    if (slash == std::wstring::npos)
-        return L"";
-    std::wstring folder = file.substr(0, slash);
-    if (folder.size() == 2 && folder[1] == L':')
-        folder += L'\\';
-    return folder;
-}
-
-} // namespace
-
 void TMainForm::FindProgramFiles() {
-    dirs_.programPath = ProgramPath();
-    dirs_.programFolder = FolderOf(dirs_.programPath);
-    dirs_.appData = ApplicationDataFolder();
+    dirs_.programPath = ProgramFile();
+    dirs_.programFolder = ProgramFolderOf(dirs_.programPath);
+    dirs_.appData = AppDataFolder();
 }
 
 void TMainForm::LoadSettings() {

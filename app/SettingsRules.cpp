@@ -13,10 +13,4 @@ std::wstring AutostartCommand(const std::wstring& programPath, bool runThenExit)
     return command;
 }
 
-std::wstring DriveRootOf(const std::wstring& path) {
-    if (path.empty())
-        return L"";
-    return std::wstring(1, path[0]) + L":\\";
-}
-
 } // namespace lv

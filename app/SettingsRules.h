@@ -14,7 +14,4 @@ bool DesktopIsWebPageFrom(const unsigned char* shellState, std::size_t size);
 // cannot be taken for a shorter program, then " /x" for a run-then-exit start.
 std::wstring AutostartCommand(const std::wstring& programPath, bool runThenExit);
 
-// The drive root of a path: its first character and ":\".
-std::wstring DriveRootOf(const std::wstring& path);
-
 } // namespace lv

@@ -2,6 +2,7 @@
 // command line and the stored silent-start choice, the loading window, the main window,
 // then the message loop or, for a run-then-exit start, the closing at once.
 #include "app/ApplicationWindow.h"
+#include "app/Directories.h"
 #include "companion/CompanionLibrary.h"
 #include "companion/ProcessBitness.h"
 #include "base/FileUtils.h"
@@ -18,18 +19,6 @@
 
 #include <memory>
 
-namespace {
-
-std::wstring ProgramFolder() {
-    wchar_t path[MAX_PATH * 2] = {};
-    DWORD n = GetModuleFileNameW(nullptr, path, static_cast<DWORD>(std::size(path)));
-    std::wstring folder(path, n);
-    std::size_t slash = folder.find_last_of(L'\\');
-    return slash == std::wstring::npos ? std::wstring() : folder.substr(0, slash);
-}
-
-} // namespace
-
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     using namespace lv;
     RememberApplicationTitle(L"Lumivista");
@@ -45,7 +34,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     HWND running = FindRunningInstance();
     bool anotherInstance = running != nullptr;
     if (anotherInstance) {
-        SendMessageW(running, WM_SECOND_INSTANCE, 0, 0);
+        TellRunningInstance(running);
         ProcessMessages();
     }
     companion.SetHookProc();
