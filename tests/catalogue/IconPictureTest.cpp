@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <shellapi.h>
+
 namespace {
 
 using lv::LoadIconPicture;
@@ -70,12 +74,14 @@ TEST(LoadIconPicture, FromFiles) {
 }
 
 TEST(LoadIconPicture, FromProgramByPositionAndResourceId) {
-    // The test program carries the program's 25 icons: the sixteen built-in pictures and
-    // the tray's picture with its eight frames.
+    // The test program carries the built-in pictures as icon resources: the last one is
+    // found by its position, the one after it is not.
     const std::wstring program = lvtest::OwnProgramPath();
+    const int count = static_cast<int>(ExtractIconExW(program.c_str(), -1, nullptr, nullptr, 0));
+    ASSERT_GT(count, 1);
     EXPECT_TRUE(LoadIconPicture(lv::DrivesPage, program, 0));
-    EXPECT_TRUE(LoadIconPicture(lv::DrivesPage, program, 24));
-    EXPECT_FALSE(LoadIconPicture(lv::DrivesPage, program, 25));
+    EXPECT_TRUE(LoadIconPicture(lv::DrivesPage, program, count - 1));
+    EXPECT_FALSE(LoadIconPicture(lv::DrivesPage, program, count));
     // ",-1" names the icon with identifier 1, which the program's named icons do not have:
     // no picture (and never the number of icons posing as one).
     EXPECT_FALSE(LoadIconPicture(lv::DrivesPage, program, -1));
