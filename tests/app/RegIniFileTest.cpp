@@ -132,6 +132,9 @@ TEST(RegIniFile, WritesMeantForAKeyThatDidNotOpenNeverLandBelowTheRoot) {
     ScratchRegistry scratch;
     MakeVolatileKey(scratch.Path() + L"\\Volatile");
     const std::wstring lasting = scratch.Path() + L"\\Volatile\\Lasting";
+    // Where a write that fell through would land; cleared of what an earlier run left.
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Cursors", L"Arrow");
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, nullptr, L"Arrow");
     TRegIniFile made(lasting);
     EXPECT_EQ(ErrorOf([&] { made.WriteString(L"Cursors", L"Arrow", L"x"); }),
               L"Failed to create key " + lasting);
