@@ -32,4 +32,10 @@ HWND FindRunningInstance() {
     return FindWindowW(kApplicationClass, kApplicationTitle);
 }
 
+void TellRunningInstance(HWND running) {
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(running, WM_SECOND_INSTANCE, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                        kSecondInstanceTimeoutMs, &answer);
+}
+
 } // namespace lv

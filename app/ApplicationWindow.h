@@ -24,7 +24,13 @@ private:
     HWND hwnd_ = nullptr;
 };
 
+// How long a second start waits for the running one to take WM_SECOND_INSTANCE.
+inline constexpr UINT kSecondInstanceTimeoutMs = 5000;
+
 // The running instance's application window, or null.
 HWND FindRunningInstance();
+// Sends it WM_SECOND_INSTANCE, waiting at most kSecondInstanceTimeoutMs (and not at all
+// for one that hangs): a busy first instance never holds up this start.
+void TellRunningInstance(HWND running);
 
 } // namespace lv

@@ -2,6 +2,7 @@
 // command line and the stored silent-start choice, the loading window, the main window,
 // then the message loop or, for a run-then-exit start, the closing at once.
 #include "app/ApplicationWindow.h"
+#include "app/Directories.h"
 #include "companion/CompanionLibrary.h"
 #include "companion/ProcessBitness.h"
 #include "base/MessagePump.h"
@@ -35,7 +36,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     HWND running = FindRunningInstance();
     bool anotherInstance = running != nullptr;
     if (anotherInstance) {
-        SendMessageW(running, WM_SECOND_INSTANCE, 0, 0);
+        TellRunningInstance(running);
         ProcessMessages();
     }
     companion.SetHookProc();

@@ -121,6 +121,7 @@ void TRegIniFile::RootKey(HKEY root) {
     root_ = root;
     current_.reset();
     currentPath_.clear();
+    unopened_.reset();
 }
 
 RegKey TRegIniFile::OpenRelative(const std::wstring& path, REGSAM access) const {
@@ -162,10 +163,14 @@ bool TRegIniFile::OpenKey(const std::wstring& path, bool create) {
         if (!key)
             key = OpenRelative(path, KEY_READ);
     }
-    if (!key)
+    if (!key) {
+        if (!current_)
+            unopened_ = path;
         return false;
+    }
     currentPath_ = PathOf(path);
     current_ = std::move(key);
+    unopened_.reset();
     return true;
 }
 
@@ -196,6 +201,8 @@ void TRegIniFile::WriteValue(const std::wstring& section, const std::wstring& id
     // An empty section is the current key itself, written through the handle already
     // open: creating "" below it would ask for full access again, which a key opened
     // read-only cannot give, and the failure is the write's, not a creation's.
+    if (unopened_)
+        Raise(Format(L"Failed to create key %s", *unopened_), ERROR_FILE_NOT_FOUND, *unopened_, ident);
     RegKey created;
     HKEY target = CurrentKey();
     if (!section.empty()) {
@@ -302,12 +309,16 @@ void TRegIniFile::WriteDWord(const std::wstring& section, const std::wstring& id
 }
 
 void TRegIniFile::DeleteKey(const std::wstring& section, const std::wstring& ident) {
+    if (unopened_)
+        return;
     RegKey key = OpenRelative(section, KEY_ALL_ACCESS);
     if (key)
         RegDeleteValueW(key.get(), ValueName(ident));
 }
 
 bool TRegIniFile::DeleteValue(const std::wstring& ident) {
+    if (unopened_)
+        return false;
     return RegDeleteValueW(CurrentKey(), ValueName(ident)) == ERROR_SUCCESS;
 }
 

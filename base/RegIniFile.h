@@ -39,7 +39,8 @@ private:
 class TRegIniFile {
 public:
     // Root HKEY_CURRENT_USER; opens keyPath, creating every missing key on the way.
-    // A path that cannot be created leaves no current key.
+    // A path that cannot be created leaves no current key, and writes then raise (see
+    // OpenKey).
     explicit TRegIniFile(const std::wstring& keyPath);
     // No key open yet: root HKEY_CURRENT_USER until RootKey says otherwise.
     TRegIniFile();
@@ -55,7 +56,9 @@ public:
 
     // "\a\b" is taken from the root, "a\b" below the current key (or the root). Without
     // create the key is opened with full access and, failing that, read-only. On success
-    // it becomes the current key.
+    // it becomes the current key. A failure while no key is open makes every later write
+    // and delete raise "Failed to create key <path>" (deletes do nothing) until RootKey or
+    // an OpenKey that succeeds: what was meant for that key never lands below the root.
     bool OpenKey(const std::wstring& path, bool create);
     bool KeyExists(const std::wstring& path) const;
 
@@ -102,6 +105,8 @@ private:
     HKEY root_ = HKEY_CURRENT_USER;
     RegKey current_;
     std::wstring currentPath_; // of the current key, from the root
+    // The path a failed OpenKey asked for while no key was open; empty otherwise.
+    std::optional<std::wstring> unopened_;
 };
 
 // The integer rule of ReadInteger, on its own: "0x"/"0X" followed by hex digits when the

@@ -40,6 +40,15 @@ UniqueIcon LoadIconPicture(int page, const std::wstring& filePath, int index, HM
             return LoadBuiltInPicture(kCursorPicturePrefix + std::to_wstring(index), resources);
         return LoadBuiltInPicture(kMainIconName, resources);
     }
+    // Index -1 asks ExtractIcon for the number of icons in the file, which is no handle; as
+    // a location it names the icon whose resource identifier is 1, and ExtractIconEx, given
+    // somewhere to put an icon, reads it so (or gives none).
+    if (index == -1) {
+        HICON large = nullptr;
+        if (ExtractIconExW(filePath.c_str(), -1, &large, nullptr, 1) == 0 || !large)
+            return {};
+        return UniqueIcon(large);
+    }
     // ExtractIcon answers 1 (not a handle) for a file that is neither a program, a library
     // nor an icon file, and null when the file has no icon of that index.
     HICON extracted = ExtractIconW(ModuleOrProgram(resources), filePath.c_str(), static_cast<UINT>(index));

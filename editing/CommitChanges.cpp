@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace lv {
 
@@ -29,20 +30,23 @@ bool OpenExisting(TRegIniFile& reg, HKEY root, const std::wstring& key) {
     return reg.OpenKey(key, false);
 }
 
-// One class home of a desktop item: false when the key is not there.
-bool WriteDesktopHome(HKEY root, const std::wstring& classKey, const DesktopClassHome& home,
-                      const std::wstring& location) {
+enum class HomeWrite { Missing, Written, Failed };
+
+// One class home of a desktop item: Missing when the key is not there.
+HomeWrite WriteDesktopHome(HKEY root, const std::wstring& classKey, const DesktopClassHome& home,
+                           const std::wstring& location) {
     TRegIniFile reg;
     if (!OpenExisting(reg, root, classKey))
-        return false;
+        return HomeWrite::Missing;
     try {
         reg.WriteStringKeepingType(home.subkey, home.value, location);
         if (home.alsoDefault)
             reg.WriteStringKeepingType(home.subkey, L"", location);
     } catch (const RegistryError&) {
         // One home failing does not stop the next.
+        return HomeWrite::Failed;
     }
-    return true;
+    return HomeWrite::Written;
 }
 
 // "Shell Icons" value n below the Explorer key of HKEY_LOCAL_MACHINE; the Explorer key is
@@ -56,11 +60,15 @@ bool WriteShellIcon(int n, const std::wstring& location) {
 }
 
 // Default value of root\key\defaulticon when the key opens (or, with create, always).
+// Raises when the key cannot be made or the value is refused.
 void WriteDefaultIcon(HKEY root, const std::wstring& key, const std::wstring& location, bool create) {
     TRegIniFile reg;
     reg.RootKey(root);
-    if (!reg.OpenKey(key, create))
+    if (!reg.OpenKey(key, create)) {
+        if (create)
+            throw RegistryError(L"Failed to create key " + key);
         return;
+    }
     reg.WriteStringKeepingType(L"defaulticon", L"", location);
 }
 
@@ -75,6 +83,19 @@ void WriteClassTwoHomes(const std::wstring& classId, const std::wstring& locatio
     WriteDefaultIcon(HKEY_CLASSES_ROOT, kRootClasses + classId, location, createRoot);
 }
 
+// Runs one entry's writes: a refused write fails the entry, not the page. True when the
+// writes went through.
+template <typename Write> bool CommitEntry(const IconRec& entry, PageCommit& page, Write&& write) {
+    page.wrote = true;
+    try {
+        write();
+        return true;
+    } catch (const RegistryError&) {
+        page.failed.push_back(entry.Name);
+        return false;
+    }
+}
+
 } // namespace
 
 std::wstring CommittedLocation(const IconRec& entry, const IconPathContext& paths) {
@@ -83,41 +104,57 @@ std::wstring CommittedLocation(const IconRec& entry, const IconPathContext& path
     return JoinLocation(entry.IconFile, entry.IconIndex);
 }
 
-bool CommitDesktopIcons(const IconCatalogue& catalogue) {
-    bool wrote = false;
+std::wstring CommitFailureMessage(const std::vector<std::wstring>& failed) {
+    std::wstring message = L"Lumivista could not save these icons:\r";
+    for (const std::wstring& name : failed)
+        message += L"\r" + name;
+    message += L"\r\rThey are still marked as changed.";
+    return message;
+}
+
+PageCommit CommitDesktopIcons(const IconCatalogue& catalogue) {
+    PageCommit page;
     const auto& entries = EntriesOf(catalogue, DesktopIconsPage);
     for (std::size_t i = 0; i < entries.size() && i < std::size(kDesktopClassHomes); ++i) {
         const IconRec& entry = *entries[i];
         if (!entry.Modified)
             continue;
-        wrote = true;
+        page.wrote = true;
         const DesktopClassHome& home = kDesktopClassHomes[i];
         const std::wstring location = CommittedLocation(entry, catalogue.Paths());
         const std::wstring id = home.classId;
-        const bool done = WriteDesktopHome(HKEY_CURRENT_USER, kUserExplorerClasses + id, home, location);
-        if (done && !home.everyHome)
-            continue;
-        const bool doneUser = WriteDesktopHome(HKEY_CURRENT_USER, kUserClasses + id, home, location);
-        if (doneUser && !home.everyHome)
-            continue;
-        WriteDesktopHome(HKEY_CLASSES_ROOT, kRootClasses + id, home, location);
+        bool failed = false;
+        // Each home tried; true when the entry is done with the homes it has.
+        auto writeHome = [&](HKEY root, const std::wstring& key) {
+            const HomeWrite result = WriteDesktopHome(root, key, home, location);
+            failed |= result == HomeWrite::Failed;
+            return result != HomeWrite::Missing && !home.everyHome;
+        };
+        if (!writeHome(HKEY_CURRENT_USER, kUserExplorerClasses + id) &&
+            !writeHome(HKEY_CURRENT_USER, kUserClasses + id))
+            writeHome(HKEY_CLASSES_ROOT, kRootClasses + id);
+        if (failed)
+            page.failed.push_back(entry.Name);
     }
-    return wrote;
+    return page;
 }
 
-bool CommitStartBar(const IconCatalogue& catalogue) {
-    bool wrote = false;
+PageCommit CommitStartBar(const IconCatalogue& catalogue) {
+    PageCommit page;
     const auto& entries = EntriesOf(catalogue, StartBarPage);
     for (std::size_t i = 0; i < entries.size() && i < std::size(kStartBarShellIcons); ++i) {
         const IconRec& entry = *entries[i];
         if (!entry.Modified)
             continue;
-        wrote = true;
         const int n = kStartBarShellIcons[i];
         const std::wstring location = CommittedLocation(entry, catalogue.Paths());
+        page.wrote = true;
+        // Each home is written whatever became of the one before.
+        bool written = true;
         try {
             WriteShellIcon(n, location);
         } catch (const RegistryError&) {
+            written = false;
         }
         for (const StartMenuClass& menuClass : kStartMenuClasses) {
             if (menuClass.shellIcon != n)
@@ -125,140 +162,125 @@ bool CommitStartBar(const IconCatalogue& catalogue) {
             try {
                 WriteDefaultIcon(HKEY_CLASSES_ROOT, menuClass.classKey, location, false);
             } catch (const RegistryError&) {
+                written = false;
             }
         }
+        if (!written)
+            page.failed.push_back(entry.Name);
     }
-    return wrote;
+    return page;
 }
 
-bool CommitDrives(const IconCatalogue& catalogue) {
-    bool wrote = false;
+PageCommit CommitDrives(const IconCatalogue& catalogue) {
+    PageCommit page;
     const auto& entries = EntriesOf(catalogue, DrivesPage);
     for (int i = 0; i < static_cast<int>(entries.size()) && i < kDriveShellIconCount; ++i) {
         const IconRec& entry = *entries[static_cast<std::size_t>(i)];
-        if (!entry.Modified)
-            continue;
-        wrote = true;
-        try {
-            WriteShellIcon(kFirstDriveShellIcon + i, CommittedLocation(entry, catalogue.Paths()));
-        } catch (const RegistryError&) {
-        }
+        if (entry.Modified)
+            CommitEntry(entry, page,
+                        [&] { WriteShellIcon(kFirstDriveShellIcon + i, CommittedLocation(entry, catalogue.Paths())); });
     }
-    return wrote;
+    return page;
 }
 
-bool CommitFolders(const IconCatalogue& catalogue) {
-    bool wrote = false;
+PageCommit CommitFolders(const IconCatalogue& catalogue) {
+    PageCommit page;
     const auto& entries = EntriesOf(catalogue, FoldersPage);
     // Discovery lists the three "Shell Icons" entries only when the Explorer key opened at
     // start, so the page holds 7 or 8 entries with them and 4 or 5 without: the entries are
     // paired with what discovery listed, not with what opens now.
     const std::size_t shellCount = entries.size() >= 7 ? std::size(kFolderShellIcons) : 0;
-    try {
-        for (std::size_t i = 0; i < shellCount; ++i) {
-            if (!entries[i]->Modified)
-                continue;
-            wrote = true;
-            WriteShellIcon(kFolderShellIcons[i], CommittedLocation(*entries[i], catalogue.Paths()));
-        }
-        for (std::size_t i = shellCount; i < entries.size(); ++i) {
-            const std::size_t classNumber = i - shellCount;
-            if (classNumber > std::size(kFolderClasses))
-                break;
-            if (!entries[i]->Modified)
-                continue;
-            wrote = true;
-            const bool favorites = classNumber == std::size(kFolderClasses);
+    for (std::size_t i = 0; i < shellCount; ++i)
+        if (entries[i]->Modified)
+            CommitEntry(*entries[i], page,
+                        [&] { WriteShellIcon(kFolderShellIcons[i], CommittedLocation(*entries[i], catalogue.Paths())); });
+    for (std::size_t i = shellCount; i < entries.size(); ++i) {
+        const std::size_t classNumber = i - shellCount;
+        if (classNumber > std::size(kFolderClasses))
+            break;
+        if (!entries[i]->Modified)
+            continue;
+        const bool favorites = classNumber == std::size(kFolderClasses);
+        CommitEntry(*entries[i], page, [&] {
             WriteClassTwoHomes(favorites ? kFavoritesClass : kFolderClasses[classNumber],
                                CommittedLocation(*entries[i], catalogue.Paths()), !favorites);
-        }
-    } catch (const RegistryError&) {
-        // A failure ends the page.
+        });
     }
-    return wrote;
+    return page;
 }
 
-bool CommitMiscellaneous(const IconCatalogue& catalogue) {
-    bool wrote = false;
+PageCommit CommitMiscellaneous(const IconCatalogue& catalogue) {
+    PageCommit page;
     const auto& entries = EntriesOf(catalogue, MiscellaneousPage);
     if (entries.empty())
-        return false;
+        return page;
     // The Zip Archive is always the last entry; the "Shell Icons" entries before it are
     // there only when the Explorer key opened at start.
     const std::size_t shellCount = std::min(entries.size() - 1, std::size(kMiscellaneousShellIcons));
-    try {
-        for (std::size_t i = 0; i < shellCount; ++i) {
-            if (!entries[i]->Modified)
-                continue;
-            wrote = true;
-            WriteShellIcon(kMiscellaneousShellIcons[i], CommittedLocation(*entries[i], catalogue.Paths()));
-        }
-        const IconRec& zip = *entries.back();
-        if (zip.Modified && !zip.IconFile.empty()) {
-            wrote = true;
-            WriteDefaultIcon(HKEY_CLASSES_ROOT, L".zip", CommittedLocation(zip, catalogue.Paths()), true);
-        }
-    } catch (const RegistryError&) {
-        // A failure ends the page.
-    }
-    return wrote;
+    for (std::size_t i = 0; i < shellCount; ++i)
+        if (entries[i]->Modified)
+            CommitEntry(*entries[i], page,
+                        [&] { WriteShellIcon(kMiscellaneousShellIcons[i], CommittedLocation(*entries[i], catalogue.Paths())); });
+    const IconRec& zip = *entries.back();
+    if (zip.Modified && !zip.IconFile.empty())
+        CommitEntry(zip, page,
+                    [&] { WriteDefaultIcon(HKEY_CLASSES_ROOT, L".zip", CommittedLocation(zip, catalogue.Paths()), true); });
+    return page;
 }
 
-bool CommitCursors(const IconCatalogue& catalogue) {
+PageCommit CommitCursors(const IconCatalogue& catalogue) {
+    PageCommit page;
     const auto& entries = EntriesOf(catalogue, CursorsPage);
     // Cursors without a file of their own (the Windows default, or a value the system
     // resolves itself) come back from the system's own reading of the values just written.
     bool reloadSystemCursors = false;
-    try {
-        for (std::size_t i = 0; i < entries.size() && i < std::size(kCursorHomes); ++i) {
-            const IconRec& entry = *entries[i];
-            if (!entry.Modified)
-                continue;
-            const CursorHome& home = kCursorHomes[i];
+    for (std::size_t i = 0; i < entries.size() && i < std::size(kCursorHomes); ++i) {
+        const IconRec& entry = *entries[i];
+        if (!entry.Modified)
+            continue;
+        const CursorHome& home = kCursorHomes[i];
+        const bool asFound = AtFoundLocation(entry, catalogue.Paths());
+        const bool written = CommitEntry(entry, page, [&] {
             TRegIniFile reg(L"control panel");
-            const bool asFound = AtFoundLocation(entry, catalogue.Paths());
-            reg.WriteStringKeepingType(L"Cursors", home.valueName,
-                                       asFound ? *entry.FoundLocation : entry.IconFile);
-            if (home.systemCursor == 0)
-                continue;
-            HCURSOR cursor = nullptr;
-            if (!asFound && NamesExistingFile(entry.IconFile, catalogue.Paths()))
-                cursor = LoadCursorFromFileW(ResolvedIconPath(entry.IconFile, catalogue.Paths()).c_str());
-            if (!cursor) {
-                reloadSystemCursors = true;
-                continue;
-            }
-            if (!SetSystemCursor(cursor, home.systemCursor))
-                DestroyCursor(cursor);
+            reg.WriteStringKeepingType(L"Cursors", home.valueName, asFound ? *entry.FoundLocation : entry.IconFile);
+        });
+        if (!written || home.systemCursor == 0)
+            continue;
+        HCURSOR cursor = nullptr;
+        if (!asFound && NamesExistingFile(entry.IconFile, catalogue.Paths()))
+            cursor = LoadCursorFromFileW(ResolvedIconPath(entry.IconFile, catalogue.Paths()).c_str());
+        if (!cursor) {
+            reloadSystemCursors = true;
+            continue;
         }
-    } catch (const RegistryError&) {
-        // A failure ends the page.
+        if (!SetSystemCursor(cursor, home.systemCursor))
+            DestroyCursor(cursor);
     }
     if (reloadSystemCursors)
         SystemParametersInfoW(SPI_SETCURSORS, 0, nullptr, SPIF_SENDCHANGE);
-    return reloadSystemCursors;
+    return page;
 }
 
-void CommitSystemIcons(const IconCatalogue& catalogue) {
+PageCommit CommitSystemIcons(const IconCatalogue& catalogue) {
+    PageCommit page;
     // Each entry goes back to the key it was found under at start. (A fresh walk paired by
     // position would hand one type's icon to another as soon as a type was registered or
-    // removed in between.)
+    // removed in between.) A type removed since is passed over.
     for (const auto& entry : EntriesOf(catalogue, SystemIconsPage)) {
         if (!entry->Modified || entry->HomeKey.empty())
             continue;
-        try {
+        CommitEntry(*entry, page, [&] {
             TRegIniFile reg;
             reg.RootKey(HKEY_CLASSES_ROOT);
             if (!reg.OpenKey(entry->HomeKey + L"\\defaulticon", false))
-                continue;
+                return;
             const bool withIndex = AtFoundLocation(*entry, catalogue.Paths()) ||
                                    NamesExistingFile(entry->IconFile, catalogue.Paths());
             reg.WriteStringKeepingType(
                 L"", L"", withIndex ? CommittedLocation(*entry, catalogue.Paths()) : entry->IconFile);
-        } catch (const RegistryError&) {
-            // This key is skipped.
-        }
+        });
     }
+    return page;
 }
 
 CommitOutcome CommitChanges(EditingSession& session, UserInterface& ui, bool desktopIsWebPage,
@@ -271,20 +293,26 @@ CommitOutcome CommitChanges(EditingSession& session, UserInterface& ui, bool des
     }
     const IconCatalogue& catalogue = session.catalogue;
     auto changed = [&](int page) { return session.flags.PageChanged(page); };
-    if (changed(DesktopIconsPage))
-        outcome.wrote |= CommitDesktopIcons(catalogue);
-    if (changed(StartBarPage))
-        outcome.wrote |= CommitStartBar(catalogue);
-    if (changed(DrivesPage))
-        outcome.wrote |= CommitDrives(catalogue);
-    if (changed(FoldersPage))
-        outcome.wrote |= CommitFolders(catalogue);
-    if (changed(MiscellaneousPage))
-        outcome.wrote |= CommitMiscellaneous(catalogue);
-    if (changed(CursorsPage))
-        CommitCursors(catalogue);
-    if (changed(SystemIconsPage))
-        CommitSystemIcons(catalogue);
+    std::vector<int> pending; // pages with an entry that could not be written
+    const std::pair<int, PageCommit (*)(const IconCatalogue&)> iconPages[] = {
+        {DesktopIconsPage, CommitDesktopIcons},
+        {StartBarPage, CommitStartBar},
+        {DrivesPage, CommitDrives},
+        {FoldersPage, CommitFolders},
+        {MiscellaneousPage, CommitMiscellaneous},
+        {CursorsPage, CommitCursors},
+        {SystemIconsPage, CommitSystemIcons}};
+    for (const auto& [page, commit] : iconPages) {
+        if (!changed(page))
+            continue;
+        PageCommit result = commit(catalogue);
+        // Cursors and file types are the shell's icons too: a change of theirs alone needs
+        // the refresh as much as any other page's.
+        outcome.wrote |= result.wrote;
+        if (!result.failed.empty())
+            pending.push_back(page);
+        outcome.failed.insert(outcome.failed.end(), result.failed.begin(), result.failed.end());
+    }
     if (changed(kDesktopControlsPage)) {
         if (hooks.desktopControls)
             hooks.desktopControls();
@@ -303,6 +331,11 @@ CommitOutcome CommitChanges(EditingSession& session, UserInterface& ui, bool des
     }
     for (int page = 1; page <= kPageCount; ++page)
         session.flags.SetPageChanged(page, false);
+    // What could not be written stays to be written at the next commit.
+    for (int page : pending)
+        session.flags.SetPageChanged(page, true);
+    if (!outcome.failed.empty())
+        ui.ShowAlert(L"", CommitFailureMessage(outcome.failed));
     return outcome;
 }
 

@@ -7,6 +7,8 @@
 #include "editing/EditingSession.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace lv {
 
@@ -25,24 +27,35 @@ struct SettingsCommitHooks {
 
 struct CommitOutcome {
     bool blocked = false;   // the desktop is a Web page: nothing written, flags kept
-    bool wrote = false;     // a changed entry of pages 1 to 5, or page 12 or 14, was committed
+    bool wrote = false;     // a changed entry of an icon page, or page 12 or 14, was committed
     bool refreshed = false; // the shell was told to reload its icons
+    // The entries whose values could not be written; their pages stay marked as changed,
+    // and the user is told of them all in one message.
+    std::vector<std::wstring> failed;
 };
+
+// What the pass did with one icon page's changed entries.
+struct PageCommit {
+    bool wrote = false;               // a changed entry was met
+    std::vector<std::wstring> failed; // the names of changed entries that could not be written
+};
+
+// The message naming the entries that could not be written.
+std::wstring CommitFailureMessage(const std::vector<std::wstring>& failed);
 
 CommitOutcome CommitChanges(EditingSession& session, UserInterface& ui, bool desktopIsWebPage,
                             bool refreshAfter, const SettingsCommitHooks& hooks = {});
 
-// The pages one by one; true when a changed entry was written (or met, where the page's
-// rule counts that).
-bool CommitDesktopIcons(const IconCatalogue& catalogue);
-bool CommitStartBar(const IconCatalogue& catalogue);
-bool CommitDrives(const IconCatalogue& catalogue);
-bool CommitFolders(const IconCatalogue& catalogue);
-bool CommitMiscellaneous(const IconCatalogue& catalogue);
-// True when a cursor without a file of its own was written and the system was asked to
-// reload its cursors from the values.
-bool CommitCursors(const IconCatalogue& catalogue);
-void CommitSystemIcons(const IconCatalogue& catalogue);
+// The pages one by one. A home that is to be written only when it exists and does not is
+// passed over; a write that the registry refuses fails the entry, and the next entry is
+// still written.
+PageCommit CommitDesktopIcons(const IconCatalogue& catalogue);
+PageCommit CommitStartBar(const IconCatalogue& catalogue);
+PageCommit CommitDrives(const IconCatalogue& catalogue);
+PageCommit CommitFolders(const IconCatalogue& catalogue);
+PageCommit CommitMiscellaneous(const IconCatalogue& catalogue);
+PageCommit CommitCursors(const IconCatalogue& catalogue);
+PageCommit CommitSystemIcons(const IconCatalogue& catalogue);
 
 // The text written for an entry: "file,index", or exactly the text it was found with when
 // it is back at that location.

@@ -17,7 +17,7 @@ bool PictureDialogChooser::ChooseIconSource(const PictureDialogSetup& setup, Pic
     if (!ui_.ChoosePicture(owner_, request))
         return false;
     choice.file = request.fileName;
-    choice.index = request.MarkedTile();
+    choice.index = request.markedIcon;
     return true;
 }
 

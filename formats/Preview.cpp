@@ -199,6 +199,7 @@ std::vector<PreviewImage> ReadIconTiles(Bytes file, bool iconLibrary, bool nil, 
         }
         const auto pick = PickImageForSide(choices, kIconTileSide);
         tiles.push_back(pick ? builder.Tile(group.images[*pick], kIconTileSide) : PreviewImage{});
+        tiles.back().icon = static_cast<int>(tiles.size() - 1);
     }
     return tiles;
 }
@@ -207,12 +208,16 @@ std::vector<PreviewImage> ReadActualSizeTiles(Bytes file, bool iconLibrary, bool
                                               const IconDecoder& decode, std::string& error) {
     std::vector<PreviewImage> tiles;
     TileBuilder builder(decode);
-    for (const SourceGroup& group : ReadSourceGroups(file, iconLibrary, nil, error))
+    int icon = 0;
+    for (const SourceGroup& group : ReadSourceGroups(file, iconLibrary, nil, error)) {
         for (Bytes image : group.images) {
             if (tiles.size() >= kMaxPreviewTiles)
                 return tiles;
             tiles.push_back(builder.Tile(image));
+            tiles.back().icon = icon;
         }
+        ++icon;
+    }
     return tiles;
 }
 

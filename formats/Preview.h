@@ -57,6 +57,10 @@ struct PreviewImage {
     int shownWidth = 0; // the size the tile shows it at
     int shownHeight = 0;
     std::shared_ptr<const Image> picture; // at the shown size; null when not decoded
+    // The icon of the file the image belongs to, as the system numbers them: the group
+    // of a program or library, 0 for an icon, cursor or animated cursor file (each holds
+    // one icon however many images it has).
+    int icon = 0;
 };
 
 // Decodes one icon image at most maxSide on a side: the pure readers, or (through the

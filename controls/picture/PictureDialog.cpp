@@ -88,6 +88,7 @@ bool ReadActualSizeSetting() {
 
 bool TOpenPictureDialog::Execute(HWND owner, PictureRequest& request) {
     request.resultList = EmptyResultList();
+    request.markedIcon = 0;
     TOpenPictureDialog dialog(request, ReadActualSizeSetting());
     return dialog.Run(owner);
 }
@@ -387,8 +388,10 @@ void TOpenPictureDialog::Accept() {
     }
     if (request_.fileNames.empty())
         request_.fileNames.push_back(path);
-    if (auto* tiles = ControlWindow::From<TTilePreview>(preview_))
+    if (auto* tiles = ControlWindow::From<TTilePreview>(preview_)) {
         request_.resultList = ResultListFor(tiles->MarkedTiles());
+        request_.markedIcon = tiles->MarkedIcon();
+    }
     const LRESULT filter = SendDlgItemMessageW(Handle(), kFilterId, CB_GETCURSEL, 0, 0);
     if (filter != CB_ERR && filter < static_cast<LRESULT>(ParseFilter(request_.filter).size()))
         request_.filterIndex = static_cast<int>(filter) + 1;

@@ -40,8 +40,13 @@ struct PictureRequest {
     // kMaxResultTiles entries. Reset before each use to 0 followed by -1s, so that an
     // accepted dialog with nothing marked reads 0 in its first entry.
     std::vector<int> resultList;
+    // After acceptance: the icon index of the first marked tile's icon in the chosen file,
+    // 0 when none is marked. It differs from the tile number where tiles count images: an
+    // icon or cursor file holds one icon (index 0) however many images it has, and in
+    // actual-size mode each image of a library is a tile of its own.
+    int markedIcon = 0;
 
-    // The first entry of the result list: the icon index Change Icon records.
+    // The first entry of the result list.
     int MarkedTile() const { return resultList.empty() ? 0 : resultList.front(); }
 };
 

@@ -41,6 +41,7 @@ std::vector<PreviewTile> ToTiles(const std::vector<PreviewImage>& images, TileKi
         tile.picture = lastReady;
         tile.image = kind == TileKind::Icon ? Extent{kLargestIconSide, kLargestIconSide}
                                             : Extent{image.shownWidth, image.shownHeight};
+        tile.icon = image.icon;
         if (withInfo)
             tile.info = TileImageInfo{image.width, image.height, image.bitCount, image.colours};
         tiles.push_back(std::move(tile));

@@ -36,6 +36,7 @@ struct PreviewTile {
     Extent image;                      // the size the tile shows the picture at
     std::optional<TileImageInfo> info; // what the status line reports; none for icon tiles
     Box box;                           // in the panel's tile coordinates (before scrolling)
+    int icon = 0;                      // the icon of the file the tile's picture belongs to
     bool marked = false;
 };
 

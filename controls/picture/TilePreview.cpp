@@ -108,6 +108,13 @@ std::vector<bool> TTilePreview::MarkedTiles() const {
     return marked;
 }
 
+int TTilePreview::MarkedIcon() const {
+    for (const PreviewTile& tile : content_.tiles)
+        if (tile.marked)
+            return tile.icon;
+    return 0;
+}
+
 void TTilePreview::Paint(HDC dc, const RECT& client) {
     FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
     if (content_.picture) {

@@ -39,6 +39,9 @@ public:
     // The status line for the last click; empty before any.
     const std::wstring& StatusText() const { return status_; }
     std::vector<bool> MarkedTiles() const;
+    // The icon of the file the first marked tile shows (0 when none is marked): the icon
+    // index for the file, which is not the tile number where tiles count images.
+    int MarkedIcon() const;
 
     void Paint(HDC dc, const RECT& client) override;
 

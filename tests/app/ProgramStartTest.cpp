@@ -3,6 +3,8 @@
 // companion library (a recording stand-in beside it).
 #include "ProgramFixture.h"
 
+#include <thread>
+
 namespace {
 
 using lvtest::GetRegString;
@@ -137,6 +139,52 @@ TEST_F(ProgramTest, SecondStartTellsTheRunningOneAndIgnoresSilentAndExit) {
     std::string calls = CompanionCalls();
     EXPECT_NE(calls.find("SetStartBtn +loading"), std::string::npos) << "the loading window shows despite /s";
     EXPECT_FALSE(run.HasExited()) << "/x is ignored: the program keeps running";
+    CloseAndWait(run, main);
+}
+
+// A running instance too busy to answer: its window's thread waits without taking
+// messages until the test lets it go.
+class BusyInstanceStandIn {
+public:
+    BusyInstanceStandIn() {
+        thread_ = std::thread([this] {
+            WNDCLASSW wc{};
+            wc.lpfnWndProc = DefWindowProcW;
+            wc.hInstance = GetModuleHandleW(nullptr);
+            wc.lpszClassName = L"TApplication";
+            RegisterClassW(&wc);
+            HWND hwnd = CreateWindowExW(0, L"TApplication", L"Lumivista ", WS_POPUP, 0, 0, 0, 0, nullptr,
+                                        nullptr, GetModuleHandleW(nullptr), nullptr);
+            created_ = hwnd != nullptr;
+            SetEvent(ready_);
+            WaitForSingleObject(release_, INFINITE);
+            DestroyWindow(hwnd);
+            UnregisterClassW(L"TApplication", GetModuleHandleW(nullptr));
+        });
+        WaitForSingleObject(ready_, INFINITE);
+    }
+    ~BusyInstanceStandIn() {
+        SetEvent(release_);
+        thread_.join();
+        CloseHandle(ready_);
+        CloseHandle(release_);
+    }
+    bool Created() const { return created_; }
+
+private:
+    HANDLE ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE release_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    bool created_ = false;
+    std::thread thread_;
+};
+
+TEST_F(ProgramTest, SecondStartDoesNotWaitForABusyRunningInstance) {
+    Install();
+    BusyInstanceStandIn first;
+    ASSERT_TRUE(first.Created());
+    ProgramRun run(Exe(), L"");
+    HWND main = StartShown(run);
+    ASSERT_NE(main, nullptr) << "the start hung on the busy instance";
     CloseAndWait(run, main);
 }
 

@@ -27,6 +27,32 @@ TEST(RegIniFile, CreationThatFailsLeavesNoCurrentKey) {
     EXPECT_FALSE(KeyPresent(HKEY_CURRENT_USER, scratch.Path() + L"\\Volatile\\Lasting"));
 }
 
+TEST(RegIniFile, WritesMeantForAKeyThatDidNotOpenNeverLandBelowTheRoot) {
+    ScratchRegistry scratch;
+    MakeVolatileKey(scratch.Path() + L"\\Volatile");
+    const std::wstring lasting = scratch.Path() + L"\\Volatile\\Lasting";
+    // Where a write that fell through would land; cleared of what an earlier run left.
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Cursors", L"Arrow");
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, nullptr, L"Arrow");
+    TRegIniFile made(lasting);
+    EXPECT_EQ(ErrorOf([&] { made.WriteString(L"Cursors", L"Arrow", L"x"); }),
+              L"Failed to create key " + lasting);
+    EXPECT_EQ(ErrorOf([&] { made.WriteString(L"", L"Arrow", L"x"); }), L"Failed to create key " + lasting);
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, L"Cursors", L"Arrow"), L"<absent>");
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, L"", L"Arrow"), L"<absent>");
+    SetRegString(HKEY_CURRENT_USER, scratch.Path(), L"Kept", L"1");
+    TRegIniFile opened;
+    EXPECT_FALSE(opened.OpenKey(scratch.Path() + L"\\Missing", false));
+    EXPECT_EQ(ErrorOf([&] { opened.WriteInteger(scratch.Path(), L"Kept", 2); }),
+              L"Failed to create key " + scratch.Path() + L"\\Missing");
+    opened.DeleteKey(scratch.Path(), L"Kept");
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, scratch.Path(), L"Kept"), L"1");
+    // A key that opens afterwards takes writes again.
+    ASSERT_TRUE(opened.OpenKey(scratch.Path(), false));
+    EXPECT_EQ(ErrorOf([&] { opened.WriteString(L"", L"Kept", L"3"); }), L"<none>");
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, scratch.Path(), L"Kept"), L"3");
+}
+
 TEST(RegIniFile, RootKeyClosesTheCurrentKey) {
     ScratchRegistry scratch;
     scratch.Redirect(HKEY_LOCAL_MACHINE);

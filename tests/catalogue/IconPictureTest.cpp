@@ -82,12 +82,21 @@ TEST(LoadIconPicture, FromProgramByPositionAndResourceId) {
     EXPECT_TRUE(LoadIconPicture(lv::DrivesPage, program, 0));
     EXPECT_TRUE(LoadIconPicture(lv::DrivesPage, program, count - 1));
     EXPECT_FALSE(LoadIconPicture(lv::DrivesPage, program, count));
+    // ",-1" names the icon with identifier 1, which the program's named icons do not have:
+    // no picture (and never the number of icons posing as one).
+    EXPECT_FALSE(LoadIconPicture(lv::DrivesPage, program, -1));
     // Windows' own library names icons by resource identifier (a negative index).
     wchar_t system[MAX_PATH] = {};
     GetSystemDirectoryW(system, MAX_PATH);
     const std::wstring shell32 = std::wstring(system) + L"\\shell32.dll";
     EXPECT_TRUE(LoadIconPicture(lv::FoldersPage, shell32, 3));
     EXPECT_FALSE(LoadIconPicture(lv::FoldersPage, shell32, -31999));
+    if (lv::UniqueIcon first = LoadIconPicture(lv::FoldersPage, shell32, -1)) {
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(first.get(), &info)) << "a picture given for -1 is a real icon";
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
 }
 
 } // namespace

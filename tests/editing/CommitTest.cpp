@@ -42,6 +42,16 @@ std::string CursorFileBytes(int x, int y) {
     return bytes;
 }
 
+// A volatile key: the registry refuses to create a lasting key below it, which makes a
+// write into a section of it fail on demand.
+void MakeVolatileKey(HKEY root, const std::wstring& path) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                              &key, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+}
+
 class CommitTest : public EditingTest {
 protected:
     CommitOutcome Commit(bool refreshAfter = false) {
@@ -410,6 +420,61 @@ TEST_F(CommitTest, SettingsPagesInOrderAndTheRefreshAfter) {
     EXPECT_EQ(order, (std::vector<int>{13, 12, 14}));
     EXPECT_FALSE(flags_.PageChanged(15));
     EXPECT_EQ(companion_.calls.front(), L"SaveIconPos 11");
+}
+
+TEST_F(CommitTest, CursorsOrFileTypesAloneRefreshTheShell) {
+    SetRegString(HKEY_CLASSES_ROOT, L"txtfile\\defaulticon", L"", L"C:\\old\\text.dll,1");
+    for (const int page : {static_cast<int>(CursorsPage), static_cast<int>(SystemIconsPage)}) {
+        SCOPED_TRACE(page);
+        companion_.calls.clear();
+        IconRec& entry = Add(page, Library(), 1);
+        entry.HomeKey = L"txtfile";
+        entry.Modified = true;
+        flags_.SetPageChanged(page, true);
+        const CommitOutcome outcome = Commit(true);
+        EXPECT_TRUE(outcome.wrote);
+        EXPECT_TRUE(outcome.refreshed);
+        ASSERT_FALSE(companion_.calls.empty());
+        EXPECT_EQ(companion_.calls.front(), L"SaveIconPos 11");
+    }
+}
+
+TEST_F(CommitTest, EntriesThatCannotBeWrittenStayChangedAndAreNamedOnce) {
+    // "Shell Icons" cannot be made below the Explorer key, nor "Cursors" below "control
+    // panel"; My Computer's class key takes its value.
+    MakeVolatileKey(HKEY_LOCAL_MACHINE, L"software\\microsoft\\windows\\currentversion\\Explorer");
+    MakeVolatileKey(HKEY_CURRENT_USER, L"control panel");
+    CreateKey(HKEY_CLASSES_ROOT, RootHome(kMyComputer));
+    AddMany(DesktopIconsPage, 10);
+    AddMany(DrivesPage, 8);
+    AddMany(CursorsPage, 15);
+    const std::wstring library = Library();
+    ApplyIconChoice(*session_, DesktopIconsPage, 4, {library, 1});
+    IconRec* floppy = catalogue_->IconEntryAt(DrivesPage, 0);
+    floppy->Name = L"Floppy";
+    ApplyIconChoice(*session_, DrivesPage, 0, {library, 2});
+    IconRec* cdrom = catalogue_->IconEntryAt(DrivesPage, 7);
+    cdrom->Name = L"CD-ROM";
+    ApplyIconChoice(*session_, DrivesPage, 7, {library, 3});
+    IconRec* arrow = catalogue_->IconEntryAt(CursorsPage, 2);
+    arrow->Name = L"Arrow";
+    arrow->IconFile = library;
+    arrow->Modified = true;
+    flags_.SetPageChanged(CursorsPage, true);
+
+    const CommitOutcome outcome = Commit();
+    EXPECT_EQ(outcome.failed, (std::vector<std::wstring>{L"Floppy", L"CD-ROM", L"Arrow"}));
+    EXPECT_EQ(GetRegString(HKEY_CLASSES_ROOT, RootHome(kMyComputer) + L"\\defaulticon", L""),
+              library + L",1");
+    EXPECT_FALSE(flags_.PageChanged(DesktopIconsPage));
+    EXPECT_TRUE(flags_.PageChanged(DrivesPage));
+    EXPECT_TRUE(flags_.PageChanged(CursorsPage));
+    // Nothing meant for the cursor key lands below the root instead.
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, L"Cursors", L"Arrow"), L"<absent>");
+    ASSERT_EQ(ui_.Requests().size(), 1u) << "one message for all of them";
+    EXPECT_EQ(ui_.Requests()[0].kind, lvtest::ScriptedUserInterface::Kind::Alert);
+    EXPECT_EQ(ui_.Requests()[0].message, CommitFailureMessage({L"Floppy", L"CD-ROM", L"Arrow"}));
+    EXPECT_NE(ui_.Requests()[0].message.find(L"CD-ROM"), std::wstring::npos);
 }
 
 TEST_F(CommitTest, SystemIconsGoBackToTheKeyFoundAtStart) {

@@ -95,6 +95,7 @@ TEST_F(PictureDialogTest, LibraryOfTwentyIconsWithTheFifthTileMarkedGivesIconInd
     Press(dialog, TOpenPictureDialog::kOkId);
     ASSERT_TRUE(thread.Finish());
     EXPECT_EQ(4, request.MarkedTile());
+    EXPECT_EQ(4, request.markedIcon) << "an icon tile's number is its icon's index";
     EXPECT_EQ(-1, request.resultList[1]);
     EXPECT_EQ(lv::ProgramFolder() + L"\\picture_twenty_icons.dll", request.fileName);
     EXPECT_FALSE(IsWindow(dialog)) << "the dialog window is destroyed after each use";
@@ -142,6 +143,24 @@ TEST_F(PictureDialogTest, IconFileOfThreeSizesShowsThreeTilesAndTheThirdReportsI
     EXPECT_EQ(0, request.resultList[0]);
     EXPECT_EQ(2, request.resultList[1]);
     EXPECT_EQ(-1, request.resultList[2]);
+}
+
+TEST_F(PictureDialogTest, ChoosingAnImageOfAnIconFileChoosesItsOneIcon) {
+    // Change Icon on a 16/32/48 file, the 48-pixel image marked: the file holds one icon,
+    // index 0; the system has no icon 2 in it.
+    lvtest::ScratchFolder folder;
+    const lvtest::ByteVector bytes = lvtest::MakeIconFile(
+        1, {MakeIconImage(16, 16, 32, 1), MakeIconImage(32, 32, 32, 2), MakeIconImage(48, 48, 32, 3)});
+    folder.WriteFile(L"sizes.ico", std::string(bytes.begin(), bytes.end()));
+    lv::PictureRequest request = IconRequest(folder / L"sizes.ico");
+    UiThread thread([&] { return ui.ChoosePicture(nullptr, request); });
+    HWND dialog = WaitForDialog(L"Select an Icon");
+    ASSERT_NE(nullptr, dialog);
+    ClickTile(GetDlgItem(dialog, TOpenPictureDialog::kPreviewId), 2);
+    Press(dialog, TOpenPictureDialog::kOkId);
+    ASSERT_TRUE(thread.Finish());
+    EXPECT_EQ(2, request.MarkedTile());
+    EXPECT_EQ(0, request.markedIcon);
 }
 
 TEST_F(PictureDialogTest, KeyboardMarksATileAndTheFilterBoxNarrowsTheFileList) {
@@ -272,8 +291,8 @@ TEST_F(PictureDialogTest, ActualSizeSettingShowsEveryImageOfTheLibrary) {
     // Each icon of the library holds a 32 and a 16-pixel image.
     const LRESULT tiles = preview ? SendMessageW(preview, lv::kPreviewGetTileCount, 0, 0) : -1;
     std::wstring status;
-    if (preview && tiles > 1) {
-        ClickTile(preview, 1);
+    if (preview && tiles > 3) {
+        ClickTile(preview, 3);
         status = Text(GetDlgItem(dialog, TOpenPictureDialog::kStatusId));
     }
     if (dialog)
@@ -283,9 +302,10 @@ TEST_F(PictureDialogTest, ActualSizeSettingShowsEveryImageOfTheLibrary) {
     RegCloseKey(key);
     ASSERT_NE(nullptr, dialog);
     EXPECT_EQ(40, tiles);
-    EXPECT_EQ(L" Icon 2 out of 40  16 x 16 x 16M", status);
+    EXPECT_EQ(L" Icon 4 out of 40  16 x 16 x 16M", status);
     EXPECT_TRUE(accepted);
-    EXPECT_EQ(1, request.MarkedTile()) << "tile numbers count images in this mode";
+    EXPECT_EQ(3, request.MarkedTile()) << "tile numbers count images in this mode";
+    EXPECT_EQ(1, request.markedIcon) << "the fourth image is the second icon's";
 }
 
 } // namespace

@@ -67,6 +67,7 @@ bool ScriptedUserInterface::ChoosePicture(HWND owner, lv::PictureRequest& reques
     requests_.push_back({Kind::Picture, request.title, {}, {}, {}, {}, owner, request, {}});
     // As the real dialog: the result list is reset before every use.
     request.resultList = lv::EmptyResultList();
+    request.markedIcon = 0;
     if (pictures_.empty())
         return false;
     const PictureAnswer answer = pictures_.front();
@@ -84,6 +85,8 @@ bool ScriptedUserInterface::ChoosePicture(HWND owner, lv::PictureRequest& reques
         marked[static_cast<std::size_t>(tile)] = true;
     }
     request.resultList = lv::ResultListFor(marked);
+    // Scripted answers stand for icon tiles, where a tile's number is its icon's index.
+    request.markedIcon = request.MarkedTile();
     return true;
 }
 
