@@ -5,8 +5,10 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace lv {
 
@@ -54,6 +56,13 @@ bool PathExists(const std::wstring& path);
 bool CreateFolderPath(const std::wstring& path);
 // The same aim, but a folder that cannot be made raises InOutError with the system's code.
 void MakeFolderTree(const std::wstring& path);
+
+// A regular file (not a folder) of that path exists.
+bool FileExists(const std::wstring& path);
+// The whole file; nullopt when it cannot be opened or read, or is larger than maxSize.
+std::optional<std::string> ReadFileBytes(const std::wstring& path, std::size_t maxSize);
+// Writes all the bytes at the file's position; false on any failure.
+bool WriteFileBytes(HANDLE file, std::string_view bytes);
 
 struct NumberedFile {
     bool created = false;
