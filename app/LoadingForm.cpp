@@ -1,6 +1,7 @@
 #include "app/LoadingForm.h"
 
 #include "controls/PanelWindow.h"
+#include "controls/SkinCommands.h"
 
 #include <cwchar>
 
@@ -49,6 +50,9 @@ void TLoadingForm::Show() {
     // tiled background picture of the skin.
     HWND outer = CreatePanel(hwnd_, 0, 0, kClientWidth, kClientHeight, true);
     HWND inner = CreatePanel(outer, 0, 0, kClientWidth, kClientHeight, true);
+    skin_.RestoreBuiltIn();
+    LoadStoredSkin(skin_, skinFile_);
+    SetPanelBackground(inner, skin_.Background());
     font_.reset(CreateFontW(-16, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_ROMAN,
                             L"Times New Roman"));

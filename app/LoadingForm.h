@@ -5,6 +5,7 @@
 
 #include "base/Handles.h"
 #include "app/StartFlags.h"
+#include "controls/Skin.h"
 
 #include <windows.h>
 
@@ -16,8 +17,8 @@ inline constexpr wchar_t kLoadingFormClass[] = L"Tloadingform";
 
 class TLoadingForm {
 public:
-    // skinFile: the stored skin (interfaceskin); used when it exists once skins are part
-    // of the program, else the built-in look.
+    // skinFile: the stored skin (interfaceskin); used when its file exists, else the
+    // built-in skin.
     TLoadingForm(StartFlags& flags, const std::wstring& skinFile);
     TLoadingForm(const TLoadingForm&) = delete;
     TLoadingForm& operator=(const TLoadingForm&) = delete;
@@ -32,6 +33,8 @@ private:
 
     StartFlags& flags_;
     std::wstring skinFile_;
+    // The window's own copy of the skin: the built-in one, or the stored file's.
+    TSkin skin_;
     HWND hwnd_ = nullptr;
     UniqueFont font_;
 };

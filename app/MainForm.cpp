@@ -5,6 +5,7 @@
 #include "app/PageTable.h"
 #include "base/ControlIds.h"
 #include "base/FileUtils.h"
+#include "controls/EPanel.h"
 #include "controls/PanelWindow.h"
 #include "controls/Skin.h"
 
@@ -24,6 +25,8 @@ constexpr int kLeftPanelWidth = 173;
 TMainForm::TMainForm(MainFormContext context) : ctx_(std::move(context)) {}
 
 TMainForm::~TMainForm() {
+    // The tray icon leaves the notification area with the program.
+    trayIcon_.reset();
     if (hwnd_) {
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         DestroyWindow(hwnd_);
@@ -62,6 +65,7 @@ bool TMainForm::Create(HWND owner) {
     font_.reset(CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
     CreateLayout();
+    CreateTrayIcon();
     SetTimer(hwnd_, kTimerId, 1000, nullptr);
     FormCreate();
     return true;
@@ -256,10 +260,9 @@ void TMainForm::ResizePanels(int width, int height) {
 
 void TMainForm::TileSkinBackground() {
     backgroundPicture_ = CurrentSkin().Background();
-    if (backgroundPicture_) {
-        SetPanelBackground(leftPanel_, backgroundPicture_);
-        SetPanelBackground(rightPanel_, backgroundPicture_);
-    }
+    SetPanelBackground(leftPanel_, backgroundPicture_);
+    SetPanelBackground(rightPanel_, backgroundPicture_);
+    SharedBackground().SetPicture(backgroundPicture_);
 }
 
 int TMainForm::CurrentPage() const {
@@ -309,6 +312,8 @@ void TMainForm::spSkinNotebook1PageChanged() {
 
 void TMainForm::Show() {
     iconPages_.DiscoverFixedPages();
+    if (const IconCatalogue* catalogue = iconPages_.Catalogue())
+        themePage_.ShowDesktopIcons(catalogue->Previews());
     FormShow();
     ShowWindow(hwnd_, SW_SHOW);
     UpdateWindow(hwnd_);

@@ -11,6 +11,8 @@
 #include "app/StartFlags.h"
 #include "app/StartOptions.h"
 #include "base/Handles.h"
+#include "controls/SystemRequests.h"
+#include "controls/TrayIcon.h"
 #include "editing/IconPages.h"
 #include "editing/PageContext.h"
 #include "folders/DirectoriesPage.h"
@@ -21,6 +23,7 @@
 #include "settings/StartupPage.h"
 #include "themes/ThemePage.h"
 
+#include <memory>
 #include <string>
 
 namespace lv {
@@ -33,6 +36,7 @@ struct MainFormContext {
     const StartOptions& options;
     const CompanionLibrary& companion;
     UserInterface& ui;
+    SystemRequests& system;   // the Windows restart and the help
     std::wstring settingsKey; // below HKEY_CURRENT_USER
 };
 
@@ -104,10 +108,13 @@ public:
     void VisitOakhollow1Click();
     void About1Click();
 
-    // Tray menu.
+    // Tray icon and tray menu.
+    void spTrayIcon1DblClick();
     void DesktopIcons1Click(int page);
     void TrayAnimation1Click();
     void Restore1Click();
+    // The tray icon, for the tests that look at it.
+    const TTrayIcon& TrayIcon() const { return *trayIcon_; }
 
     // The four buttons of the pages with an item list (1 to 10), sent to the page shown.
     void ChangeIconClick();
@@ -131,7 +138,10 @@ private:
     void ShowPage(int page, bool repaint);
     void SelectPage(int page);
     void ResizePanels(int width, int height);
+    // The skin's background picture behind both panels and every dialog.
     void TileSkinBackground();
+    // The tray icon with the main window's properties; not shown yet.
+    void CreateTrayIcon();
     // Menus and commands.
     void OnCommand(int id);
     IconButtonsPage* IconButtonsOfCurrentPage();
@@ -142,6 +152,8 @@ private:
     bool AnyPageChanged() const;
     bool AskToSaveChanges();
     void CommitBeforeClosing();
+    // The settings pages' own steps of the commit.
+    SettingsCommitHooks CommitHooks();
     void ShowPageChosenOnCommandLine();
     void MinimizeWhenChosen();
     // Settings load and save.
@@ -167,10 +179,10 @@ private:
     WindowsVersionFlags version_;
     ProgramDirectories dirs_;
     std::wstring interfaceSkin_;
+    std::wstring webSite_;
     KeptSettings kept_;
-    // The tray icon's state until the tray icon itself is part of the program.
-    bool cycleIcons_ = true;
-    bool trayIconVisible_ = false;
+    UniqueImageList trayFrames_;
+    std::unique_ptr<TTrayIcon> trayIcon_;
     HBITMAP backgroundPicture_ = nullptr;
 
     // The pages, each with its state and handlers.

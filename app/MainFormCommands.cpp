@@ -3,6 +3,9 @@
 #include "app/MainForm.h"
 
 #include "base/ControlIds.h"
+#include "controls/AboutForm.h"
+#include "controls/SkinCommands.h"
+#include "controls/WebAddress.h"
 
 namespace lv {
 
@@ -78,15 +81,42 @@ void TMainForm::RunthenExit1Click() {
     ctx_.flags.exitAfterStart = checked;
 }
 
-// Skins, help and the about box come with their own features.
-void TMainForm::LoadSkin1Click() {}
-void TMainForm::RestoreDefaultSkin1Click() {}
-void TMainForm::HelpTopics1Click() {}
-void TMainForm::VisitOakhollow1Click() {}
-void TMainForm::About1Click() {}
-// Icon cache repair and rebuild come with their own feature.
-void TMainForm::RepairIconCache1Click() {}
-void TMainForm::RebuildIconCache1Click() {}
+// The skin chosen is remembered for the next start (saved at close).
+void TMainForm::LoadSkin1Click() {
+    if (LoadSkin(ctx_.ui, hwnd_, {CurrentSkin(), interfaceSkin_}, dirs_.work, dirs_.programFolder))
+        TileSkinBackground();
+}
+
+void TMainForm::RestoreDefaultSkin1Click() {
+    RestoreDefaultSkin({CurrentSkin(), interfaceSkin_});
+    TileSkinBackground();
+}
+
+// The topic of the page shown; nothing without a page.
+void TMainForm::HelpTopics1Click() {
+    const int page = CurrentPage();
+    if (page < 1)
+        return;
+    ctx_.system.ShowHelp(hwnd_, {HelpCommand::Context, PageHelpContext(page), {}});
+}
+
+void TMainForm::VisitOakhollow1Click() {
+    OpenWebAddress(webSite_);
+}
+
+void TMainForm::About1Click() {
+    AboutTexts texts;
+    texts.contact = webSite_;
+    TAboutform::Execute(hwnd_, ctx_.system, texts);
+}
+
+void TMainForm::RepairIconCache1Click() {
+    iconPages_.RepairIconCache(CommitHooks());
+}
+
+void TMainForm::RebuildIconCache1Click() {
+    iconPages_.RebuildIconCache(ctx_.system, CommitHooks());
+}
 
 // Pages 1 to 8 are the icon pages, 9 and 10 the browsing pages.
 IconButtonsPage* TMainForm::IconButtonsOfCurrentPage() {

@@ -5,6 +5,8 @@
 
 #include "base/ControlIds.h"
 #include "base/FileUtils.h"
+#include "controls/Skin.h"
+#include "controls/SkinCommands.h"
 
 namespace lv {
 
@@ -36,7 +38,8 @@ void TMainForm::FormCreate() {
 void TMainForm::FormShow() {
     startButtonPage_.TakeFieldColourForFontSample();
     directoriesPage_.OpenTreeDownToDirectory();
-    // Loading the stored skin file is the skin engine's; until then the plain look stays.
+    // The stored skin, when its file is there; else the built-in one stays.
+    LoadStoredSkin(CurrentSkin(), interfaceSkin_);
     TileSkinBackground();
     ShowPageChosenOnCommandLine();
 }
@@ -98,11 +101,15 @@ void TMainForm::CommitBeforeClosing() {
 }
 
 void TMainForm::CommitChanges(bool refreshAfter) {
+    iconPages_.CommitChanges(refreshAfter, CommitHooks());
+}
+
+SettingsCommitHooks TMainForm::CommitHooks() {
     SettingsCommitHooks hooks;
     hooks.desktopControls = [this] { desktopControlsPage_.CommitPage(); };
     hooks.startupOptions = [this] { startupPage_.CommitPage(); };
     hooks.interfacePage = [this] { interfacePage_.CommitPage(); };
-    iconPages_.CommitChanges(refreshAfter, hooks);
+    return hooks;
 }
 
 void TMainForm::ShowPageChosenOnCommandLine() {

@@ -1,8 +1,30 @@
-// The tray menu's commands: a page entry brings the window back on that page; "Tray
-// Animation" switches the tray icon's cycling; "Restore" brings the window back.
+// The tray icon and the tray menu's commands: a page entry brings the window back on that
+// page; "Tray Animation" switches the icon's cycling; "Restore" and a double click on the
+// icon bring the window back.
 #include "app/MainForm.h"
 
+#include "controls/TrayFrames.h"
+
 namespace lv {
+
+// The component's properties in the order the window gives them; the frames last, which
+// shows frame 0. The icon stays out of the notification area until the option says.
+void TMainForm::CreateTrayIcon() {
+    trayIcon_ = std::make_unique<TTrayIcon>();
+    trayIcon_->SetCycleInterval(kTrayCycleIntervalMs);
+    trayIcon_->SetIconIndex(0);
+    trayIcon_->SetCycleIcons(true);
+    trayIcon_->SetPopupMenu(trayMenu_.Handle(), hwnd_);
+    trayIcon_->SetApplicationWindow(hwnd_);
+    trayIcon_->OnDblClick = [this] { spTrayIcon1DblClick(); };
+    trayFrames_ = LoadTrayFrames();
+    trayIcon_->SetIconList(trayFrames_.get());
+}
+
+void TMainForm::spTrayIcon1DblClick() {
+    Restore1Click();
+    SetForegroundWindow(hwnd_);
+}
 
 void TMainForm::DesktopIcons1Click(int page) {
     Restore1Click();
@@ -12,17 +34,17 @@ void TMainForm::DesktopIcons1Click(int page) {
 void TMainForm::TrayAnimation1Click() {
     bool checked = !trayMenu_.AnimationChecked();
     trayMenu_.SetAnimationChecked(checked);
-    cycleIcons_ = checked;
+    trayIcon_->SetCycleIcons(checked);
 }
 
+// From the minimized state; hidden while on the tray, the window shows again.
 void TMainForm::Restore1Click() {
     if (IsIconic(hwnd_))
         ShowWindow(hwnd_, SW_RESTORE);
 }
 
-// The tray icon itself comes with its own feature; until then its state is kept.
 void TMainForm::ShowTrayIcon(bool visible) {
-    trayIconVisible_ = visible;
+    trayIcon_->SetIconVisible(visible);
 }
 
 } // namespace lv

@@ -83,11 +83,12 @@ void TMainForm::LoadSettings() {
         ctx_.companion.GetIconTextColor(shellText, shellBack);
         // 6.
         interfaceSkin_ = ReadTextSetting(store, Setting::InterfaceSkin, L"");
+        webSite_ = ReadTextSetting(store, Setting::WebSite, SpecOf(Setting::WebSite).fixedDefault);
         controls_.SetSwatch(ctl::FillPanel, ReadIntSetting(store, Setting::TextColor, shellText));
         kept_.changeTextColor = ReadBoolSetting(store, Setting::ChangeTextColor, false);
         controls_.SetSwatch(ctl::CAShape6, ReadIntSetting(store, Setting::FillTextColor, shellBack));
-        cycleIcons_ = ReadBoolSetting(store, Setting::CycleIcons, true);
-        trayMenu_.SetAnimationChecked(cycleIcons_);
+        trayIcon_->SetCycleIcons(ReadBoolSetting(store, Setting::CycleIcons, true));
+        trayMenu_.SetAnimationChecked(trayIcon_->CycleIcons());
         // 7. The chosen colours back in force.
         interfacePage_.PutIconTextColoursInForce(shellText, shellBack);
         // 8. The home directory.

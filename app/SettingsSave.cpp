@@ -47,7 +47,7 @@ void TMainForm::SaveSettings() {
         values.SetBool(S::SmallIcons, controls_.Checked(ctl::CheckBox13));
         values.SetBool(S::OneClick, controls_.Checked(ctl::CheckBox14));
         values.SetBool(S::StartTextTrans, startButtonPage_.TextTransparent());
-        values.SetBool(S::CycleIcons, cycleIcons_);
+        values.SetBool(S::CycleIcons, trayIcon_->CycleIcons());
         values.SetInt(S::AniSpeed, controls_.SliderPos(ctl::spSkinSlider1));
         values.SetBool(S::ShortCut, controls_.Checked(ctl::CheckBox7));
         values.SetBool(S::WrapText, controls_.Checked(ctl::CheckBox15));

@@ -3,6 +3,7 @@
 // then the message loop or, for a run-then-exit start, the closing at once.
 #include "app/ApplicationWindow.h"
 #include "companion/CompanionLibrary.h"
+#include "companion/ProcessBitness.h"
 #include "base/FileUtils.h"
 #include "app/LoadingForm.h"
 #include "app/MainForm.h"
@@ -13,6 +14,7 @@
 #include "controls/AlertDialog.h"
 #include "controls/DialogUserInterface.h"
 #include "controls/ErrorReporting.h"
+#include "controls/SystemRequests.h"
 
 #include <memory>
 
@@ -31,6 +33,10 @@ std::wstring ProgramFolder() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     using namespace lv;
     RememberApplicationTitle(L"Lumivista");
+    if (!ThisBuildFitsWindows()) {
+        MessageBoxW(nullptr, kWrongBuildMessage, kWrongBuildCaption, MB_OK | MB_ICONSTOP);
+        return 1;
+    }
     CompanionLibrary companion;
     companion.Load(ProgramFolder());
 
@@ -71,8 +77,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // 11: the main window does all the loading; the alert dialog lives from here on.
     DialogUserInterface ui;
     InstallUserInterface(&ui);
+    WindowsSystemRequests system(JoinPath(ProgramFolder(), kHelpFileName));
     TMainForm::RegisterClasses(instance);
-    TMainForm form({flags, options, companion, ui, kSettingsKey});
+    TMainForm form({flags, options, companion, ui, system, kSettingsKey});
     if (!form.Create(application.Handle()))
         return 1;
     CreateAlertDialog();

@@ -102,6 +102,16 @@ std::wstring FolderOfPath(const std::wstring& path) {
     return folder;
 }
 
+std::wstring FileNameOfPath(const std::wstring& path) {
+    return path.substr(PathPart(path).size());
+}
+
+bool IsFullPath(const std::wstring& path) {
+    if (path.size() >= 3 && path[1] == L':' && path[2] == L'\\')
+        return (path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z');
+    return path.size() >= 3 && path[0] == L'\\' && path[1] == L'\\';
+}
+
 bool HasWildcards(const std::wstring& text) {
     return text.find_first_of(L"*?") != std::wstring::npos;
 }
@@ -130,13 +140,13 @@ bool FolderExists(const std::wstring& path) {
     return FirstEntryMatches(WithoutTrailingBackslash(folder), true);
 }
 
-bool PathExists(const std::wstring& path) {
-    return !path.empty() && FirstEntryMatches(path, false);
-}
-
 bool FileExists(const std::wstring& path) {
     DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool PathExists(const std::wstring& path) {
+    return !path.empty() && FirstEntryMatches(path, false);
 }
 
 std::optional<std::string> ReadFileBytes(const std::wstring& path, std::size_t maxSize) {

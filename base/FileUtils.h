@@ -39,7 +39,12 @@ std::wstring JoinPath(const std::wstring& folder, const std::wstring& name);
 // Up to the last "\" or ":"; a result of four or more characters loses its final "\"
 // ("C:\x.exe" gives "C:\", "C:\Program Files\x.exe" gives "C:\Program Files").
 std::wstring FolderOfPath(const std::wstring& path);
+// What follows the last "\" or ":" (the whole path when there is none).
+std::wstring FileNameOfPath(const std::wstring& path);
 bool HasWildcards(const std::wstring& text);
+// A drive letter, ":" and "\", or a "\\" network path: a path that does not depend on the
+// current folder.
+bool IsFullPath(const std::wstring& path);
 
 // The existence tests never raise.
 bool IsDirectory(const std::wstring& path);
@@ -50,6 +55,8 @@ bool DriveExists(wchar_t letter);
 bool FolderExists(const std::wstring& path);
 // A directory entry matches the path: files and folders, hidden and system included.
 bool PathExists(const std::wstring& path);
+// The path names a file (not a folder).
+bool FileExists(const std::wstring& path);
 
 // Creates the folder and its missing parents, parents first. Raises FileError "Unable to
 // create directory" for an empty path; a folder that cannot be made gives false.
@@ -57,8 +64,6 @@ bool CreateFolderPath(const std::wstring& path);
 // The same aim, but a folder that cannot be made raises InOutError with the system's code.
 void MakeFolderTree(const std::wstring& path);
 
-// A regular file (not a folder) of that path exists.
-bool FileExists(const std::wstring& path);
 // The whole file; nullopt when it cannot be opened or read, or is larger than maxSize.
 std::optional<std::string> ReadFileBytes(const std::wstring& path, std::size_t maxSize);
 // Writes all the bytes at the file's position; false on any failure.

@@ -53,6 +53,9 @@ constexpr SettingSpec kSpecs[] = {
     {S::TempDir, kGlyphsmith, L"TempDir", nullptr, nullptr, K::Text, nullptr},
     {S::RegDir, kGlyphsmith, L"RegDir", nullptr, nullptr, K::Text, L""},
     {S::HomeDir, kLower, L"HomeDir", kUpper, L"HomeDir", K::Text, L""},
+    // The maker's web site, opened by "Visit Oakhollow on the Internet..."; the maker sets
+    // it (the default is a placeholder address that reaches no site).
+    {S::WebSite, kUpper, L"WebSite", nullptr, nullptr, K::Text, L"https://www.oakhollow.example/"},
 };
 static_assert(std::size(kSpecs) == kSettingCount, "one description per setting");
 

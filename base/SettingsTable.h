@@ -52,6 +52,7 @@ enum class Setting {
     TempDir,
     RegDir,
     HomeDir,
+    WebSite,
     Count
 };
 

@@ -34,4 +34,8 @@ std::string ToUtf8(const std::wstring& text) {
     return ToCodePage(text, CP_UTF8);
 }
 
+std::wstring FromUtf8(const std::string& text) {
+    return FromCodePage(text, CP_UTF8);
+}
+
 } // namespace lv

@@ -2,7 +2,9 @@
 // picture, read by the program's own readers (once per tile as in the tile view, and
 // every image of every icon as in actual-size mode), against the system's icon
 // extraction asked for each icon in turn. Prints the times and their ratios.
+#include "BenchSupport.h"
 #include "FormatBuilders.h"
+#include "formats/FileBytes.h"
 #include "formats/ImageHandles.h"
 #include "formats/ModuleResources.h"
 
@@ -21,24 +23,6 @@ namespace {
 constexpr int kIcons = 1000;
 constexpr int kRepeats = 3;
 
-double Now() {
-    LARGE_INTEGER f, t;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
-template <typename F> double Best(F run) {
-    double best = 1e9;
-    for (int i = 0; i < kRepeats; ++i) {
-        double start = Now();
-        run();
-        double took = Now() - start;
-        best = took < best ? took : best;
-    }
-    return best;
-}
-
 std::wstring WriteLibrary() {
     std::vector<TestImage> images = {MakeIconImage(16, 16, 4, 1), MakeIconImage(32, 32, 8, 2),
                                      MakeIconImage(48, 48, 8, 3)};
@@ -53,16 +37,7 @@ std::wstring WriteLibrary() {
                              MakeGroup(images, {first, static_cast<std::uint16_t>(first + 1),
                                                 static_cast<std::uint16_t>(first + 2)})});
     }
-    ByteVector bytes = MakePeFile(resources, true);
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    std::wstring path = std::wstring(temp) + L"lv-bench-1000-icons.dll";
-    HANDLE file =
-        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
-    return path;
+    return lvbench::WriteTempFile(L"lv-bench-1000-icons.dll", MakePeFile(resources, true));
 }
 
 // The image of a group that a 32-pixel tile shows: the one nearest 32 pixels, deepest
@@ -84,7 +59,7 @@ int wmain() {
     std::wstring path = WriteLibrary();
     int made = 0;
 
-    double system = Best([&] {
+    double system = lvbench::Best(kRepeats, [&] {
         UINT count = ExtractIconExW(path.c_str(), -1, nullptr, nullptr, 0);
         for (UINT i = 0; i < count; ++i) {
             HICON icon = nullptr;
@@ -95,7 +70,7 @@ int wmain() {
         }
     });
 
-    double tiles = Best([&] {
+    double tiles = lvbench::Best(kRepeats, [&] {
         std::vector<std::uint8_t> bytes;
         std::string error;
         if (!ReadFileBytes(path, bytes, error))
@@ -111,7 +86,7 @@ int wmain() {
         }
     });
 
-    double actualSize = Best([&] {
+    double actualSize = lvbench::Best(kRepeats, [&] {
         std::vector<std::uint8_t> bytes;
         std::string error;
         if (!ReadFileBytes(path, bytes, error))
@@ -125,7 +100,7 @@ int wmain() {
     });
 
     // The same, each image made a DIB section to draw with AlphaBlend rather than an icon.
-    double asBitmaps = Best([&] {
+    double asBitmaps = lvbench::Best(kRepeats, [&] {
         std::vector<std::uint8_t> bytes;
         std::string error;
         if (!ReadFileBytes(path, bytes, error))
@@ -140,7 +115,7 @@ int wmain() {
 
     // The same without making icons: how much of the time is reading and decoding.
     std::size_t pixels = 0;
-    double decodeOnly = Best([&] {
+    double decodeOnly = lvbench::Best(kRepeats, [&] {
         std::vector<std::uint8_t> bytes;
         std::string error;
         if (!ReadFileBytes(path, bytes, error))

@@ -98,6 +98,14 @@ std::wstring JoinFolderAndName(const std::wstring& folder, const std::wstring& n
     return folder + L'\\' + name;
 }
 
+const wchar_t* SystemFolderName(bool ntFamily) {
+    return ntFamily ? L"System32" : L"System";
+}
+
+std::wstring SystemFolder(const IconPathContext& context) {
+    return JoinFolderAndName(context.windowsDir, SystemFolderName(context.ntFamily));
+}
+
 std::wstring ExpandIconPath(const std::wstring& path, const IconPathContext& context) {
     std::wstring result = path;
     // The macros are expected at the start: the rule removes the first characters rather
@@ -106,7 +114,7 @@ std::wstring ExpandIconPath(const std::wstring& path, const IconPathContext& con
         result.erase(0, 12);
         if (AsciiUpper(result).find(L"%SYSTEMDIR%") != std::wstring::npos) {
             result.erase(0, 11);
-            result = JoinFolderAndName(context.ntFamily ? L"System32" : L"System", result);
+            result = JoinFolderAndName(SystemFolderName(context.ntFamily), result);
         }
         result = JoinFolderAndName(context.windowsDir, result);
     }

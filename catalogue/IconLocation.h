@@ -28,6 +28,11 @@ struct IconPathContext {
     bool ntFamily = false;        // "%SystemDir%" is "System32" on the NT family, else "System"
 };
 
+// The system folder's name below the Windows directory: "System32" on the NT family,
+// "System" otherwise; and the system folder itself.
+const wchar_t* SystemFolderName(bool ntFamily);
+std::wstring SystemFolder(const IconPathContext& context);
+
 // Expands "%SystemRoot%" (then "%SystemDir%" directly after it) and "%Program%", compared
 // without regard to case, and removes every double quote.
 std::wstring ExpandIconPath(const std::wstring& path, const IconPathContext& context);

@@ -19,8 +19,7 @@ struct AgentState {
     explicit AgentState(HWND hwnd) : animator(hwnd) {}
     Animator animator;
     StartButtonLook startButton;
-    HMODULE module = nullptr;          // the library, owner of the agent's class
-    HMODULE moduleReference = nullptr; // the agent's own reference to it
+    HMODULE module = nullptr; // the library, owner of the agent's class
 };
 
 bool OnThisThread(HWND window) {
@@ -42,13 +41,23 @@ void Detach(HWND hwnd, AgentState* state) {
     state->animator.StopAll();
     state->startButton.Restore();
     HMODULE module = state->module;
-    HMODULE reference = state->moduleReference;
     DestroyWindow(hwnd); // WM_NCDESTROY frees the state
     if (--liveAgents == 0)
         UnregisterClassW(kAgentClass, module);
-    // The hook still holds the library, so this is never the last reference here.
-    if (reference)
-        FreeLibrary(reference);
+}
+
+// The library stays in the shell's process until the shell ends, from the first agent
+// on. A reference the agent gave back itself could be the last one in several ways: the
+// program died and Windows unloaded the hook's library, a copy of the library from
+// another folder detached this copy's agent, or a detach request answered after its
+// time limit ran after the hook had gone. The library would then be unmapped under code
+// still running (the agent's procedure, its timers, the Start button's subclass). A
+// pinned module has no count that any of these can drop.
+bool PinLibrary(HMODULE self) {
+    HMODULE pinned = nullptr;
+    return GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                              reinterpret_cast<LPCWSTR>(&AttachAgent), &pinned) &&
+           pinned == self;
 }
 
 LRESULT Handle(HWND hwnd, AgentState* state, UINT message, WPARAM wParam) {
@@ -71,6 +80,10 @@ LRESULT Handle(HWND hwnd, AgentState* state, UINT message, WPARAM wParam) {
     case kDetach:
         Detach(hwnd, state);
         return 1;
+    case kCountGdiObjects:
+        return state->animator.GdiObjects() + state->startButton.GdiObjects();
+    case kCountFrameKilobytes:
+        return LRESULT((state->animator.FrameBytes() + 1023) / 1024);
     default:
         return 0;
     }
@@ -89,7 +102,7 @@ LRESULT CALLBACK AgentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         state->animator.OnTimer(wParam);
         return 0;
     }
-    if (message >= kApplyStartButton && message <= kDetach) {
+    if (message >= kApplyStartButton && message <= kCountFrameKilobytes) {
         // Nothing may escape into the shell's message loop.
         try {
             return Handle(hwnd, state, message, wParam);
@@ -119,6 +132,9 @@ HWND FindAgent(DWORD thread) {
 void AttachAgent(HMODULE self) {
     if (FindAgent(GetCurrentThreadId()))
         return;
+    // No agent whose code could be unmapped: without the pin there is none.
+    if (!PinLibrary(self))
+        return;
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = AgentProc;
@@ -131,12 +147,6 @@ void AttachAgent(HMODULE self) {
         return;
     auto state = std::make_unique<AgentState>(hwnd);
     state->module = self;
-    // Keeps the library loaded while the agent's code can run, even if the caller's
-    // hook goes away without RemoveHookProc (the caller crashed).
-    wchar_t path[MAX_PATH];
-    DWORD length = GetModuleFileNameW(self, path, MAX_PATH);
-    if (length && length < MAX_PATH)
-        state->moduleReference = LoadLibraryW(path);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, LONG_PTR(state.release()));
     ++liveAgents;
 }

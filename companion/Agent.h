@@ -17,13 +17,16 @@ enum AgentRequest : UINT {
     kSetAnimationSpeed,             // wParam: 0 to 100
     kWriteItemIcon,                 // wParam: desktop icon index
     kDetach,                        // give everything back and close the agent
+    kCountGdiObjects,               // the GDI objects the agent holds (its own count)
+    kCountFrameKilobytes,           // the memory its animations' frames take, in KB
 };
 
 // Sent to a shell window to make the hook create the agent on that window's thread.
 UINT AttachMessage();
 
 // Inside the shell: creates the calling thread's agent unless it has one. self is this
-// library's module: the agent holds a reference to it for as long as it lives.
+// library's module: it is pinned in the shell first (it stays until the shell ends), and no
+// agent is made when it cannot be.
 void AttachAgent(HMODULE self);
 
 // The agent living on thread, or null.

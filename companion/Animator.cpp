@@ -1,15 +1,66 @@
 #include "companion/Animator.h"
 
-#include "companion/AniFile.h"
-#include "companion/FileBytes.h"
-#include "companion/IconHandles.h"
+#include "formats/ImageHandles.h"
 
 #include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
 
 namespace lvcompanion {
 
-namespace {
-constexpr std::size_t kMaxAniFileSize = 16 * 1024 * 1024;
+bool Animator::Canvas::Prepare(int width, int height) {
+    if (colour_ && mask_ && width == width_ && height == height_)
+        return true;
+    Release();
+    BITMAPINFO info = lv::formats::TopDown32BitInfo(width, height);
+    void* colourBits = nullptr;
+    colour_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &colourBits, nullptr, 0));
+    // The mask: one bit per pixel, rows padded to 32 bits, colour 0 black and 1 white.
+    struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colours[2];
+    } maskInfo{};
+    maskInfo.header = info.bmiHeader;
+    maskInfo.header.biBitCount = 1;
+    maskInfo.colours[1] = RGBQUAD{255, 255, 255, 0};
+    void* maskBits = nullptr;
+    mask_.reset(CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&maskInfo), DIB_RGB_COLORS, &maskBits,
+                                 nullptr, 0));
+    if (!colour_ || !mask_ || !colourBits || !maskBits) {
+        Release();
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    colourBits_ = static_cast<std::uint32_t*>(colourBits);
+    maskBits_ = static_cast<std::uint8_t*>(maskBits);
+    return true;
+}
+
+int Animator::Canvas::Put(HIMAGELIST imageList, int slot, const lv::formats::Image& frame) {
+    if (!Prepare(frame.width, frame.height))
+        return -1;
+    std::memcpy(colourBits_, frame.pixels.data(), frame.pixels.size() * sizeof(std::uint32_t));
+    const std::size_t stride = ((static_cast<std::size_t>(width_) + 31) / 32) * 4;
+    std::memset(maskBits_, 0, stride * static_cast<std::size_t>(height_));
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            if (frame.mask[static_cast<std::size_t>(y) * width_ + x])
+                maskBits_[static_cast<std::size_t>(y) * stride + x / 8] |=
+                    static_cast<std::uint8_t>(0x80 >> (x % 8));
+    GdiFlush();
+    if (slot < 0)
+        return ImageList_Add(imageList, colour_.get(), mask_.get());
+    return ImageList_Replace(imageList, slot, colour_.get(), mask_.get()) ? slot : -1;
+}
+
+void Animator::Canvas::Release() {
+    colour_.reset();
+    mask_.reset();
+    colourBits_ = nullptr;
+    maskBits_ = nullptr;
+    width_ = height_ = 0;
 }
 
 void Animator::Reload(HWND listView, const std::vector<AniRecord>& records) {
@@ -24,63 +75,60 @@ void Animator::Reload(HWND listView, const std::vector<AniRecord>& records) {
     imageList_ = imageList;
     if (!imageList_)
         return;
+    // Items showing the same file share its frames.
+    std::map<std::wstring, std::shared_ptr<const AnimationFrames>> byFile;
     for (const AniRecord& record : records)
-        Start(record);
+        Start(record, byFile[record.file]);
 }
 
-void Animator::Start(const AniRecord& record) {
+void Animator::Start(const AniRecord& record, std::shared_ptr<const AnimationFrames>& fileFrames) {
     int count = int(SendMessageW(listView_, LVM_GETITEMCOUNT, 0, 0));
     if (record.desktopIndex < 0 || record.desktopIndex >= count)
         return;
-    auto bytes = ReadFileBytes(record.file, kMaxAniFileSize);
-    if (!bytes)
-        return;
-    auto ani = ParseAniFile(bytes->data(), bytes->size());
-    if (!ani)
-        return;
-    int cx = 32, cy = 32;
-    ImageList_GetIconSize(imageList_, &cx, &cy);
-
-    auto running = std::make_unique<Running>();
-    running->index = record.desktopIndex;
-    for (const auto& frame : ani->frames) {
-        running->frames.push_back(IconFromIcoBytes(frame, cx, cy));
-        if (!running->frames.back())
-            return; // a frame that does not load: leave this icon as it is
-    }
-    running->sequence = std::move(ani->sequence);
-    running->jiffies = std::move(ani->jiffies);
-
     Stop(record.desktopIndex); // a second record for the same item replaces the first
+    std::shared_ptr<const AnimationFrames> animation = fileFrames;
+    if (!animation) {
+        int cx = 32, cy = 32;
+        ImageList_GetIconSize(imageList_, &cx, &cy);
+        animation = LoadAnimation(record.file, cx, cy);
+        if (!animation || FrameBytes() + animation->Bytes() > kMaxFrameBytes)
+            return; // the item keeps its own icon
+        fileFrames = animation;
+    }
+
     LVITEMW item{};
     item.mask = LVIF_IMAGE;
     item.iItem = record.desktopIndex;
     if (!SendMessageW(listView_, LVM_GETITEMW, 0, LPARAM(&item)))
         return;
+    auto running = std::make_unique<Running>();
+    running->index = record.desktopIndex;
     running->originalImage = item.iImage;
-
-    HICON first = running->frames[running->sequence.front()].get();
+    running->animation = std::move(animation);
+    const lv::formats::Image& first = running->animation->frames[running->animation->sequence.front()];
+    int slot = -1;
     if (!freeSlots_.empty()) {
-        running->slot = freeSlots_.back();
-        freeSlots_.pop_back();
-        ImageList_ReplaceIcon(imageList_, running->slot, first);
+        slot = canvas_.Put(imageList_, freeSlots_.back(), first);
+        if (slot >= 0)
+            freeSlots_.pop_back();
     } else {
-        running->slot = ImageList_AddIcon(imageList_, first);
-        if (running->slot < 0)
-            return;
+        slot = canvas_.Put(imageList_, -1, first);
     }
+    if (slot < 0)
+        return;
+    running->slot = slot;
     SetItemImage(running->index, running->slot);
     running_.push_back(std::move(running));
     ShowStep(*running_.back());
 }
 
 void Animator::ShowStep(Running& running) {
-    HICON frame = running.frames[running.sequence[running.step]].get();
-    ImageList_ReplaceIcon(imageList_, running.slot, frame);
+    const AnimationFrames& animation = *running.animation;
+    canvas_.Put(imageList_, running.slot, animation.frames[animation.sequence[running.step]]);
     SendMessageW(listView_, LVM_REDRAWITEMS, WPARAM(running.index), LPARAM(running.index));
     UpdateWindow(listView_);
-    SetTimer(owner_, UINT_PTR(running.index) + 1, AniStepMilliseconds(running.jiffies[running.step], speed_),
-             nullptr);
+    SetTimer(owner_, UINT_PTR(running.index) + 1,
+             AniStepMilliseconds(animation.jiffies[running.step], speed_), nullptr);
 }
 
 void Animator::OnTimer(UINT_PTR id) {
@@ -91,7 +139,7 @@ void Animator::OnTimer(UINT_PTR id) {
             StopAll();
             return;
         }
-        running->step = (running->step + 1) % running->sequence.size();
+        running->step = (running->step + 1) % running->animation->sequence.size();
         ShowStep(*running);
         return;
     }
@@ -119,6 +167,8 @@ void Animator::Stop(int desktopIndex) {
         UpdateWindow(listView_);
     }
     running_.erase(found);
+    if (running_.empty())
+        canvas_.Release();
 }
 
 void Animator::StopAll() {
@@ -128,6 +178,19 @@ void Animator::StopAll() {
 
 void Animator::SetSpeed(int speed) {
     speed_ = std::clamp(speed, 0, 100);
+}
+
+int Animator::GdiObjects() const {
+    return canvas_.GdiObjects();
+}
+
+std::size_t Animator::FrameBytes() const {
+    std::set<const AnimationFrames*> counted;
+    std::size_t total = 0;
+    for (const auto& running : running_)
+        if (counted.insert(running->animation.get()).second)
+            total += running->animation->Bytes();
+    return total;
 }
 
 } // namespace lvcompanion

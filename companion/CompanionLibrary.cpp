@@ -1,5 +1,7 @@
 #include "companion/CompanionLibrary.h"
 
+#include "companion/ProcessBitness.h"
+
 namespace lv {
 
 namespace {
@@ -25,6 +27,10 @@ void CompanionLibrary::Load(const std::wstring& folder) {
     if (!path.empty() && path.back() != L'\\')
         path += L'\\';
     path += kCompanionFileName;
+    if (!ThisBuildFitsWindows()) {
+        missing_ = kWrongBuildMessage;
+        return;
+    }
     // The library is looked for beside the program only, never along the search path.
     module_.reset(LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
     if (!module_) {

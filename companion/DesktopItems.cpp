@@ -34,15 +34,15 @@ std::optional<std::vector<PlacedItem>> ReadDesktopItems(HWND listView) {
         LVITEMW item{};
         item.mask = LVIF_TEXT;
         item.iItem = i;
-        item.pszText = reinterpret_cast<wchar_t*>(block.At(offsetof(ItemBlock, text)));
+        item.pszText = reinterpret_cast<wchar_t*>(block.Address(offsetof(ItemBlock, text)));
         item.cchTextMax = kMaxLabel;
         wchar_t text[kMaxLabel] = {};
         POINT position{};
         LRESULT length = 0;
         // The W message explicitly: the A form garbles labels outside the ANSI page.
         if (!block.Write(0, &item, sizeof(item)) ||
-            !SendToShell(listView, LVM_GETITEMTEXTW, WPARAM(i), block.At(0), &length) ||
-            !SendToShell(listView, LVM_GETITEMPOSITION, WPARAM(i), block.At(offsetof(ItemBlock, position))) ||
+            !block.Send(listView, LVM_GETITEMTEXTW, WPARAM(i), 0, &length) ||
+            !block.Send(listView, LVM_GETITEMPOSITION, WPARAM(i), offsetof(ItemBlock, position)) ||
             !block.Read(offsetof(ItemBlock, text), text, sizeof(text)) ||
             !block.Read(offsetof(ItemBlock, position), &position, sizeof(position)))
             return std::nullopt;

@@ -16,6 +16,7 @@
 #include "companion/CompanionSettings.h"
 #include "companion/DesktopItems.h"
 #include "companion/Hook.h"
+#include "companion/ProcessBitness.h"
 #include "companion/ShellWindows.h"
 
 #include <commctrl.h>
@@ -33,6 +34,9 @@ std::atomic<int> animationSpeed{50};
 std::atomic<bool> animationsWanted{false};
 
 template <typename Action> void Guarded(Action action) {
+    // The 32-bit build on 64-bit Windows leaves the 64-bit shell alone (ProcessBitness.h).
+    if (!lv::ThisBuildFitsWindows())
+        return;
     try {
         action();
     } catch (...) {

@@ -98,7 +98,8 @@ void DetachAll() {
     for (DWORD thread : threads)
         if (HWND agent = FindAgent(thread))
             SendToShell(agent, kDetach, 0, 0);
-    // Only after the agents are gone: with the hook the library may leave the shell.
+    // Only after the agents have given back what they took over. (The library itself stays
+    // in the shell: the first agent pinned it.)
     for (const HookedThread& h : taken)
         UnhookWindowsHookEx(h.hook);
 }

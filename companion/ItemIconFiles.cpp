@@ -1,7 +1,9 @@
 #include "companion/ItemIconFiles.h"
 
-#include "companion/FileBytes.h"
+#include "base/FileUtils.h"
+#include "base/Handles.h"
 #include "companion/IconHandles.h"
+#include "formats/FileBytes.h"
 
 #include <commctrl.h>
 
@@ -37,8 +39,10 @@ bool WriteItemIconFiles(HWND listView, int index, const std::wstring& folder) {
         text.resize(std::size_t(length - 1));
     }
     text += "\r\n";
-    bool iconWritten = WriteFileBytes(JoinFolder(folder, L"TempIcon.ico"), ico.data(), ico.size());
-    bool textWritten = WriteFileBytes(JoinFolder(folder, L"TempIcon.txt"), text.data(), text.size());
+    bool iconWritten = lv::formats::WriteFileBytes(lv::JoinPath(folder, L"TempIcon.ico"), ico);
+    bool textWritten = lv::formats::WriteFileBytes(
+        lv::JoinPath(folder, L"TempIcon.txt"),
+        lv::formats::Bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     return iconWritten && textWritten;
 }
 

@@ -1,5 +1,11 @@
 #include "companion/StartButton.h"
 
+#include "formats/BmpFile.h"
+#include "formats/FileBytes.h"
+#include "formats/FileKind.h"
+#include "formats/ImageHandles.h"
+#include "formats/ImageScale.h"
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -32,6 +38,29 @@ lv::UniqueFont CreateLookFont(const StartButtonSettings& s) {
     font.lfCharSet = DEFAULT_CHARSET;
     lstrcpynW(font.lfFaceName, s.fontName.c_str(), LF_FACESIZE);
     return lv::UniqueFont(CreateFontIndirectW(&font));
+}
+
+// The picture file, read inside the shell: a ".bmp" file by its first bytes, no larger
+// than the limits, brought down to the size it is drawn at. Anything else draws no
+// picture, as a missing file does.
+lv::UniqueBitmap LoadStartPicture(const std::wstring& path) {
+    using namespace lv::formats;
+    std::vector<std::uint8_t> bytes;
+    std::uint64_t size = 0;
+    if (path.empty() || !ReadFileHead(path, kKindBytes, bytes, size) ||
+        KindOfFile(bytes) != FileKind::Bitmap || size > kMaxStartPictureFileBytes)
+        return {};
+    std::string error;
+    if (!ReadFileBytes(path, bytes, error, kMaxStartPictureFileBytes))
+        return {};
+    DecodeResult decoded = DecodeBmpFile(bytes, kMaxStartPicturePixels);
+    bytes = {};
+    if (decoded.error != ImageError::None)
+        return {};
+    const Size2 shown = FitWithin(decoded.image.width, decoded.image.height, kMaxStartPictureSide);
+    if (shown.width != decoded.image.width || shown.height != decoded.image.height)
+        decoded.image = ScaleImage(decoded.image, shown.width, shown.height);
+    return ImageToBitmap(decoded.image);
 }
 
 // Messages on which the button's own procedure paints at once, outside WM_PAINT.
@@ -79,10 +108,7 @@ void StartButtonLook::Apply(HWND button, const StartButtonSettings& settings) {
         }
         settings_ = settings;
         font_ = CreateLookFont(settings);
-        picture_.reset(settings.image.empty()
-                           ? nullptr
-                           : static_cast<HBITMAP>(LoadImageW(nullptr, settings.image.c_str(), IMAGE_BITMAP, 0,
-                                                             0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+        picture_ = LoadStartPicture(settings.image);
         if (!subclassed_)
             subclassed_ = SetWindowSubclass(button, SubclassProc, kSubclassId, DWORD_PTR(this)) != FALSE;
         SetWindowTextW(button, settings.caption.c_str());
@@ -106,6 +132,10 @@ void StartButtonLook::Restore() {
         InvalidateRect(button_, nullptr, TRUE);
     }
     Forget();
+}
+
+int StartButtonLook::GdiObjects() const {
+    return (font_ ? 1 : 0) + (picture_ ? 1 : 0);
 }
 
 void StartButtonLook::Forget() {

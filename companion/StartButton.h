@@ -6,9 +6,16 @@
 #include "base/Handles.h"
 #include "companion/CompanionSettings.h"
 
+#include <cstdint>
 #include <string>
 
 namespace lvcompanion {
+
+// Limits on the picture, which is read inside the shell's process: larger files and
+// pictures are not drawn. What is kept is at most kMaxStartPictureSide on its longer side.
+inline constexpr std::uint64_t kMaxStartPictureFileBytes = 8ull << 20;
+inline constexpr std::uint64_t kMaxStartPicturePixels = 1ull << 20;
+inline constexpr int kMaxStartPictureSide = 64;
 
 // COLORREF of a stored colour number: RGB, or 0x80000000 + a system colour index.
 COLORREF ResolveColor(int stored);
@@ -25,6 +32,8 @@ public:
     void Apply(HWND button, const StartButtonSettings& settings);
     // The button's own caption, font and drawing back.
     void Restore();
+    // GDI objects the look holds (its own count).
+    int GdiObjects() const;
 
 private:
     static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,

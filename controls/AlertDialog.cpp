@@ -5,8 +5,6 @@
 #include "controls/ButtonGlyphs.h"
 #include "controls/CAImage.h"
 #include "controls/DialogParts.h"
-#include "controls/EPanel.h"
-#include "controls/ModalLoop.h"
 
 #include <memory>
 #include <stdexcept>
@@ -22,11 +20,6 @@ std::unique_ptr<TAlertDialog>& ProgramAlert() {
     return alert;
 }
 
-void Require(HWND hwnd, const char* what) {
-    if (!hwnd)
-        throw std::runtime_error(std::string("Cannot create the alert dialog's ") + what);
-}
-
 void PlainMessageBox(const std::wstring& caption, const std::wstring& message) {
     MessageBoxW(GetActiveWindow(), message.c_str(), caption.c_str(), MB_OK);
 }
@@ -36,19 +29,9 @@ void PlainMessageBox(const std::wstring& caption, const std::wstring& message) {
 TAlertDialog::TAlertDialog() {
     // Made once at start, before there is a window to belong to; the modal loop keeps the
     // program's other windows disabled while it shows.
-    hwnd_ = CreateClassDialog(kClassName, kDialogStyle, nullptr, DialogProc, reinterpret_cast<LPARAM>(this));
-    Require(hwnd_, "window");
-    try {
-        Build();
-    } catch (...) {
-        DestroyWindow(hwnd_);
-        throw;
-    }
-}
-
-TAlertDialog::~TAlertDialog() {
-    if (hwnd_ && IsWindow(hwnd_))
-        DestroyWindow(hwnd_);
+    if (!CreateDialogWindow(kClassName, kDialogStyle, nullptr))
+        RequirePart(nullptr, "alert", "window");
+    Build(); // on failure the base's destructor takes the window away
 }
 
 void TAlertDialog::Build() {
@@ -57,69 +40,46 @@ void TAlertDialog::Build() {
     testFont_ = MakePixelFont(L"MS Sans Serif", 11, false);
     buttonFont_ = MakePixelFont(L"MS Sans Serif", 11, false);
 
-    EPanelOptions panelOptions;
-    panelOptions.backImage = &SharedBackground();
-    panel_ = TEPanel::Create(hwnd_, kPanelId, RECT{0, 0, 273, 167}, std::move(panelOptions));
-    Require(panel_, "panel");
-
     BalloonStyle balloon;
     balloon.cornerSize = 14;
     balloon.xOffset = design.xOffset;
     balloon.yOffset = design.yOffset;
     balloon.stemOffset = 8;
     balloon.stemSize = design.stemSize;
-    prompt_ = TBalloon::Create(hwnd_, kPromptId, ToRect(design.prompt), balloon);
-    Require(prompt_, "balloon");
-    SendMessageW(prompt_, WM_SETFONT, reinterpret_cast<WPARAM>(promptFont_.get()), FALSE);
+    parts_ = CreateBalloonParts(Handle(), {"alert", RECT{0, 0, 273, 167}, design.prompt, balloon,
+                                           design.image, POINT{8, 64}, promptFont_.get(), testFont_.get()});
 
-    ImageStyle picture;
-    picture.shape = ShapeKind::caClear;
-    picture.placement.transparent = true;
-    picture.autoSize = true;
-    image_ = TCAImage::Create(hwnd_, kImageId, ToRect(design.image), picture);
-    Require(image_, "picture");
-    if (auto* image = ControlWindow::From<TCAImage>(image_))
-        image->SetPicture(SkinMascot());
-
-    test_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 8, 64, 0, 0, hwnd_,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTestId)), GetModuleHandleW(nullptr),
-                            nullptr);
-    Require(test_, "measuring label");
-    SendMessageW(test_, WM_SETFONT, reinterpret_cast<WPARAM>(testFont_.get()), FALSE);
-
-    ok_ = CreatePushButton(hwnd_, kOkId, L"OK", design.ok, true, buttonFont_.get());
-    Require(ok_, "button");
+    ok_ = CreatePushButton(Handle(), kOkId, L"OK", design.ok, true, buttonFont_.get());
+    RequirePart(ok_, "alert", "button");
     SetButtonPicture(ok_, ButtonGlyphBitmap(ButtonGlyph::Ok));
-    SetWindowPos(panel_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SendMessageW(hwnd_, DM_SETDEFID, kOkId, 0);
-    SizeAndCentre(hwnd_, Extent{273, 167});
+    SetWindowPos(parts_.panel, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SendMessageW(Handle(), DM_SETDEFID, kOkId, 0);
+    SizeAndCentre(Handle(), Extent{273, 167});
 }
 
 void TAlertDialog::FitTo(const std::wstring& caption, const std::wstring& message) {
     const AlertDesign design;
-    SetWindowTextW(hwnd_, caption.c_str());
-    SetWindowTextW(test_, message.c_str());
-    SetWindowTextW(prompt_, message.c_str());
-    const Extent text = MeasureLabel(test_, testFont_.get(), message);
+    SetWindowTextW(Handle(), caption.c_str());
+    SetWindowTextW(parts_.test, message.c_str());
+    SetWindowTextW(parts_.prompt, message.c_str());
+    const Extent text = MeasureLabel(parts_.test, testFont_.get(), message);
     const SIZE picture = BitmapSize(SkinMascot());
     layout_ = LayOutAlert(text,
                           picture.cx > 0 ? Extent{picture.cx, picture.cy}
                                          : Extent{design.image.width, design.image.height},
                           design);
-    SetWindowTextW(test_, L"");
-    SizeAndCentre(hwnd_, layout_.client);
-    PlaceControl(panel_, Box{0, 0, layout_.client.width, layout_.client.height});
-    PlaceControl(prompt_, layout_.prompt);
-    PlaceControl(image_, layout_.image);
+    SetWindowTextW(parts_.test, L"");
+    SizeAndCentre(Handle(), layout_.client);
+    PlaceControl(parts_.panel, Box{0, 0, layout_.client.width, layout_.client.height});
+    PlaceControl(parts_.prompt, layout_.prompt);
+    PlaceControl(parts_.image, layout_.image);
     PlaceControl(ok_, layout_.ok);
 }
 
 void TAlertDialog::Show(const std::wstring& caption, const std::wstring& message) {
     FitTo(caption, message);
-    done_ = false;
     SetFocus(ok_);
-    ArrowPointer pointer;
-    RunModal(hwnd_, done_);
+    RunModal();
 }
 
 bool TAlertDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -128,35 +88,24 @@ bool TAlertDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (HIWORD(wParam) != BN_CLICKED && lParam != 0)
             return false;
         if (LOWORD(wParam) == kOkId || LOWORD(wParam) == IDCANCEL) { // Escape and closing mean "OK" too
-            done_ = true;
+            EndModal();
             return true;
         }
         return false;
     case WM_SHOWWINDOW:
         if (wParam) {
             MessageBeep(MB_ICONEXCLAMATION);
-            if (auto* image = ControlWindow::From<TCAImage>(image_))
+            if (auto* image = ControlWindow::From<TCAImage>(parts_.image))
                 image->SetPicture(SkinMascot());
         }
         return false;
     case WM_PRINTCLIENT:
-        if (panel_)
-            SendMessageW(panel_, WM_PRINTCLIENT, wParam, lParam);
+        if (parts_.panel)
+            SendMessageW(parts_.panel, WM_PRINTCLIENT, wParam, lParam);
         return true;
     default:
         return false;
     }
-}
-
-INT_PTR CALLBACK TAlertDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-        return FALSE;
-    }
-    auto* self = reinterpret_cast<TAlertDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-    if (!self)
-        return FALSE;
-    return self->HandleMessage(message, wParam, lParam) ? TRUE : FALSE;
 }
 
 void CreateAlertDialog() {

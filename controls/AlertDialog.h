@@ -4,40 +4,39 @@
 #pragma once
 
 #include "base/Handles.h"
+#include "controls/DialogParts.h"
 #include "controls/DialogSizing.h"
+#include "controls/ModalDialog.h"
 
 #include <string>
 
 namespace lv {
 
-class TAlertDialog {
+class TAlertDialog : public ModalDialog {
 public:
     static constexpr const wchar_t* kClassName = L"TAlertDialog";
-    static constexpr int kPanelId = 100, kPromptId = 101, kImageId = 102, kTestId = 103, kOkId = 1;
+    static constexpr int kPanelId = kBalloonPanelId, kPromptId = kBalloonPromptId, kImageId = kBalloonImageId,
+                         kTestId = kBalloonTestId, kOkId = 1;
 
     // Builds the hidden dialog at its design size. Throws std::runtime_error on failure.
     TAlertDialog();
     TAlertDialog(const TAlertDialog&) = delete;
     TAlertDialog& operator=(const TAlertDialog&) = delete;
-    ~TAlertDialog();
 
     // Sizes the dialog to the message and shows it modally until "OK".
     void Show(const std::wstring& caption, const std::wstring& message);
 
-    HWND Handle() const { return hwnd_; }
     const AlertLayout& Layout() const { return layout_; }
 
 private:
-    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Build();
     void FitTo(const std::wstring& caption, const std::wstring& message);
 
-    HWND hwnd_ = nullptr;
-    HWND panel_ = nullptr, prompt_ = nullptr, image_ = nullptr, test_ = nullptr, ok_ = nullptr;
+    BalloonParts parts_;
+    HWND ok_ = nullptr;
     UniqueFont promptFont_, testFont_, buttonFont_;
     AlertLayout layout_;
-    bool done_ = false;
 };
 
 // The program's alert dialog: made at start, gone at the end. Creating again replaces it.

@@ -5,7 +5,6 @@
 #include "controls/ButtonGlyphs.h"
 #include "controls/CAImage.h"
 #include "controls/DialogParts.h"
-#include "controls/EPanel.h"
 #include "controls/ErrorReporting.h"
 #include "controls/ModalLoop.h"
 
@@ -17,39 +16,15 @@ namespace {
 
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_CLIPCHILDREN;
 
-void Require(HWND hwnd, const char* what) {
-    if (!hwnd)
-        throw std::runtime_error(std::string("Cannot create the question dialog's ") + what);
-}
-
-ImageStyle PictureStyle() {
-    ImageStyle style;
-    style.shape = ShapeKind::caClear;
-    style.placement.transparent = true;
-    style.autoSize = true;
-    return style;
-}
-
 } // namespace
 
 TAskUserDialog::TAskUserDialog(const std::wstring& caption, const std::wstring& message,
                                const std::wstring& first, const std::wstring& second,
                                const std::wstring& third) {
     // Owned by the window the user is working in, so that it stays in front of it.
-    hwnd_ = CreateClassDialog(kClassName, kDialogStyle, GetActiveWindow(), DialogProc,
-                              reinterpret_cast<LPARAM>(this));
-    Require(hwnd_, "window");
-    try {
-        Build(caption, message, first, second, third);
-    } catch (...) {
-        DestroyWindow(hwnd_);
-        throw;
-    }
-}
-
-TAskUserDialog::~TAskUserDialog() {
-    if (hwnd_ && IsWindow(hwnd_))
-        DestroyWindow(hwnd_);
+    if (!CreateDialogWindow(kClassName, kDialogStyle, GetActiveWindow()))
+        RequirePart(nullptr, "question", "window");
+    Build(caption, message, first, second, third); // on failure the base takes the window away
 }
 
 void TAskUserDialog::Build(const std::wstring& caption, const std::wstring& message,
@@ -59,60 +34,42 @@ void TAskUserDialog::Build(const std::wstring& caption, const std::wstring& mess
     testFont_ = MakePixelFont(L"Arial", 13, true);
     buttonFont_ = MakePixelFont(L"Arial", 12, false);
 
-    // The background panel lies under every other control and shows the shared tile.
-    EPanelOptions panelOptions;
-    panelOptions.backImage = &SharedBackground();
-    panel_ = TEPanel::Create(hwnd_, kPanelId, RECT{0, 0, 289, 132}, std::move(panelOptions));
-    Require(panel_, "panel");
-
     BalloonStyle balloon;
     balloon.xOffset = design.xOffset;
     balloon.yOffset = design.yOffset;
     balloon.stemOffset = 8;
     balloon.stemSize = design.stemSize;
-    prompt_ = TBalloon::Create(hwnd_, kPromptId, ToRect(design.prompt), balloon);
-    Require(prompt_, "balloon");
-    SendMessageW(prompt_, WM_SETFONT, reinterpret_cast<WPARAM>(promptFont_.get()), FALSE);
+    parts_ = CreateBalloonParts(Handle(), {"question", RECT{0, 0, 289, 132}, design.prompt, balloon,
+                                           design.image, POINT{12, 64}, promptFont_.get(), testFont_.get()});
 
-    image_ = TCAImage::Create(hwnd_, kImageId, ToRect(design.image), PictureStyle());
-    Require(image_, "picture");
-    if (auto* image = ControlWindow::From<TCAImage>(image_))
-        image->SetPicture(SkinMascot());
-
-    test_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 12, 64, 0, 0, hwnd_,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTestId)), GetModuleHandleW(nullptr),
-                            nullptr);
-    Require(test_, "measuring label");
-    SendMessageW(test_, WM_SETFONT, reinterpret_cast<WPARAM>(testFont_.get()), FALSE);
-
-    yes_ = CreatePushButton(hwnd_, kYesId, L"Yes", design.yes, true, buttonFont_.get());
-    no_ = CreatePushButton(hwnd_, kNoId, L"&No", design.no, false, buttonFont_.get());
-    cancel_ = CreatePushButton(hwnd_, kCancelId, L"Cancel", design.cancel, false, buttonFont_.get());
-    Require(yes_ && no_ && cancel_ ? yes_ : nullptr, "buttons");
+    yes_ = CreatePushButton(Handle(), kYesId, L"Yes", design.yes, true, buttonFont_.get());
+    no_ = CreatePushButton(Handle(), kNoId, L"&No", design.no, false, buttonFont_.get());
+    cancel_ = CreatePushButton(Handle(), kCancelId, L"Cancel", design.cancel, false, buttonFont_.get());
+    RequirePart(yes_ && no_ && cancel_ ? yes_ : nullptr, "question", "buttons");
     ShowWindow(cancel_, SW_HIDE);
     SetButtonPicture(yes_, ButtonGlyphBitmap(ButtonGlyph::Yes));
     SetButtonPicture(no_, ButtonGlyphBitmap(ButtonGlyph::No));
     SetButtonPicture(cancel_, ButtonGlyphBitmap(ButtonGlyph::Cancel));
-    SetWindowPos(panel_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SendMessageW(hwnd_, DM_SETDEFID, kYesId, 0);
+    SetWindowPos(parts_.panel, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SendMessageW(Handle(), DM_SETDEFID, kYesId, 0);
 
     // 1-2: caption, and the message into the measuring label and the balloon.
-    SetWindowTextW(hwnd_, caption.c_str());
-    SetWindowTextW(test_, message.c_str());
-    SetWindowTextW(prompt_, message.c_str());
-    const Extent text = MeasureLabel(test_, testFont_.get(), message);
+    SetWindowTextW(Handle(), caption.c_str());
+    SetWindowTextW(parts_.test, message.c_str());
+    SetWindowTextW(parts_.prompt, message.c_str());
+    const Extent text = MeasureLabel(parts_.test, testFont_.get(), message);
     const SIZE picture = BitmapSize(SkinMascot());
     // 3-11: the arithmetic.
     layout_ = LayOutQuestion(text,
                              picture.cx > 0 ? Extent{picture.cx, picture.cy}
                                             : Extent{design.image.width, design.image.height},
                              !third.empty(), design);
-    SetWindowTextW(test_, L"");
+    SetWindowTextW(parts_.test, L"");
 
-    SizeAndCentre(hwnd_, layout_.client);
-    PlaceControl(panel_, Box{0, 0, layout_.client.width, layout_.client.height});
-    PlaceControl(prompt_, layout_.prompt);
-    PlaceControl(image_, layout_.image);
+    SizeAndCentre(Handle(), layout_.client);
+    PlaceControl(parts_.panel, Box{0, 0, layout_.client.width, layout_.client.height});
+    PlaceControl(parts_.prompt, layout_.prompt);
+    PlaceControl(parts_.image, layout_.image);
 
     SetWindowTextW(yes_, first.c_str());
     SetWindowTextW(no_, second.c_str());
@@ -128,17 +85,13 @@ void TAskUserDialog::Build(const std::wstring& caption, const std::wstring& mess
 
 int TAskUserDialog::ShowModal() {
     answer_ = 7;
-    done_ = false;
-    {
-        ArrowPointer pointer;
-        RunModal(hwnd_, done_);
-    }
+    RunModal();
     return answer_;
 }
 
 void TAskUserDialog::Answer(int code) {
     answer_ = code;
-    done_ = true;
+    EndModal();
 }
 
 bool TAskUserDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -161,9 +114,9 @@ bool TAskUserDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) {
-            if (auto* image = ControlWindow::From<TCAImage>(image_))
+            if (auto* image = ControlWindow::From<TCAImage>(parts_.image))
                 image->SetPicture(SkinMascot());
-            ProcessPendingMessages(hwnd_);
+            ProcessPendingMessages(Handle());
         }
         return false;
     case WM_GETMINMAXINFO: {
@@ -172,25 +125,14 @@ bool TAskUserDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return true;
     }
     case WM_PRINTCLIENT: // what shows through the balloon's corners and around the picture
-        if (panel_)
-            SendMessageW(panel_, WM_PRINTCLIENT, wParam, lParam);
+        if (parts_.panel)
+            SendMessageW(parts_.panel, WM_PRINTCLIENT, wParam, lParam);
         return true;
     case WM_CTLCOLORSTATIC:
         return false;
     default:
         return false;
     }
-}
-
-INT_PTR CALLBACK TAskUserDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-        return FALSE;
-    }
-    auto* self = reinterpret_cast<TAskUserDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-    if (!self)
-        return FALSE;
-    return self->HandleMessage(message, wParam, lParam) ? TRUE : FALSE;
 }
 
 int AskUserWithDialog(const std::wstring& caption, const std::wstring& message, const std::wstring& first,

@@ -4,17 +4,20 @@
 #pragma once
 
 #include "base/Handles.h"
+#include "controls/DialogParts.h"
 #include "controls/DialogSizing.h"
+#include "controls/ModalDialog.h"
 
 #include <string>
 
 namespace lv {
 
-class TAskUserDialog {
+class TAskUserDialog : public ModalDialog {
 public:
     static constexpr const wchar_t* kClassName = L"TAskUserDialog";
     // Ids of the controls: the buttons' ids are their answer codes.
-    static constexpr int kPanelId = 100, kPromptId = 101, kImageId = 102, kTestId = 103;
+    static constexpr int kPanelId = kBalloonPanelId, kPromptId = kBalloonPromptId, kImageId = kBalloonImageId,
+                         kTestId = kBalloonTestId;
     static constexpr int kYesId = 6, kNoId = 7, kCancelId = 2;
 
     // Builds the dialog hidden, laid out for the message (steps of the question's sizing).
@@ -23,28 +26,23 @@ public:
                    const std::wstring& second, const std::wstring& third);
     TAskUserDialog(const TAskUserDialog&) = delete;
     TAskUserDialog& operator=(const TAskUserDialog&) = delete;
-    ~TAskUserDialog();
 
     // Shows the dialog modally with the normal pointer; returns 6, 7 or 2.
     int ShowModal();
 
-    HWND Handle() const { return hwnd_; }
     const QuestionLayout& Layout() const { return layout_; }
 
 private:
-    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Build(const std::wstring& caption, const std::wstring& message, const std::wstring& first,
                const std::wstring& second, const std::wstring& third);
     void Answer(int code);
 
-    HWND hwnd_ = nullptr;
-    HWND panel_ = nullptr, prompt_ = nullptr, image_ = nullptr, test_ = nullptr;
+    BalloonParts parts_;
     HWND yes_ = nullptr, no_ = nullptr, cancel_ = nullptr;
     UniqueFont promptFont_, testFont_, buttonFont_;
     QuestionLayout layout_;
     int answer_ = 7;
-    bool done_ = false;
 };
 
 // The question: steps of building, sizing and showing; 7 when that fails (the failure is

@@ -1,7 +1,11 @@
 #include "controls/DialogParts.h"
 
+#include "controls/CAImage.h"
+#include "controls/EPanel.h"
 #include "controls/Skin.h"
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace lv {
@@ -73,6 +77,39 @@ HBITMAP ButtonPicture(HWND button) {
 
 HBITMAP SkinMascot() {
     return CurrentSkin().Mascot();
+}
+
+void RequirePart(HWND part, const char* dialogName, const char* what) {
+    if (!part)
+        throw std::runtime_error(std::string("Cannot create the ") + dialogName + " dialog's " + what);
+}
+
+BalloonParts CreateBalloonParts(HWND dialog, const BalloonPartsDesign& design) {
+    BalloonParts parts;
+    EPanelOptions panelOptions;
+    panelOptions.backImage = &SharedBackground();
+    parts.panel = TEPanel::Create(dialog, kBalloonPanelId, design.panel, std::move(panelOptions));
+    RequirePart(parts.panel, design.dialogName, "panel");
+
+    parts.prompt = TBalloon::Create(dialog, kBalloonPromptId, ToRect(design.prompt), design.balloon);
+    RequirePart(parts.prompt, design.dialogName, "balloon");
+    SendMessageW(parts.prompt, WM_SETFONT, reinterpret_cast<WPARAM>(design.promptFont), FALSE);
+
+    ImageStyle picture;
+    picture.shape = ShapeKind::caClear;
+    picture.placement.transparent = true;
+    picture.autoSize = true;
+    parts.image = TCAImage::Create(dialog, kBalloonImageId, ToRect(design.image), picture);
+    RequirePart(parts.image, design.dialogName, "picture");
+    if (auto* image = ControlWindow::From<TCAImage>(parts.image))
+        image->SetPicture(SkinMascot());
+
+    parts.test = CreateWindowExW(
+        0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, design.testAt.x, design.testAt.y, 0, 0, dialog,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kBalloonTestId)), GetModuleHandleW(nullptr), nullptr);
+    RequirePart(parts.test, design.dialogName, "measuring label");
+    SendMessageW(parts.test, WM_SETFONT, reinterpret_cast<WPARAM>(design.testFont), FALSE);
+    return parts;
 }
 
 } // namespace lv

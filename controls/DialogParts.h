@@ -1,7 +1,8 @@
-// Pieces the question and alert dialogs both use to build and size themselves.
+// Pieces the question, alert and picture dialogs use to build and size themselves.
 #pragma once
 
 #include "base/Handles.h"
+#include "controls/Balloon.h"
 #include "controls/DialogSizing.h"
 
 #include <string>
@@ -36,5 +37,31 @@ HBITMAP ButtonPicture(HWND button);
 
 // The mascot picture of the current skin.
 HBITMAP SkinMascot();
+
+// What the question and the alert dialog both stand on: the background panel (under
+// every other control, showing the shared tile), the balloon with the message, the
+// skin's mascot beside it, and a hidden label that measures the message.
+struct BalloonPartsDesign {
+    const char* dialogName; // for the error text: "question", "alert"
+    RECT panel;
+    Box prompt;
+    BalloonStyle balloon;
+    Box image;
+    POINT testAt;
+    HFONT promptFont;
+    HFONT testFont;
+};
+struct BalloonParts {
+    HWND panel = nullptr;
+    HWND prompt = nullptr;
+    HWND image = nullptr;
+    HWND test = nullptr;
+};
+enum : int { kBalloonPanelId = 100, kBalloonPromptId = 101, kBalloonImageId = 102, kBalloonTestId = 103 };
+// Throws std::runtime_error ("Cannot create the <name> dialog's <part>") when a part
+// cannot be made.
+BalloonParts CreateBalloonParts(HWND dialog, const BalloonPartsDesign& design);
+// The same error for the dialog's other parts.
+void RequirePart(HWND part, const char* dialogName, const char* what);
 
 } // namespace lv

@@ -52,4 +52,8 @@ bool DialogUserInterface::ChoosePicture(HWND owner, PictureRequest& request) {
     return TOpenPictureDialog::Execute(owner, request);
 }
 
+bool DialogUserInterface::ChooseOpenFile(HWND owner, OpenFileRequest& request) {
+    return ShowOpenFileDialog(owner, request);
+}
+
 } // namespace lv

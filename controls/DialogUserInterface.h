@@ -1,5 +1,5 @@
 // The program's real way of asking and telling: its own question and alert dialogs, and
-// the system's colour and font dialogs, and its picture dialog.
+// the system's colour, font and file-open dialogs, and its picture dialog.
 #pragma once
 
 #include "controls/UserInterface.h"
@@ -14,6 +14,7 @@ public:
     bool ChooseColour(HWND owner, COLORREF& colour) override;
     bool ChooseFont(HWND owner, LOGFONTW& font, COLORREF& colour) override;
     bool ChoosePicture(HWND owner, PictureRequest& request) override;
+    bool ChooseOpenFile(HWND owner, OpenFileRequest& request) override;
 };
 
 } // namespace lv

@@ -1,6 +1,7 @@
 #include "controls/ErrorText.h"
 
 #include "base/RegIniFile.h"
+#include "base/Utf8.h"
 
 #include <windows.h>
 
@@ -58,16 +59,6 @@ constexpr const wchar_t* kOutOfMemoryText =
     L"free additional memory.";
 constexpr const wchar_t* kInvalidPointerText =
     L"Unable to release allocated memory! Memory\rmay have been corrupted by another application.";
-
-std::wstring FromUtf8(const char* text) {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    if (length <= 1)
-        return {};
-    std::wstring out(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text, -1, out.data(), length);
-    out.resize(static_cast<size_t>(length - 1));
-    return out;
-}
 
 } // namespace
 

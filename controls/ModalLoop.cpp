@@ -73,6 +73,12 @@ ArrowPointer::~ArrowPointer() {
     SetCursor(saved_);
 }
 
+WaitPointer::WaitPointer() : saved_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
+
+WaitPointer::~WaitPointer() {
+    SetCursor(saved_);
+}
+
 HWND CreateClassDialog(const wchar_t* className, DWORD style, HWND owner, DLGPROC procedure,
                        LPARAM parameter) {
     static std::set<std::wstring> registered;

@@ -29,6 +29,19 @@ private:
     HCURSOR saved_;
 };
 
+// Shows the hourglass for the owner's lifetime (a file with many icons read, a repair of
+// the icon cache) and puts the pointer in use before back.
+class WaitPointer {
+public:
+    WaitPointer();
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+    ~WaitPointer();
+
+private:
+    HCURSOR saved_;
+};
+
 // A top-level dialog window of a private class (registered on first use, with the dialog
 // manager's window procedure), created hidden and empty; its controls are added by the
 // dialog procedure; owned by owner (may be null). Null on failure.

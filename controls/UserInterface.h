@@ -1,9 +1,10 @@
 // Everything the program asks or tells the user, and the modal dialogs through which the
-// user picks a colour, a font or a picture file. The program answers through its real dialogs;
-// tests plug in an implementation that answers without a window, so that handlers can be
-// driven in-process.
+// user picks a colour, a font, a picture file or another file to open. The program answers through its real
+// dialogs; tests plug in an implementation that answers without a window, so that handlers can be driven
+// in-process.
 #pragma once
 
+#include "controls/OpenFileDialog.h"
 #include "controls/picture/PictureRequest.h"
 
 #include <windows.h>
@@ -33,6 +34,9 @@ public:
     // The picture dialog with the request's properties; false when cancelled. On
     // acceptance the request holds the file chosen and the result list of marked tiles.
     virtual bool ChoosePicture(HWND owner, PictureRequest& request) = 0;
+    // The file-open dialog with the request's properties; false when cancelled. On
+    // acceptance the request holds the file chosen. The background file is deleted either way.
+    virtual bool ChooseOpenFile(HWND owner, OpenFileRequest& request) = 0;
 };
 
 // AskUser with "Yes", "No" and no third button; true on "Yes".

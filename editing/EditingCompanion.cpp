@@ -25,5 +25,8 @@ void LibraryEditingCompanion::DelAniIcon(int desktopIconIndex) {
 void LibraryEditingCompanion::GetIconFromList(int desktopIconIndex) {
     library_.GetIconFromList(desktopIconIndex);
 }
+void LibraryEditingCompanion::SetStartBtn() {
+    library_.SetStartBtn();
+}
 
 } // namespace lv

@@ -16,6 +16,7 @@ public:
     virtual void ReloadAniIcons() = 0;
     virtual void DelAniIcon(int desktopIconIndex) = 0;
     virtual void GetIconFromList(int desktopIconIndex) = 0;
+    virtual void SetStartBtn() = 0;
 };
 
 // Passes every call on to the library bound at start (calls the library lacks do nothing).
@@ -29,6 +30,7 @@ public:
     void ReloadAniIcons() override;
     void DelAniIcon(int desktopIconIndex) override;
     void GetIconFromList(int desktopIconIndex) override;
+    void SetStartBtn() override;
 
 private:
     const CompanionLibrary& library_;

@@ -7,6 +7,8 @@
 #include "catalogue/IconRowDrawing.h"
 #include "controls/picture/PictureRequest.h"
 #include "editing/EditingCompanion.h"
+#include "editing/ExtractIcon.h"
+#include "editing/IconCacheRepair.h"
 #include "editing/IconChoice.h"
 #include "editing/IconEditing.h"
 
@@ -346,11 +348,34 @@ void IconPages::RestoreDefaultClick() {
     RestoreDefaultIcon(editing.session, page, SelectedRow(page));
 }
 
-// Extracting an icon comes with the icon editor.
-void IconPages::ExtractIconClick() {}
+// Nothing is reported on these pages when the editor cannot be started.
+void IconPages::ExtractIconClick() {
+    int page = CurrentIconPage();
+    if (!page)
+        return;
+    ExtractIconOnIconPage(ExtractIconSetupOf(context_), *catalogue_, page, SelectedRow(page));
+}
 
-// The animation speed is handed to the companion library with the tray feature.
-void IconPages::spSkinSlider1Change() {}
+// The companion library's animation timer takes the speed.
+void IconPages::spSkinSlider1Change() {
+    context_.Companion().ResetAniTimer(context_.Controls().SliderPos(ctl::spSkinSlider1));
+}
+
+void IconPages::RepairIconCache(const SettingsCommitHooks& hooks) {
+    if (!catalogue_)
+        return;
+    PageSession editing(context_, *catalogue_);
+    IconCacheCommand command{editing.session, context_.UI(), context_.DesktopIsWebPage(), hooks};
+    lv::RepairIconCache(command);
+}
+
+void IconPages::RebuildIconCache(SystemRequests& system, const SettingsCommitHooks& hooks) {
+    if (!catalogue_)
+        return;
+    PageSession editing(context_, *catalogue_);
+    IconCacheCommand command{editing.session, context_.UI(), context_.DesktopIsWebPage(), hooks};
+    lv::RebuildIconCache(command, system, context_.Version(), context_.Directories().windows);
+}
 
 void IconPages::spSkinListBox9ListBoxClick() {
     if (!catalogue_)

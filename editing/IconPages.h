@@ -9,6 +9,7 @@
 #include "catalogue/BackgroundDiscovery.h"
 #include "catalogue/Discovery.h"
 #include "catalogue/IconCatalogue.h"
+#include "controls/SystemRequests.h"
 #include "editing/CommitChanges.h"
 #include "editing/IconPageFrame.h"
 #include "editing/PageContext.h"
@@ -48,6 +49,12 @@ public:
     void StopDiscovery();
     // Writes every page that holds changes (hooks: the settings pages' own steps).
     void CommitChanges(bool refreshAfter, const SettingsCommitHooks& hooks);
+    // "Repair Icon Cache": the commit without its own refresh, the refresh, a pause and the
+    // animations reloaded; the Start button set again in any case.
+    void RepairIconCache(const SettingsCommitHooks& hooks);
+    // "Rebuild Icon Cache": asks, commits, deletes the shell's icon cache file and asks
+    // Windows (through system) to restart.
+    void RebuildIconCache(SystemRequests& system, const SettingsCommitHooks& hooks);
     // Frees every page's entries (at close).
     void FreeIconEntries();
     // Draws a row of one of the eight lists; false when the item is none of theirs.

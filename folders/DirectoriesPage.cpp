@@ -1,6 +1,7 @@
 #include "folders/DirectoriesPage.h"
 
 #include "base/ControlIds.h"
+#include "folders/FolderIconReaders.h"
 
 namespace lv {
 
@@ -58,6 +59,16 @@ void DirectoriesPage::OpenTreeDownToDirectory() {
     }
 }
 
+std::wstring DirectoriesPage::SelectedPath() const {
+    HWND list = context_.Controls().Get(ctl::tspskintreefilelist1);
+    const LRESULT row = SendMessageW(list, LB_GETCURSEL, 0, 0);
+    if (row == LB_ERR)
+        return {};
+    std::wstring text(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, row, 0)), L'\0');
+    SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()));
+    return text;
+}
+
 void DirectoriesPage::SetNoteHeights() {
     context_.Controls().SetHeight(ctl::spSkinStdLabel7, 115);
     context_.Controls().SetHeight(ctl::spSkinStdLabel8, 85);
@@ -66,7 +77,11 @@ void DirectoriesPage::SetNoteHeights() {
 // Browsing, the status line and the folder and drive icons come with the file tree list.
 void DirectoriesPage::DirectoriesListClick() {}
 void DirectoriesPage::ChangeIconClick() {}
-void DirectoriesPage::ExtractIconClick() {}
+void DirectoriesPage::ExtractIconClick() {
+    FolderIconReaders readers;
+    ExtractIconOnDirectoriesPage(ExtractIconSetupOf(context_), readers, context_.UI(), SelectedPath(),
+                                 directory_);
+}
 void DirectoriesPage::RestoreDefaultClick() {}
 void DirectoriesPage::UndoClick() {}
 

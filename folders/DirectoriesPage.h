@@ -28,6 +28,9 @@ public:
     void UndoClick() override;
 
 private:
+    // The path of the list's selected row (a drive is its letter and ":"); empty for none.
+    std::wstring SelectedPath() const;
+
     PageContext& context_;
     // The directory of the list.
     std::wstring directory_;

@@ -2,6 +2,7 @@
 
 #include "base/ControlIds.h"
 #include "base/RegIniFile.h"
+#include "folders/FolderIconReaders.h"
 
 namespace lv {
 
@@ -35,7 +36,11 @@ void FavoritesPage::RootInFavoritesFolder() {
 // Selecting a favorite and its icon come with the file tree list.
 void FavoritesPage::FavoritesListClick() {}
 void FavoritesPage::ChangeIconClick() {}
-void FavoritesPage::ExtractIconClick() {}
+void FavoritesPage::ExtractIconClick() {
+    FolderIconReaders readers;
+    ExtractIconOnFavoritesPage(ExtractIconSetupOf(context_), readers, context_.UI(), selectedFavorite_,
+                               root_);
+}
 void FavoritesPage::RestoreDefaultClick() {}
 void FavoritesPage::UndoClick() {}
 

@@ -51,7 +51,7 @@ bool Is(const Chunk& c, const char* id) {
 
 } // namespace
 
-std::optional<AniFile> ReadAniFile(Bytes bytes) {
+std::optional<AniFile> ReadAniFile(Bytes bytes, std::size_t maxFrames) {
     ByteView view(bytes);
     if (!view.Matches(0, "RIFF", 4) || !view.Matches(8, "ACON", 4))
         return std::nullopt;
@@ -84,7 +84,7 @@ std::optional<AniFile> ReadAniFile(Bytes bytes) {
             sequence = ReadDwords(chunk.data);
         } else if (Is(chunk, "LIST") && data.Matches(0, "fram", 4)) {
             ForEachChunk(data, 4, data.Size(), [&](const Chunk& frame) {
-                if (Is(frame, "icon"))
+                if (Is(frame, "icon") && ani.frames.size() <= maxFrames)
                     ani.frames.push_back(frame.data);
             });
         } else if (Is(chunk, "LIST") && data.Matches(0, "INFO", 4)) {

@@ -7,6 +7,7 @@
 #include "formats/ByteView.h"
 
 #include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,7 +44,8 @@ struct AniFile {
 
 // Reads the chunks. Nothing when the file is not a RIFF "ACON" file, has no "anih"
 // header, or holds no frame. Chunks past the end of the file or of the RIFF size are
-// not read.
-std::optional<AniFile> ReadAniFile(Bytes bytes);
+// not read. At most maxFrames + 1 frames are collected, so that a caller with a limit
+// sees a file beyond it without holding every one of its frames.
+std::optional<AniFile> ReadAniFile(Bytes bytes, std::size_t maxFrames = SIZE_MAX);
 
 } // namespace lv::formats

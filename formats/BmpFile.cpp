@@ -4,7 +4,7 @@
 
 namespace lv::formats {
 
-DecodeResult DecodeBmpFile(Bytes bytes) {
+DecodeResult DecodeBmpFile(Bytes bytes, std::uint64_t maxPixels) {
     DecodeResult result;
     ByteView view(bytes);
     if (!view.Matches(0, "BM", 2)) {
@@ -20,7 +20,7 @@ DecodeResult DecodeBmpFile(Bytes bytes) {
     const bool topDown = header->height < 0;
     const std::int64_t height = topDown ? -static_cast<std::int64_t>(header->height) : header->height;
     if (header->width > kMaxPictureSide || height > kMaxPictureSide ||
-        static_cast<std::uint64_t>(header->width) * static_cast<std::uint64_t>(height) > kMaxPicturePixels) {
+        static_cast<std::uint64_t>(header->width) * static_cast<std::uint64_t>(height) > maxPixels) {
         result.error = ImageError::TooLarge;
         return result;
     }
@@ -47,6 +47,54 @@ DecodeResult DecodeBmpFile(Bytes bytes) {
                 p |= 0xFF000000u;
     }
     return result;
+}
+
+namespace {
+
+void PutU16(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    out.push_back(static_cast<std::uint8_t>(value));
+    out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    PutU16(out, value & 0xFFFF);
+    PutU16(out, value >> 16);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> EncodePalettedBmpFile(const PalettedImage& image) {
+    constexpr std::uint32_t kHeaders = 14 + 40, kPaletteBytes = 256 * 4;
+    const std::uint32_t width = static_cast<std::uint32_t>(image.width);
+    const std::uint32_t height = static_cast<std::uint32_t>(image.height);
+    const std::uint32_t stride = (width + 3) & ~3u;
+    const std::uint32_t bitsSize = stride * height;
+    std::vector<std::uint8_t> out;
+    out.reserve(kHeaders + kPaletteBytes + bitsSize);
+    out.push_back('B');
+    out.push_back('M');
+    PutU32(out, kHeaders + kPaletteBytes + bitsSize);
+    PutU32(out, 0);
+    PutU32(out, kHeaders + kPaletteBytes);
+    PutU32(out, 40);
+    PutU32(out, width);
+    PutU32(out, height);
+    PutU16(out, 1);
+    PutU16(out, 8);
+    PutU32(out, kBiRgb);
+    PutU32(out, bitsSize);
+    PutU32(out, 0); // no resolution given
+    PutU32(out, 0);
+    PutU32(out, 256);
+    PutU32(out, 0);
+    for (std::size_t i = 0; i < 256; ++i)
+        PutU32(out, i < image.palette.size() ? image.palette[i] & 0x00FFFFFFu : 0);
+    for (std::uint32_t row = height; row-- > 0;) {
+        const std::uint8_t* indices = image.indices.data() + static_cast<std::size_t>(row) * width;
+        out.insert(out.end(), indices, indices + width);
+        out.insert(out.end(), stride - width, 0);
+    }
+    return out;
 }
 
 } // namespace lv::formats

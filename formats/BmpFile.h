@@ -6,12 +6,19 @@
 #include "formats/ByteView.h"
 #include "formats/Image.h"
 
+#include <vector>
+
 namespace lv::formats {
 
 // Largest width or height, and largest pixel count, of a picture the readers decode.
 inline constexpr int kMaxPictureSide = 32768;
 inline constexpr std::uint64_t kMaxPicturePixels = 64ull << 20;
 
-DecodeResult DecodeBmpFile(Bytes file);
+// Refuses (TooLarge) pictures of more than maxPixels pixels before decoding any.
+DecodeResult DecodeBmpFile(Bytes file, std::uint64_t maxPixels = kMaxPicturePixels);
+
+// The bytes of an 8-bit ".bmp" file (bottom row first, a 40-byte header, the palette
+// padded to 256 entries) holding the image.
+std::vector<std::uint8_t> EncodePalettedBmpFile(const PalettedImage& image);
 
 } // namespace lv::formats

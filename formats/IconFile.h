@@ -51,4 +51,19 @@ IconImageResult DecodeIconFileImage(const IconFile& file, std::size_t index);
 std::vector<std::uint8_t> BuildSingleImageFile(std::uint16_t type, int width, int height, int colorCount,
                                                std::uint16_t planes, std::uint16_t bitCount, Bytes image);
 
+// An icon file of one 32-bit image holding `image` (at most 256 x 256): its pixels with
+// their alpha, and its mask (or, without one, the pixels whose alpha is 0) as the AND
+// mask. Empty for an image it cannot hold.
+std::vector<std::uint8_t> EncodeIconFile(const Image& image);
+
+// The image of a group or file a tile of side x side shows: the nearest in size (width
+// and height together), the deepest colours among equally near ones. Entries are
+// (width, height, bit count) triples; none for an empty list.
+struct ImageChoice {
+    int width = 0;
+    int height = 0;
+    int bitCount = 0;
+};
+std::optional<std::size_t> PickImageForSide(const std::vector<ImageChoice>& images, int side);
+
 } // namespace lv::formats

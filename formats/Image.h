@@ -39,6 +39,19 @@ struct DecodeResult {
     Image image; // valid when error is None
 };
 
+// A picture of at most 256 colours: one palette index per pixel, top row first.
+struct PalettedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> palette; // Bgra entries, at most 256
+    std::vector<std::uint8_t> indices;  // width * height
+};
+
+struct PalettedResult {
+    ImageError error = ImageError::None;
+    PalettedImage image; // valid when error is None
+};
+
 constexpr std::uint32_t Bgra(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
     return static_cast<std::uint32_t>(b) | (static_cast<std::uint32_t>(g) << 8) |
            (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(a) << 24);

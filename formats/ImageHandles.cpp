@@ -1,7 +1,5 @@
 #include "formats/ImageHandles.h"
 
-#include "formats/ModuleResources.h"
-
 #include <cstring>
 
 namespace lv::formats {
@@ -15,16 +13,21 @@ bool Drawable(const Image& image) {
 
 } // namespace
 
-UniqueBitmap ImageToBitmap(const Image& image) {
-    if (!Drawable(image))
-        return {};
+BITMAPINFO TopDown32BitInfo(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = image.width;
-    info.bmiHeader.biHeight = -image.height; // top row first, as Image keeps it
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // top row first
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+UniqueBitmap ImageToBitmap(const Image& image) {
+    if (!Drawable(image))
+        return {};
+    BITMAPINFO info = TopDown32BitInfo(image.width, image.height);
     void* bits = nullptr;
     UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bitmap || !bits)
@@ -63,34 +66,61 @@ UniqueIcon ImageToIcon(const Image& image, bool isCursor, int hotspotX, int hots
     return UniqueIcon(CreateIconIndirect(&info));
 }
 
-bool ReadFileBytes(const std::wstring& path, std::vector<std::uint8_t>& bytes, std::string& error) {
-    bytes.clear();
-    if (path.empty()) {
-        error = kErrorNoFileName;
-        return false;
+namespace {
+
+// The bitmap's pixels as top-down 32-bit values; empty on failure.
+std::vector<std::uint32_t> ReadPixels(HBITMAP bitmap, int width, int height) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    BITMAPINFO info = TopDown32BitInfo(width, height);
+    WindowDc screen(nullptr);
+    if (!screen || GetDIBits(screen.get(), bitmap, 0, static_cast<UINT>(height), pixels.data(), &info,
+                             DIB_RGB_COLORS) == 0)
+        pixels.clear();
+    return pixels;
+}
+
+} // namespace
+
+Image ImageFromIcon(HICON icon, int maxSide) {
+    ICONINFO info{};
+    if (!icon || !GetIconInfo(icon, &info))
+        return {};
+    UniqueBitmap colour(info.hbmColor);
+    UniqueBitmap mask(info.hbmMask);
+    BITMAP maskBits{};
+    if (!mask || !GetObjectW(mask.get(), sizeof(maskBits), &maskBits))
+        return {};
+    const int width = maskBits.bmWidth;
+    // A monochrome icon keeps its image below the mask in one bitmap of double height.
+    const int height = colour ? maskBits.bmHeight : maskBits.bmHeight / 2;
+    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide)
+        return {};
+    std::vector<std::uint32_t> maskPixels = ReadPixels(mask.get(), width, colour ? height : height * 2);
+    std::vector<std::uint32_t> pixels;
+    if (colour) {
+        pixels = ReadPixels(colour.get(), width, height);
+    } else if (!maskPixels.empty()) {
+        pixels.assign(maskPixels.begin() + static_cast<std::ptrdiff_t>(width) * height, maskPixels.end());
+        maskPixels.resize(static_cast<std::size_t>(width) * height);
     }
-    UniqueFile file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER size{};
-    if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 ||
-        static_cast<std::uint64_t>(size.QuadPart) > kMaxPreviewFileBytes) {
-        error = kErrorCannotOpen;
-        return false;
+    if (pixels.empty() || maskPixels.size() < pixels.size())
+        return {};
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.bitCount = 32;
+    bool hasAlpha = false;
+    for (std::uint32_t p : pixels)
+        hasAlpha = hasAlpha || (p >> 24) != 0;
+    image.mask.resize(pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        image.mask[i] = (maskPixels[i] & 0x00FFFFFF) != 0 ? 1 : 0;
+        // Without an alpha channel the mask decides: opaque where the mask is clear.
+        if (!hasAlpha)
+            pixels[i] = image.mask[i] ? 0 : (pixels[i] | 0xFF000000u);
     }
-    bytes.resize(static_cast<std::size_t>(size.QuadPart));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD chunk = static_cast<DWORD>(bytes.size() - done > (1u << 30) ? (1u << 30) : bytes.size() - done);
-        DWORD read = 0;
-        if (!ReadFile(file.get(), bytes.data() + done, chunk, &read, nullptr) || read == 0) {
-            bytes.clear();
-            error = kErrorCannotOpen;
-            return false;
-        }
-        done += read;
-    }
-    error.clear();
-    return true;
+    image.pixels = std::move(pixels);
+    return image;
 }
 
 } // namespace lv::formats

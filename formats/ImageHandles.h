@@ -1,5 +1,5 @@
-// Turns decoded images into the handles the picture dialog draws with, and reads a
-// whole file for the readers. The one file of this folder that uses the Windows API.
+// Turns decoded images into the handles the picture dialog and the companion library
+// draw with. Part of the Windows layer.
 #pragma once
 
 #include "base/Handles.h"
@@ -11,6 +11,9 @@
 
 namespace lv::formats {
 
+// The header of a 32-bit top-down DIB of that size: the layout of Image's pixels.
+BITMAPINFO TopDown32BitInfo(int width, int height);
+
 // A 32-bit top-down DIB section holding the image's pixels, alpha included.
 UniqueBitmap ImageToBitmap(const Image& image);
 
@@ -19,12 +22,9 @@ UniqueBitmap ImageToBitmap(const Image& image);
 // for a plain picture, the pixels whose alpha is 0).
 UniqueIcon ImageToIcon(const Image& image, bool isCursor = false, int hotspotX = 0, int hotspotY = 0);
 
-// Files larger than this are not read for a preview.
-inline constexpr std::uint64_t kMaxPreviewFileBytes = 256ull << 20;
-
-// Reads the whole file into `bytes`. On failure `bytes` is emptied and `error` holds
-// "File name is NIL" (empty path) or "Unable to open file" (missing, unreadable or
-// larger than kMaxPreviewFileBytes).
-bool ReadFileBytes(const std::wstring& path, std::vector<std::uint8_t>& bytes, std::string& error);
+// The picture an icon handle shows, read back through its bitmaps: pixels with alpha
+// (opaque where the mask is clear, for icons without an alpha channel) and the mask.
+// Empty when the icon cannot be read or is larger than maxSide.
+Image ImageFromIcon(HICON icon, int maxSide = 256);
 
 } // namespace lv::formats

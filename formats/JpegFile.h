@@ -16,4 +16,30 @@ bool LooksLikeJpeg(Bytes file);
 // pixels, are refused before their pixels are decoded.
 DecodeResult DecodeJpegFile(Bytes file, std::uint64_t maxPixels = kMaxPicturePixels);
 
+// For previews of large pictures, without decoding more than is shown:
+struct JpegSize {
+    int width = 0;
+    int height = 0;
+};
+// The whole picture reduced by libjpeg's own scaling (1/2, 1/4 or 1/8, the strongest that
+// keeps it at least minWidth x minHeight; none for a smaller picture). `size` takes the
+// picture's full size.
+DecodeResult DecodeJpegReduced(Bytes file, int minWidth, int minHeight, JpegSize& size,
+                               std::uint64_t maxPixels = kMaxPicturePixels);
+// Only the given rectangle of the picture at full scale, cut to the picture; decoding stops
+// after its last row. `size`, when given, takes the picture's full size.
+struct JpegRegion {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+DecodeResult DecodeJpegRegion(Bytes file, const JpegRegion& region, JpegSize* size = nullptr,
+                              std::uint64_t maxPixels = kMaxPicturePixels);
+
+// Decodes a greyscale, YCbCr or RGB JPEG picture to at most 256 colours with libjpeg's
+// own quantizer (a palette chosen from the picture in two passes, Floyd-Steinberg
+// dithering). CMYK pictures are refused as Unsupported; limits as DecodeJpegFile.
+PalettedResult DecodeJpegPaletted(Bytes file, std::uint64_t maxPixels = kMaxPicturePixels);
+
 } // namespace lv::formats

@@ -43,7 +43,7 @@ private:
     HRESULT hr_;
 };
 
-DecodeResult DecodePng(Bytes png) {
+DecodeResult DecodePng(Bytes png, int maxSide) {
     DecodeResult result;
     result.error = ImageError::Damaged;
     ComScope com;
@@ -69,7 +69,7 @@ DecodeResult DecodePng(Bytes png) {
         return result;
     UINT width = 0, height = 0;
     if (FAILED(converter->GetSize(&width, &height)) || width == 0 || height == 0 ||
-        width > static_cast<UINT>(kMaxIconSide) || height > static_cast<UINT>(kMaxIconSide)) {
+        width > static_cast<UINT>(maxSide) || height > static_cast<UINT>(maxSide)) {
         result.error = ImageError::TooLarge;
         return result;
     }
@@ -92,11 +92,17 @@ DecodeResult DecodePng(Bytes png) {
 
 } // namespace
 
-DecodeResult DecodeIconImageWithSystem(Bytes image) {
+DecodeResult DecodeIconImageWithSystem(Bytes image, int maxSide) {
     DecodeResult result = DecodeIconImage(image);
-    if (result.error == ImageError::Png)
-        result = DecodePng(image);
-    return result;
+    if (result.error != ImageError::Png)
+        return result;
+    // The header's size decides before the system's decoder allocates anything for it.
+    const IconImageInfo header = PeekIconImage(image);
+    if (header.width <= 0 || header.height <= 0 || header.width > maxSide || header.height > maxSide) {
+        result.error = ImageError::TooLarge;
+        return result;
+    }
+    return DecodePng(image, maxSide);
 }
 
 } // namespace lv::formats

@@ -3,8 +3,16 @@
 #include "base/ControlIds.h"
 #include "base/FileUtils.h"
 #include "base/RegIniFile.h"
+#include "controls/ErrorReporting.h"
+#include "controls/WaitPointer.h"
+#include "editing/EditingCompanion.h"
+#include "editing/IconChoice.h"
+#include "editing/ShellRefresh.h"
+#include "themes/ThemeText.h"
+#include "themes/WallpaperLayout.h"
 #include "themes/WallpaperStyle.h"
 
+#include <exception>
 #include <optional>
 
 namespace lv {
@@ -18,78 +26,9 @@ const wchar_t* const kThemeItems[] = {L"Current Window Settings", nullptr};
 
 using K = ControlKind;
 
-// Icons and sample windows sit on the preview area (389 x 297 at 38,18). Controls listed
-// first are on top.
+// The mock desktop (Image5, with the icons and sample windows drawn on it) takes the
+// preview area, 389 x 297 at 38,18.
 const ControlSpec kLayout[] = {
-    {.id = ctl::Image6, .kind = K::Picture, .x = 60, .y = 30, .w = 32, .h = 32},
-    {.id = ctl::Image6Caption,
-     .kind = K::Label,
-     .caption = L"My Computer",
-     .x = 30,
-     .y = 64,
-     .w = 96,
-     .h = 14},
-    {.id = ctl::Image7, .kind = K::Picture, .x = 60, .y = 90, .w = 32, .h = 32},
-    {.id = ctl::Image7Caption,
-     .kind = K::WrapLabel,
-     .caption = L"Network Neighborhood",
-     .x = 30,
-     .y = 124,
-     .w = 96,
-     .h = 28},
-    {.id = ctl::Image8, .kind = K::Picture, .x = 60, .y = 160, .w = 32, .h = 32},
-    {.id = ctl::Image8Caption,
-     .kind = K::Label,
-     .caption = L"Recycle Bin",
-     .x = 30,
-     .y = 194,
-     .w = 96,
-     .h = 14},
-    {.id = ctl::Image9, .kind = K::Picture, .x = 60, .y = 220, .w = 32, .h = 32},
-    {.id = ctl::Image9Caption,
-     .kind = K::Label,
-     .caption = L"My Documents",
-     .x = 30,
-     .y = 254,
-     .w = 96,
-     .h = 14},
-    {.id = ctl::InactiveWindowSample,
-     .kind = K::GroupBox,
-     .caption = L"Inactive Window",
-     .x = 140,
-     .y = 34,
-     .w = 230,
-     .h = 70},
-    {.id = ctl::ActiveWindowSample,
-     .kind = K::GroupBox,
-     .caption = L"Active Window",
-     .x = 160,
-     .y = 110,
-     .w = 240,
-     .h = 90},
-    {.id = ctl::ActiveWindowText,
-     .kind = K::Label,
-     .caption = L"Window Text",
-     .x = 172,
-     .y = 134,
-     .w = 120,
-     .h = 14},
-    {.id = ctl::MessageBoxSample,
-     .kind = K::GroupBox,
-     .caption = L"Message Box",
-     .x = 200,
-     .y = 210,
-     .w = 180,
-     .h = 80},
-    {.id = ctl::MessageBoxText,
-     .kind = K::Label,
-     .caption = L"Message Text",
-     .x = 212,
-     .y = 232,
-     .w = 120,
-     .h = 14},
-    {.id = ctl::MessageBoxButton, .kind = K::Button, .caption = L"OK", .x = 262, .y = 254, .w = 56, .h = 22},
-    {.id = ctl::Image5, .kind = K::Picture, .x = 38, .y = 18, .w = 389, .h = 297},
     {.id = ctl::WallpaperLabel,
      .kind = K::Label,
      .caption = L"Wallpaper:",
@@ -104,15 +43,46 @@ const ControlSpec kLayout[] = {
     {.id = ctl::spSkinButton31, .kind = K::Button, .caption = L"Apply", .x = 340, .y = 391, .w = 87, .h = 25},
 };
 
+std::optional<FILETIME> LastWriteTime(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    return data.ftLastWriteTime;
+}
+
+TWallpaperStyle StyleOfItem(int item) {
+    switch (item) {
+    case kStyleTile:
+        return TWallpaperStyle::wlpsTile;
+    case kStyleStretch:
+        return TWallpaperStyle::wlpsStretch;
+    default:
+        return TWallpaperStyle::wlpsCenter;
+    }
+}
+
+// The Themes directory as the theme model's "%ThemeDir%": it must end with a backslash, or
+// the macro would run into the file name.
+std::wstring WithTrailingBackslash(std::wstring dir) {
+    if (!dir.empty() && dir.back() != L'\\')
+        dir += L'\\';
+    return dir;
+}
+
 } // namespace
 
 void ThemePage::Create(HWND panel, HFONT font) {
     ControlSet& controls = context_.Controls();
+    const Box& area = kPreviewArea;
+    MockDesktop::Create(panel, ctl::Image5, {area.left, area.top, area.Right(), area.Bottom()});
+    desktop_ = ControlWindow::From<MockDesktop>(GetDlgItem(panel, ctl::Image5));
     controls.CreateAll(panel, kLayout, font);
     controls.OnChange(ctl::Edit1, [this] { Edit1Change(); });
     controls.OnChange(ctl::TempDirBrowse, [this] { TempDirBrowseClick(); });
     controls.OnChange(ctl::ComboBox1, [this] { ComboBox1Change(); });
     controls.OnChange(ctl::spSkinButton31, [this] { spSkinButton31Click(); });
+    theme_ = std::make_unique<TDesktopTheme>();
 }
 
 void ThemePage::ShowDesktopWallpaper() {
@@ -150,7 +120,6 @@ void ThemePage::ListThemes() {
 }
 
 void ThemePage::ShowWallpaperStyle() {
-    // The preview of the wallpaper file comes with the theme page.
     std::optional<int> tile = 0;
     std::optional<int> style = 0;
     try {
@@ -165,10 +134,136 @@ void ThemePage::ShowWallpaperStyle() {
     context_.Controls().SetComboIndex(ctl::ComboBox1, WallpaperStyleItemFor(tile, style));
 }
 
-// The preview, the wallpaper browse and "Apply" come with the theme feature.
-void ThemePage::Edit1Change() {}
-void ThemePage::TempDirBrowseClick() {}
-void ThemePage::ComboBox1Change() {}
-void ThemePage::spSkinButton31Click() {}
+void ThemePage::ShowDesktopIcons(const ThemePreviewPictures& pictures) {
+    if (!desktop_)
+        return;
+    desktop_->SetIcon(MockDesktop::MyComputer, pictures.myComputer.get());
+    desktop_->SetIcon(MockDesktop::NetworkNeighborhood, pictures.networkNeighborhood.get());
+    desktop_->SetIcon(MockDesktop::RecycleBin, pictures.recycleBin.get());
+    desktop_->SetIcon(MockDesktop::MyDocuments, pictures.myDocuments.get());
+}
+
+TWallpaperStyle ThemePage::ChosenStyle() const {
+    return StyleOfItem(context_.Controls().ComboIndex(ctl::ComboBox1));
+}
+
+void ThemePage::PreviewWallpaperField() {
+    const std::wstring path = context_.Controls().Text(ctl::Edit1);
+    const std::optional<FILETIME> time = LastWriteTime(path);
+    if (!time || !desktop_)
+        return;
+    if (path == previewedPath_ && CompareFileTime(&*time, &previewedTime_) == 0)
+        return; // decoded already
+    if (desktop_->Wallpaper().Load(path)) {
+        previewedPath_ = path;
+        previewedTime_ = *time;
+    }
+}
+
+void ThemePage::ComboBox1Change() {
+    PreviewWallpaperField();
+    if (!desktop_ || !desktop_->Wallpaper().HasPicture())
+        return;
+    desktop_->Wallpaper().SetStyle(ChosenStyle());
+    desktop_->Invalidate();
+}
+
+void ThemePage::Edit1Change() {
+    if (!FileExists(context_.Controls().Text(ctl::Edit1)))
+        return;
+    PreviewWallpaperField();
+    ComboBox1Change();
+    context_.ChangedPages().SetPageChanged(kThemesPage, true);
+}
+
+void ThemePage::TempDirBrowseClick() {
+    const std::wstring current = context_.Controls().Text(ctl::Edit1);
+    PictureRequest request;
+    request.title = kWallpaperDialogTitle;
+    request.filter = kWallpaperDialogFilter;
+    request.initialDir = FolderOfPath(current);
+    request.fileName = current;
+    request.backgroundPicture =
+        SaveBackgroundPicture(context_.BackgroundPicture(), context_.Directories().work);
+    if (context_.UI().ChoosePicture(context_.Window(), request))
+        context_.Controls().SetText(ctl::Edit1, request.fileName);
+}
+
+void ThemePage::ApplyThemeFile(const std::wstring& fileName) {
+    const std::wstring& themes = context_.Directories().themes;
+    theme_->ThemeDir = WithTrailingBackslash(themes);
+    theme_->LoadFromFile(JoinPath(themes, fileName));
+    theme_->Apply();
+    LibraryEditingCompanion companion(context_.Companion());
+    RefreshShellIcons(companion);
+    TDesktopTheme::NotifyAllWindows();
+    ShowAppliedWallpaper();
+}
+
+void ThemePage::ShowAppliedWallpaper() {
+    // The theme's wallpaper (the converted bitmap of a JPEG one) in the preview; the
+    // wallpaper field keeps its text.
+    TRegIniFile panel;
+    const bool opened = panel.OpenKey(L"Control Panel", false);
+    try {
+        const std::wstring wallpaper = opened ? panel.ReadString(L"Desktop", L"Wallpaper", L"") : L"";
+        if (desktop_ && FileExists(wallpaper))
+            desktop_->Wallpaper().Load(wallpaper);
+    } catch (const RegistryError&) {
+        // No wallpaper to show: the preview stays as it was.
+    }
+    ControlSet& controls = context_.Controls();
+    controls.SetComboIndex(ctl::ComboBox1, kStyleCenter);
+    if (!opened)
+        return;
+    try {
+        if (panel.ReadInteger(L"Desktop", L"TileWallpaper", 0) == 1)
+            controls.SetComboIndex(ctl::ComboBox1, kStyleTile);
+        else if (panel.ReadInteger(L"Desktop", L"WallpaperStyle", 0) == 2)
+            controls.SetComboIndex(ctl::ComboBox1, kStyleStretch);
+    } catch (const RegistryError&) {
+        // A value that cannot be read leaves the box as it is.
+    }
+}
+
+void ThemePage::ApplyWallpaperAlone() {
+    context_.ChangedPages().SetPageChanged(kThemesPage, false);
+    const std::wstring wallpaper = context_.Controls().Text(ctl::Edit1);
+    const WallpaperStyleValues values = WallpaperStyleToValues(ChosenStyle());
+    TRegIniFile panel(L"Control Panel");
+    panel.WriteString(L"Desktop", L"Wallpaper", wallpaper);
+    panel.WriteString(L"Desktop", L"TileWallpaper", values.tileWallpaper);
+    panel.WriteString(L"Desktop", L"WallpaperStyle", values.wallpaperStyle);
+    SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, const_cast<wchar_t*>(wallpaper.c_str()),
+                          SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+}
+
+void ThemePage::spSkinButton31Click() {
+    ProcessMessages();
+    std::exception_ptr failure;
+    {
+        WaitPointer busy;
+        try {
+            const int chosen = context_.Controls().ComboIndex(ctl::ComboBox5);
+            if (chosen > 0)
+                ApplyThemeFile(context_.Controls().ComboText(ctl::ComboBox5));
+            else
+                ApplyWallpaperAlone();
+            context_.CommitChanges(true);
+            ProcessMessages();
+            PauseWithMessages(kApplyPauseMs);
+            context_.Companion().ReloadAniIcons();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    // Always, whatever failed above.
+    context_.ChangedPages().SetPageChanged(kThemesPage, false);
+    context_.Companion().SetStartBtn();
+    if (desktop_)
+        desktop_->Invalidate(); // the sample windows show the colours now in force
+    if (failure)
+        ReportError(failure);
+}
 
 } // namespace lv

@@ -1,11 +1,23 @@
 // The "Desktop Themes" page (page 11): a mock desktop with the wallpaper preview, four
 // desktop icons and three sample windows, the wallpaper field and style box, the theme
-// box and "Apply".
+// box and "Apply", which applies the chosen theme file or the wallpaper alone.
 #pragma once
 
+#include "catalogue/IconCatalogue.h"
 #include "editing/PageContext.h"
+#include "themes/DesktopTheme.h"
+#include "themes/MockDesktop.h"
+
+#include <memory>
+#include <string>
 
 namespace lv {
+
+// "Apply" waits this long after the commit, handling messages, before the companion
+// reloads its animated icons.
+inline constexpr DWORD kApplyPauseMs = 10000;
+inline constexpr wchar_t kWallpaperDialogTitle[] = L"Select an Image";
+inline constexpr wchar_t kWallpaperDialogFilter[] = L"Bitmap File (BMP)|*.Bmp|All files (*.*)|*.*";
 
 class ThemePage {
 public:
@@ -21,6 +33,9 @@ public:
     void ListThemes();
     // The style box shows how the wallpaper in force is laid out.
     void ShowWallpaperStyle();
+    // The icons of My Computer, Network Neighborhood, the full Recycle Bin and My Documents
+    // on the mock desktop.
+    void ShowDesktopIcons(const ThemePreviewPictures& pictures);
 
     void Edit1Change();
     void TempDirBrowseClick();
@@ -28,7 +43,21 @@ public:
     void spSkinButton31Click();
 
 private:
+    void ApplyThemeFile(const std::wstring& fileName);
+    void ApplyWallpaperAlone();
+    // The wallpaper in force shown in the preview and its style in the style box.
+    void ShowAppliedWallpaper();
+    // Loads the file named in the wallpaper field unless it is the one shown already.
+    void PreviewWallpaperField();
+    TWallpaperStyle ChosenStyle() const;
+
     PageContext& context_;
+    std::unique_ptr<TDesktopTheme> theme_; // DesktopTheme1
+    MockDesktop* desktop_ = nullptr;
+    // The wallpaper field's file as last previewed, with its time of writing: a style change
+    // previews it again only when it is another file or has changed.
+    std::wstring previewedPath_;
+    FILETIME previewedTime_{};
 };
 
 } // namespace lv

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Builds the format readers' fuzz targets for this host (clang, libFuzzer, address and
-# undefined-behaviour sanitizers) and runs each for a bounded time, seeded from the
-# corpus of tests/formats. Usage: fuzz-formats.sh WORK_DIR [SECONDS_PER_TARGET]
+# Builds the fuzz targets of the format readers and the theme-file reader for this host
+# (clang, libFuzzer, address and undefined-behaviour sanitizers) and runs them for a
+# bounded time shared equally between them, seeded from the corpus of tests/formats
+# (theme files: tests/themes). Usage: fuzz-formats.sh WORK_DIR [TOTAL_SECONDS]
 # New inputs stay in WORK_DIR/corpus; a crash leaves its input in WORK_DIR/artifacts
 # and makes the script fail.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mkdir -p "$1" && cd "$1" && pwd)
-seconds=${2:-20}
-targets=(FuzzIconFile FuzzAniFile FuzzModule FuzzIconLibrary FuzzPicture)
+total=${2:-100}
+targets=(FuzzIconFile FuzzAniFile FuzzModule FuzzIconLibrary FuzzPicture FuzzThemeFile FuzzSkinFile)
+# A new reader shares the time rather than lengthening every run.
+seconds=$(( total / ${#targets[@]} ))
+[ "$seconds" -ge 1 ] || seconds=1
 
 command -v clang++ >/dev/null || { echo "clang++ is not installed (tools/install-packages.sh)" >&2; exit 1; }
 if [ ! -f "$work/build/build.ninja" ]; then
@@ -23,7 +27,10 @@ for t in "${targets[@]}"; do
     mkdir -p "$work/corpus/$t"
     # Seeds: every corpus file of up to 16 KiB, whatever its kind; the fuzzer keeps those
     # that matter. Larger seeds (thousands of images) would slow every run to a crawl.
-    find "$root/tests/formats/corpus" -type f -size -16k -exec cp -n {} "$work/corpus/$t/" \;
+    # Theme files are text: their target starts from theme files alone.
+    seeds=$root/tests/formats/corpus
+    [ "$t" = FuzzThemeFile ] && seeds=$root/tests/themes/corpus
+    find "$seeds" -type f -size -16k -exec cp -n {} "$work/corpus/$t/" \;
     log=$work/$t.log
     start=$(date +%s)
     if "$work/build/$t" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len=16384 \

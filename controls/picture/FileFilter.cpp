@@ -52,11 +52,6 @@ bool Match(const std::wstring& name, const std::wstring& pattern) {
     return p == pattern.size();
 }
 
-// The icon sources: programs and libraries, and the icon libraries read directly.
-constexpr const wchar_t* kIconSources[] = {L".ICL", L".NIL", L".CUL", L".EXE", L".DLL",
-                                           L".CPL", L".VBX", L".OCX", L".DRV", L".SKL"};
-constexpr const wchar_t* kIconLibraries[] = {L".ICL", L".NIL", L".CUL"};
-
 } // namespace
 
 std::vector<FilterEntry> ParseFilter(const std::wstring& filter) {
@@ -86,35 +81,6 @@ bool MatchesPattern(const std::wstring& name, const std::wstring& pattern) {
 bool MatchesAny(const std::wstring& name, const std::vector<std::wstring>& patterns) {
     for (const std::wstring& pattern : patterns)
         if (MatchesPattern(name, pattern))
-            return true;
-    return false;
-}
-
-std::wstring UpperExtension(const std::wstring& path) {
-    const std::size_t dot = path.find_last_of(L'.');
-    const std::size_t slash = path.find_last_of(L"\\/");
-    if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash))
-        return {};
-    std::wstring extension = path.substr(dot);
-    for (wchar_t& c : extension)
-        c = Upper(c);
-    return extension;
-}
-
-PreviewKind PreviewKindOf(const std::wstring& upperExtension) {
-    if (upperExtension == L".ANI")
-        return PreviewKind::AnimatedCursor;
-    if (upperExtension == L".ICO" || upperExtension == L".CUR")
-        return PreviewKind::IconFile;
-    for (const wchar_t* source : kIconSources)
-        if (upperExtension == source)
-            return PreviewKind::IconSource;
-    return PreviewKind::Picture;
-}
-
-bool IsIconLibraryExtension(const std::wstring& upperExtension) {
-    for (const wchar_t* library : kIconLibraries)
-        if (upperExtension == library)
             return true;
     return false;
 }

@@ -1,8 +1,9 @@
 #include "controls/picture/PictureDialog.h"
 
+#include "controls/WaitPointer.h"
+
 #include "base/RegIniFile.h"
 #include "controls/DialogParts.h"
-#include "controls/ModalLoop.h"
 #include "controls/picture/PictureFiles.h"
 #include "controls/picture/TilePreview.h"
 
@@ -88,18 +89,6 @@ std::wstring ListText(HWND list, int index) {
     return text;
 }
 
-// Shows the hourglass while a file with many icons is read.
-class WaitPointer {
-public:
-    WaitPointer() : saved_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-    ~WaitPointer() { SetCursor(saved_); }
-
-private:
-    HCURSOR saved_;
-};
-
 } // namespace
 
 PictureDialogState& KeptPictureDialogState() {
@@ -128,32 +117,27 @@ TOpenPictureDialog::TOpenPictureDialog(PictureRequest& request, bool actualSize)
     : request_(request), actualSize_(actualSize), filters_(ParseFilter(request.filter)) {}
 
 bool TOpenPictureDialog::Run(HWND owner) {
-    hwnd_ = CreateClassDialog(kClassName, kDialogStyle, owner, DialogProc, reinterpret_cast<LPARAM>(this));
-    if (!hwnd_)
+    if (!CreateDialogWindow(kClassName, kDialogStyle, owner))
         return false;
     PictureDialogState& kept = KeptPictureDialogState();
     previewWidth_ = kept.previewWidth;
     Build();
-    SetWindowTextW(hwnd_, request_.title.c_str());
-    SizeAndCentre(hwnd_, ClampPictureDialogSize(kept.client));
+    SetWindowTextW(Handle(), request_.title.c_str());
+    SizeAndCentre(Handle(), ClampPictureDialogSize(kept.client));
     ApplyLayout();
     OpenFirstFolder();
-    SetFocus(GetDlgItem(hwnd_, kFileListId));
-    {
-        ArrowPointer pointer;
-        RunModal(hwnd_, done_);
-    }
+    SetFocus(GetDlgItem(Handle(), kFileListId));
+    RunModal();
 
     RECT client{};
-    GetClientRect(hwnd_, &client);
+    GetClientRect(Handle(), &client);
     kept.client = ClampPictureDialogSize(Extent{client.right, client.bottom});
     kept.previewWidth = previewWidth_;
-    kept.stretch = IsDlgButtonChecked(hwnd_, kStretchId) == BST_CHECKED;
-    const LRESULT filter = SendDlgItemMessageW(hwnd_, kFilterId, CB_GETCURSEL, 0, 0);
+    kept.stretch = IsDlgButtonChecked(Handle(), kStretchId) == BST_CHECKED;
+    const LRESULT filter = SendDlgItemMessageW(Handle(), kFilterId, CB_GETCURSEL, 0, 0);
     if (filter != CB_ERR)
         kept.filterIndex = static_cast<int>(filter) + 1;
-    DestroyWindow(hwnd_);
-    hwnd_ = nullptr;
+    DestroyDialogWindow();
     return accepted_;
 }
 
@@ -172,27 +156,27 @@ void TOpenPictureDialog::Build() {
             panelOptions.backImage = &background_;
         }
     }
-    panel_ = TEPanel::Create(hwnd_, kPanelId, RECT{0, 0, 10, 10}, std::move(panelOptions));
+    panel_ = TEPanel::Create(Handle(), kPanelId, RECT{0, 0, 10, 10}, std::move(panelOptions));
 
-    MakeControl(hwnd_, kFolderLabelId, L"STATIC", L"", SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, font);
-    MakeControl(hwnd_, kFolderListId, L"LISTBOX", L"",
+    MakeControl(Handle(), kFolderLabelId, L"STATIC", L"", SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, font);
+    MakeControl(Handle(), kFolderListId, L"LISTBOX", L"",
                 WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, font, WS_EX_CLIENTEDGE);
     const DWORD fileStyle = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
                             (request_.multiSelection ? LBS_EXTENDEDSEL : 0);
-    MakeControl(hwnd_, kFileListId, L"LISTBOX", L"", fileStyle, font, WS_EX_CLIENTEDGE);
-    MakeControl(hwnd_, kFileNameLabelId, L"STATIC", L"File &name:", SS_LEFT, font);
-    MakeControl(hwnd_, kFileNameId, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, font, WS_EX_CLIENTEDGE);
-    MakeControl(hwnd_, kFilterLabelId, L"STATIC", L"Files of &type:", SS_LEFT, font);
+    MakeControl(Handle(), kFileListId, L"LISTBOX", L"", fileStyle, font, WS_EX_CLIENTEDGE);
+    MakeControl(Handle(), kFileNameLabelId, L"STATIC", L"File &name:", SS_LEFT, font);
+    MakeControl(Handle(), kFileNameId, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, font, WS_EX_CLIENTEDGE);
+    MakeControl(Handle(), kFilterLabelId, L"STATIC", L"Files of &type:", SS_LEFT, font);
     HWND filter =
-        MakeControl(hwnd_, kFilterId, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, font);
-    preview_ = TTilePreview::Create(hwnd_, kPreviewId, RECT{0, 0, 10, 10});
-    MakeControl(hwnd_, kStatusId, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, font);
-    MakeControl(hwnd_, kStretchId, L"BUTTON", L"&Stretch", WS_TABSTOP | BS_AUTOCHECKBOX, font);
-    CreatePushButton(hwnd_, kOkId, L"OK", Box{0, 0, 10, 10}, true, font);
-    CreatePushButton(hwnd_, kCancelId, L"Cancel", Box{0, 0, 10, 10}, false, font);
+        MakeControl(Handle(), kFilterId, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, font);
+    preview_ = TTilePreview::Create(Handle(), kPreviewId, RECT{0, 0, 10, 10});
+    MakeControl(Handle(), kStatusId, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, font);
+    MakeControl(Handle(), kStretchId, L"BUTTON", L"&Stretch", WS_TABSTOP | BS_AUTOCHECKBOX, font);
+    CreatePushButton(Handle(), kOkId, L"OK", Box{0, 0, 10, 10}, true, font);
+    CreatePushButton(Handle(), kCancelId, L"Cancel", Box{0, 0, 10, 10}, false, font);
     if (panel_)
         SetWindowPos(panel_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SendMessageW(hwnd_, DM_SETDEFID, kOkId, 0);
+    SendMessageW(Handle(), DM_SETDEFID, kOkId, 0);
 
     for (const FilterEntry& entry : filters_)
         SendMessageW(filter, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.description.c_str()));
@@ -203,7 +187,7 @@ void TOpenPictureDialog::Build() {
     SendMessageW(filter, CB_SETCURSEL, static_cast<WPARAM>(index - 1), 0);
 
     const bool stretch = request_.stretchPicture || KeptPictureDialogState().stretch;
-    CheckDlgButton(hwnd_, kStretchId, stretch ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(Handle(), kStretchId, stretch ? BST_CHECKED : BST_UNCHECKED);
     if (auto* tiles = ControlWindow::From<TTilePreview>(preview_)) {
         tiles->SetSingleChoice(request_.singleChoice);
         tiles->SetStretchPicture(stretch);
@@ -212,7 +196,7 @@ void TOpenPictureDialog::Build() {
 
 void TOpenPictureDialog::ApplyLayout() {
     RECT client{};
-    GetClientRect(hwnd_, &client);
+    GetClientRect(Handle(), &client);
     const PictureDialogLayout layout =
         LayOutPictureDialog(Extent{client.right, client.bottom}, previewWidth_);
     if (panel_)
@@ -232,9 +216,9 @@ void TOpenPictureDialog::ApplyLayout() {
         {kCancelId, layout.cancel},
     };
     for (const auto& [id, box] : places)
-        if (HWND control = GetDlgItem(hwnd_, id))
+        if (HWND control = GetDlgItem(Handle(), id))
             PlaceControl(control, box);
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void TOpenPictureDialog::OpenFirstFolder() {
@@ -256,13 +240,13 @@ void TOpenPictureDialog::OpenFirstFolder() {
 
 void TOpenPictureDialog::ShowFolder(const std::wstring& folder, const std::wstring& select) {
     folder_ = folder;
-    SetDlgItemTextW(hwnd_, kFolderLabelId, folder_.c_str());
+    SetDlgItemTextW(Handle(), kFolderLabelId, folder_.c_str());
     FillFolderList();
     FillFileList(select);
 }
 
 void TOpenPictureDialog::FillFolderList() {
-    HWND list = GetDlgItem(hwnd_, kFolderListId);
+    HWND list = GetDlgItem(Handle(), kFolderListId);
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list, LB_RESETCONTENT, 0, 0);
     std::vector<std::wstring> folders;
@@ -291,14 +275,14 @@ void TOpenPictureDialog::FillFolderList() {
 }
 
 std::vector<std::wstring> TOpenPictureDialog::CurrentPatterns() const {
-    const LRESULT index = SendDlgItemMessageW(hwnd_, kFilterId, CB_GETCURSEL, 0, 0);
+    const LRESULT index = SendDlgItemMessageW(Handle(), kFilterId, CB_GETCURSEL, 0, 0);
     if (index == CB_ERR || index >= static_cast<LRESULT>(filters_.size()))
         return {L"*.*"};
     return filters_[static_cast<std::size_t>(index)].patterns;
 }
 
 void TOpenPictureDialog::FillFileList(const std::wstring& select) {
-    HWND list = GetDlgItem(hwnd_, kFileListId);
+    HWND list = GetDlgItem(Handle(), kFileListId);
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list, LB_RESETCONTENT, 0, 0);
     const std::vector<std::wstring> patterns = CurrentPatterns();
@@ -328,21 +312,21 @@ void TOpenPictureDialog::FillFileList(const std::wstring& select) {
         SendMessageW(list, LB_SETCARETINDEX, static_cast<WPARAM>(selected), FALSE);
         FileSelected();
     } else {
-        SetDlgItemTextW(hwnd_, kFileNameId, L"");
+        SetDlgItemTextW(Handle(), kFileNameId, L"");
         if (auto* tiles = ControlWindow::From<TTilePreview>(preview_))
             tiles->Clear();
-        SetDlgItemTextW(hwnd_, kStatusId, L"");
+        SetDlgItemTextW(Handle(), kStatusId, L"");
     }
 }
 
 void TOpenPictureDialog::FileSelected() {
-    HWND list = GetDlgItem(hwnd_, kFileListId);
+    HWND list = GetDlgItem(Handle(), kFileListId);
     const LRESULT index = SendMessageW(list, LB_GETCARETINDEX, 0, 0);
     if (index == LB_ERR)
         return;
     const std::wstring name = ListText(list, static_cast<int>(index));
-    SetDlgItemTextW(hwnd_, kFileNameId, name.c_str());
-    SetDlgItemTextW(hwnd_, kStatusId, L"");
+    SetDlgItemTextW(Handle(), kFileNameId, name.c_str());
+    SetDlgItemTextW(Handle(), kStatusId, L"");
     auto* tiles = ControlWindow::From<TTilePreview>(preview_);
     if (!tiles)
         return;
@@ -350,7 +334,7 @@ void TOpenPictureDialog::FileSelected() {
     UpdateWindow(preview_);
     RECT box{};
     GetWindowRect(preview_, &box);
-    const PreviewKind kind = PreviewKindOf(UpperExtension(name));
+    const PreviewKind kind = formats::PreviewKindOf(formats::UpperExtension(name));
     std::optional<WaitPointer> wait;
     if (kind == PreviewKind::AnimatedCursor || kind == PreviewKind::IconSource)
         wait.emplace();
@@ -358,7 +342,7 @@ void TOpenPictureDialog::FileSelected() {
 }
 
 void TOpenPictureDialog::OpenFolderEntry() {
-    HWND list = GetDlgItem(hwnd_, kFolderListId);
+    HWND list = GetDlgItem(Handle(), kFolderListId);
     const LRESULT index = SendMessageW(list, LB_GETCURSEL, 0, 0);
     if (index == LB_ERR)
         return;
@@ -378,12 +362,12 @@ void TOpenPictureDialog::OpenFolderEntry() {
 }
 
 void TOpenPictureDialog::Accept() {
-    if (GetFocus() == GetDlgItem(hwnd_, kFolderListId)) {
+    if (GetFocus() == GetDlgItem(Handle(), kFolderListId)) {
         OpenFolderEntry();
         return;
     }
     wchar_t typed[MAX_PATH * 2] = {};
-    GetDlgItemTextW(hwnd_, kFileNameId, typed, MAX_PATH * 2);
+    GetDlgItemTextW(Handle(), kFileNameId, typed, MAX_PATH * 2);
     std::wstring name = typed;
     if (name.empty()) {
         MessageBeep(MB_OK);
@@ -393,13 +377,13 @@ void TOpenPictureDialog::Accept() {
     const std::wstring path = FullPath(rooted ? name : Join(folder_, name));
     if (IsFolder(path)) {
         ShowFolder(path, {});
-        SetDlgItemTextW(hwnd_, kFileNameId, L"");
+        SetDlgItemTextW(Handle(), kFileNameId, L"");
         return;
     }
     if (name.find_first_of(L"*?") != std::wstring::npos) {
         // A pattern typed into the name field lists the files it matches.
         filters_.push_back(FilterEntry{name, {NamePart(name)}});
-        HWND filter = GetDlgItem(hwnd_, kFilterId);
+        HWND filter = GetDlgItem(Handle(), kFilterId);
         SendMessageW(filter, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
         SendMessageW(filter, CB_SETCURSEL, filters_.size() - 1, 0);
         FillFileList({});
@@ -411,7 +395,7 @@ void TOpenPictureDialog::Accept() {
     }
     request_.fileName = path;
     request_.fileNames.clear();
-    HWND list = GetDlgItem(hwnd_, kFileListId);
+    HWND list = GetDlgItem(Handle(), kFileListId);
     if (request_.multiSelection) {
         const LRESULT count = SendMessageW(list, LB_GETSELCOUNT, 0, 0);
         if (count > 1) {
@@ -426,11 +410,11 @@ void TOpenPictureDialog::Accept() {
         request_.fileNames.push_back(path);
     if (auto* tiles = ControlWindow::From<TTilePreview>(preview_))
         request_.resultList = ResultListFor(tiles->MarkedTiles());
-    const LRESULT filter = SendDlgItemMessageW(hwnd_, kFilterId, CB_GETCURSEL, 0, 0);
+    const LRESULT filter = SendDlgItemMessageW(Handle(), kFilterId, CB_GETCURSEL, 0, 0);
     if (filter != CB_ERR && filter < static_cast<LRESULT>(ParseFilter(request_.filter).size()))
         request_.filterIndex = static_cast<int>(filter) + 1;
     accepted_ = true;
-    done_ = true;
+    EndModal();
 }
 
 bool TOpenPictureDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -442,7 +426,7 @@ bool TOpenPictureDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
             return true;
         }
         if (id == kCancelId && (code == BN_CLICKED || lParam == 0)) {
-            done_ = true;
+            EndModal();
             return true;
         }
         if (id == kFileListId && code == LBN_SELCHANGE) {
@@ -463,18 +447,18 @@ bool TOpenPictureDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         }
         if (id == kStretchId && code == BN_CLICKED) {
             if (auto* tiles = ControlWindow::From<TTilePreview>(preview_))
-                tiles->SetStretchPicture(IsDlgButtonChecked(hwnd_, kStretchId) == BST_CHECKED);
+                tiles->SetStretchPicture(IsDlgButtonChecked(Handle(), kStretchId) == BST_CHECKED);
             return true;
         }
         if (id == kPreviewId && code == kPreviewTileClicked) {
             if (auto* tiles = ControlWindow::From<TTilePreview>(preview_))
-                SetDlgItemTextW(hwnd_, kStatusId, tiles->StatusText().c_str());
+                SetDlgItemTextW(Handle(), kStatusId, tiles->StatusText().c_str());
             return true;
         }
         return false;
     }
     case WM_SIZE:
-        if (wParam != SIZE_MINIMIZED && GetDlgItem(hwnd_, kOkId))
+        if (wParam != SIZE_MINIMIZED && GetDlgItem(Handle(), kOkId))
             ApplyLayout();
         return true;
     case WM_GETMINMAXINFO: {
@@ -485,22 +469,11 @@ bool TOpenPictureDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         return true;
     }
     case WM_CLOSE:
-        done_ = true;
+        EndModal();
         return true;
     default:
         return false;
     }
-}
-
-INT_PTR CALLBACK TOpenPictureDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-        return FALSE;
-    }
-    auto* self = reinterpret_cast<TOpenPictureDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-    if (!self || !self->hwnd_)
-        return FALSE;
-    return self->HandleMessage(message, wParam, lParam) ? TRUE : FALSE;
 }
 
 } // namespace lv

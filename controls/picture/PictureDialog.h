@@ -7,6 +7,7 @@
 
 #include "base/Handles.h"
 #include "controls/EPanel.h"
+#include "controls/ModalDialog.h"
 #include "controls/picture/FileFilter.h"
 #include "controls/picture/PictureDialogLayout.h"
 #include "controls/picture/PictureRequest.h"
@@ -29,7 +30,7 @@ PictureDialogState& KeptPictureDialogState();
 // false when absent or unreadable. The icon editor writes it; the program never does.
 bool ReadActualSizeSetting();
 
-class TOpenPictureDialog {
+class TOpenPictureDialog : public ModalDialog {
 public:
     static constexpr wchar_t kClassName[] = L"TOpenPictureDialog";
     enum : int {
@@ -69,17 +70,14 @@ private:
     void OpenFolderEntry();
     void Accept();
     std::vector<std::wstring> CurrentPatterns() const;
-    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     PictureRequest& request_;
     bool actualSize_;
     std::vector<FilterEntry> filters_;
     std::wstring folder_;
     int previewWidth_ = kPreviewFirstWidth;
-    bool done_ = false;
     bool accepted_ = false;
-    HWND hwnd_ = nullptr;
     HWND panel_ = nullptr;
     HWND preview_ = nullptr;
     TEBackImage background_;

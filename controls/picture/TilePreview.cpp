@@ -2,8 +2,10 @@
 
 #include "controls/Bitmaps.h"
 #include "controls/ShapeDrawing.h"
+#include "formats/ImageHandles.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace lv {
 
@@ -14,6 +16,43 @@ constexpr int kWheelStep = 40;
 RECT ToWindowRect(const Box& box, int scrollY) {
     return RECT{box.left, box.top - scrollY, box.Right(), box.Bottom() - scrollY};
 }
+
+// Draws tile pictures (premultiplied 32-bit pixels) through one DIB section as large as
+// the largest of them: the only GDI objects a paint of any number of tiles makes.
+class PictureStamp {
+public:
+    PictureStamp(HDC target, Extent largest) : target_(target), width_(largest.width) {
+        if (largest.width <= 0 || largest.height <= 0)
+            return;
+        BITMAPINFO info = formats::TopDown32BitInfo(largest.width, largest.height);
+        void* bits = nullptr;
+        bitmap_.reset(CreateDIBSection(target, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        bits_ = static_cast<std::uint32_t*>(bits);
+        dc_.reset(CreateCompatibleDC(target));
+        if (bitmap_ && dc_)
+            select_.emplace(dc_.get(), bitmap_.get());
+    }
+
+    void Draw(const formats::Image& picture, const Box& where) {
+        if (!select_ || !bits_ || picture.width > width_)
+            return;
+        for (int y = 0; y < picture.height; ++y)
+            std::copy_n(picture.pixels.data() + static_cast<std::size_t>(y) * picture.width, picture.width,
+                        bits_ + static_cast<std::size_t>(y) * width_);
+        GdiFlush();
+        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        AlphaBlend(target_, where.left, where.top, where.width, where.height, dc_.get(), 0, 0, picture.width,
+                   picture.height, blend);
+    }
+
+private:
+    HDC target_;
+    int width_;
+    UniqueBitmap bitmap_;
+    MemoryDc dc_;
+    std::uint32_t* bits_ = nullptr;
+    std::optional<SelectInDc> select_;
+};
 
 } // namespace
 
@@ -85,17 +124,28 @@ void TTilePreview::Paint(HDC dc, const RECT& client) {
                    size.cx, size.cy, SRCCOPY);
         return;
     }
+    auto visible = [&](const PreviewTile& tile) {
+        const RECT rect = ToWindowRect(tile.box, scrollY_);
+        return !(rect.bottom < client.top || rect.top > client.bottom);
+    };
+    Extent largest;
+    for (const PreviewTile& tile : content_.tiles)
+        if (tile.picture && visible(tile)) {
+            largest.width = std::max(largest.width, tile.picture->width);
+            largest.height = std::max(largest.height, tile.picture->height);
+        }
+    PictureStamp stamp(dc, largest);
     for (std::size_t i = 0; i < content_.tiles.size(); ++i) {
         const PreviewTile& tile = content_.tiles[i];
-        const RECT rect = ToWindowRect(tile.box, scrollY_);
-        if (rect.bottom < client.top || rect.top > client.bottom)
+        if (!visible(tile))
             continue;
+        const RECT rect = ToWindowRect(tile.box, scrollY_);
         DrawFrame(dc, rect, tile.marked ? ShapeKind::caDepressed : ShapeKind::caClear);
-        if (tile.icon) {
-            const Box picture = tile.kind == TileKind::Icon ? IconPictureBox(tile.box)
-                                                            : ImagePictureBox(tile.box, tile.image);
-            DrawIconEx(dc, picture.left, picture.top - scrollY_, tile.icon.get(), picture.width,
-                       picture.height, 0, nullptr, DI_NORMAL);
+        if (tile.picture) {
+            Box picture = tile.kind == TileKind::Icon ? IconPictureBox(tile.box)
+                                                      : ImagePictureBox(tile.box, tile.image);
+            picture.top -= scrollY_;
+            stamp.Draw(*tile.picture, picture);
         }
         if (static_cast<int>(i) == focus_ && GetFocus() == Handle()) {
             RECT focus = rect;

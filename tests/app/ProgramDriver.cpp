@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace lvtest {
@@ -22,6 +23,15 @@ void InstallProgram(const std::wstring& folder, bool withCompanion) {
         ASSERT_TRUE(CopyFileW((bin + L"\\CompanionRecorder.dll").c_str(),
                               (folder + L"\\LVStartBtn.DLL").c_str(), FALSE));
     }
+}
+
+void InstallSkinsAndHelp(const std::wstring& folder) {
+    const std::wstring bin = TestBinaryFolder();
+    CreateDirectoryW((folder + L"\\Skins").c_str(), nullptr);
+    for (const wchar_t* skin : {L"Harbor.SKN", L"Meadow.SKN"})
+        ASSERT_TRUE(
+            CopyFileW((bin + L"\\Skins\\" + skin).c_str(), (folder + L"\\Skins\\" + skin).c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW((bin + L"\\LUMIVIST.chm").c_str(), (folder + L"\\LUMIVIST.chm").c_str(), FALSE));
 }
 
 ProgramRun::ProgramRun(const std::wstring& exe, const std::wstring& arguments) {
@@ -183,40 +193,74 @@ bool SaveWindowPicture(HWND hwnd, const std::wstring& path) {
     RECT rc;
     if (!GetWindowRect(hwnd, &rc))
         return false;
-    int w = rc.right - rc.left;
-    int h = rc.bottom - rc.top;
+    return SaveScreenArea(rc, path);
+}
+
+namespace {
+
+// The screen's pixels of the area in a 32-bit bottom-up bitmap.
+std::vector<DWORD> GrabScreen(const RECT& area, BITMAPINFOHEADER& header) {
+    const int w = area.right - area.left;
+    const int h = area.bottom - area.top;
+    header = {};
+    header.biSize = sizeof header;
+    header.biWidth = w;
+    header.biHeight = h;
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    header.biCompression = BI_RGB;
+    std::vector<DWORD> pixels;
+    if (w <= 0 || h <= 0)
+        return pixels;
+    pixels.resize(static_cast<std::size_t>(w) * h);
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap =
+        CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, w, h, screen, rc.left, rc.top, SRCCOPY);
+    BitBlt(memory, 0, 0, w, h, screen, area.left, area.top, SRCCOPY);
     GdiFlush();
+    std::copy_n(static_cast<const DWORD*>(bits), pixels.size(), pixels.begin());
     SelectObject(memory, old);
-    DWORD stride = ((static_cast<DWORD>(w) * 3 + 3) & ~3u);
-    DWORD imageSize = stride * static_cast<DWORD>(h);
-    BITMAPFILEHEADER file{};
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof info.bmiHeader;
-    file.bfSize = file.bfOffBits + imageSize;
-    bool ok = false;
-    if (FILE* f = _wfopen(path.c_str(), L"wb")) {
-        ok = std::fwrite(&file, sizeof file, 1, f) == 1 &&
-             std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, f) == 1 &&
-             std::fwrite(bits, 1, imageSize, f) == imageSize;
-        std::fclose(f);
-    }
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+} // namespace
+
+std::vector<DWORD> ScreenPixels(const RECT& area) {
+    BITMAPINFOHEADER header;
+    return GrabScreen(area, header);
+}
+
+bool SaveScreenArea(const RECT& area, const std::wstring& path) {
+    BITMAPINFOHEADER header;
+    const std::vector<DWORD> pixels = GrabScreen(area, header);
+    if (pixels.empty())
+        return false;
+    const DWORD imageSize = static_cast<DWORD>(pixels.size() * sizeof(DWORD));
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof header;
+    file.bfSize = file.bfOffBits + imageSize;
+    bool ok = false;
+    if (FILE* f = _wfopen(path.c_str(), L"wb")) {
+        ok = std::fwrite(&file, sizeof file, 1, f) == 1 && std::fwrite(&header, sizeof header, 1, f) == 1 &&
+             std::fwrite(pixels.data(), 1, imageSize, f) == imageSize;
+        std::fclose(f);
+    }
     return ok;
+}
+
+void PressKeys(HWND target, const std::vector<WORD>& keys) {
+    for (WORD key : keys) {
+        PostMessageW(target, WM_KEYDOWN, key, 1);
+        PostMessageW(target, WM_KEYUP, key, 0xC0000001);
+        Pump(60);
+    }
 }
 
 std::wstring ScreenshotFolder() {

@@ -12,6 +12,9 @@ namespace lvtest {
 // Copies lumivista.exe from the test's own folder into folder; with the companion, also
 // the recording stand-in library as LVStartBtn.DLL.
 void InstallProgram(const std::wstring& folder, bool withCompanion);
+// Copies what the build puts beside the program besides it: the "Skins" folder with the
+// skins that ship, and the help file.
+void InstallSkinsAndHelp(const std::wstring& folder);
 std::wstring TestBinaryFolder();
 
 class ProgramRun {
@@ -49,6 +52,12 @@ std::wstring DialogMessage(HWND dialog);
 std::string ReadTextFile(const std::wstring& path);
 // Writes what the screen shows of the window as a 24-bit bitmap file.
 bool SaveWindowPicture(HWND hwnd, const std::wstring& path);
+// What the screen shows in the area (screen coordinates), as 32-bit pixels row by row,
+// and the same written as a bitmap file.
+std::vector<DWORD> ScreenPixels(const RECT& area);
+bool SaveScreenArea(const RECT& area, const std::wstring& path);
+// Presses keys (down and up) on a window of another process, in order.
+void PressKeys(HWND target, const std::vector<WORD>& keys);
 // build/win64/screenshots, created when missing.
 std::wstring ScreenshotFolder();
 

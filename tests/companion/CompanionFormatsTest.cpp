@@ -1,9 +1,11 @@
 #include "TestImages.h"
 
-#include "companion/AniFile.h"
-#include "companion/IcoFile.h"
+#include "companion/Animation.h"
 #include "companion/IconHandles.h"
 #include "companion/PositionSlots.h"
+#include "companion/ProcessBitness.h"
+#include "formats/IconFile.h"
+#include "formats/ImageHandles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,34 +16,59 @@ namespace {
 const auto kRed = lvtest::SolidIcoFile(RGB(255, 0, 0));
 const auto kBlue = lvtest::SolidIcoFile(RGB(0, 0, 255));
 
-TEST(AniFile, ReadsFramesSequenceAndRates) {
+std::shared_ptr<const AnimationFrames> Read(const std::vector<std::uint8_t>& bytes, int side = 32) {
+    return ReadAnimation(bytes, side, side);
+}
+
+// The colour of a frame's centre pixel, as RGB.
+COLORREF CentreOf(const lv::formats::Image& frame) {
+    std::uint32_t p = frame.At(frame.width / 2, frame.height / 2);
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+TEST(Animation, ReadsFramesSequenceAndRates) {
     lvtest::AniSpec spec;
     spec.frames = {kRed, kBlue};
     spec.rate = 7;
     spec.sequence = {1, 0, 1};
     spec.rates = {3, 0, 9};
-    auto bytes = lvtest::BuildAniFile(spec);
-    auto ani = ParseAniFile(bytes.data(), bytes.size());
+    auto ani = Read(lvtest::BuildAniFile(spec));
     ASSERT_TRUE(ani);
     ASSERT_EQ(ani->frames.size(), 2u);
-    EXPECT_EQ(ani->frames[1], kBlue);
+    EXPECT_EQ(CentreOf(ani->frames[1]), RGB(0, 0, 255));
     EXPECT_EQ(ani->sequence, (std::vector<std::uint32_t>{1, 0, 1}));
     // A zero rate falls back to the header's.
     EXPECT_EQ(ani->jiffies, (std::vector<std::uint32_t>{3, 7, 9}));
 }
 
-TEST(AniFile, WithoutSequenceShowsFramesInOrderAtHeaderRate) {
+TEST(Animation, WithoutSequenceShowsFramesInOrderAtHeaderRate) {
     lvtest::AniSpec spec;
     spec.frames = {kRed, kBlue, kRed};
     spec.rate = 0;
-    auto bytes = lvtest::BuildAniFile(spec);
-    auto ani = ParseAniFile(bytes.data(), bytes.size());
+    auto ani = Read(lvtest::BuildAniFile(spec));
     ASSERT_TRUE(ani);
     EXPECT_EQ(ani->sequence, (std::vector<std::uint32_t>{0, 1, 2}));
     EXPECT_EQ(ani->jiffies, (std::vector<std::uint32_t>(3, kDefaultAniJiffies)));
 }
 
-TEST(AniFile, RejectsDamagedFiles) {
+TEST(Animation, FramesAreKeptAtTheIconSize) {
+    lvtest::AniSpec spec;
+    spec.frames = {lvtest::SolidIcoFile(RGB(255, 0, 0), 64), lvtest::SolidIcoFile(RGB(0, 0, 255), 16)};
+    for (int side : {32, 48}) {
+        SCOPED_TRACE(side);
+        auto ani = Read(lvtest::BuildAniFile(spec), side);
+        ASSERT_TRUE(ani);
+        for (const auto& frame : ani->frames) {
+            EXPECT_EQ(frame.width, side);
+            EXPECT_EQ(frame.height, side);
+            EXPECT_EQ(frame.mask.size(), frame.pixels.size());
+        }
+        EXPECT_EQ(CentreOf(ani->frames[0]), RGB(255, 0, 0));
+        EXPECT_EQ(ani->Bytes(), 2u * side * side * 5);
+    }
+}
+
+TEST(Animation, RefusesDamagedFilesAndFilesBeyondTheLimits) {
     lvtest::AniSpec good;
     good.frames = {kRed, kBlue};
     auto valid = lvtest::BuildAniFile(good);
@@ -52,29 +79,52 @@ TEST(AniFile, RejectsDamagedFiles) {
     };
     std::vector<Case> cases;
     cases.push_back({"empty", {}});
-    cases.push_back({"cut in the frame list", {valid.begin(), valid.end() - 40}});
+    cases.push_back({"cut in the second frame's colours", {valid.begin(), valid.end() - 3000}});
     auto notAcon = valid;
     notAcon[8] = 'X';
     cases.push_back({"not ACON", notAcon});
     lvtest::AniSpec rawFrames = good;
     rawFrames.flags = 0;
     cases.push_back({"raw bitmap frames", lvtest::BuildAniFile(rawFrames)});
-    lvtest::AniSpec badSequence = good;
-    badSequence.sequence = {0, 2};
-    cases.push_back({"sequence names a missing frame", lvtest::BuildAniFile(badSequence)});
     lvtest::AniSpec noFrames = good;
     noFrames.frames.clear();
     cases.push_back({"no frames", lvtest::BuildAniFile(noFrames)});
+    lvtest::AniSpec damagedFrame = good;
+    damagedFrame.frames[1].resize(30);
+    cases.push_back({"a frame that does not decode", lvtest::BuildAniFile(damagedFrame)});
+    lvtest::AniSpec manyFrames;
+    manyFrames.frames.assign(4096, lvtest::SolidIcoFile(RGB(1, 2, 3), 16));
+    cases.push_back({"4,096 frames", lvtest::BuildAniFile(manyFrames)});
+    lvtest::AniSpec oneOverTheLimit;
+    oneOverTheLimit.frames.assign(kMaxFramesPerFile + 1, lvtest::SolidIcoFile(RGB(1, 2, 3), 16));
+    cases.push_back({"one frame over the limit", lvtest::BuildAniFile(oneOverTheLimit)});
+    lvtest::AniSpec manySteps = good;
+    manySteps.sequence.assign(kMaxStepsPerFile + 1, 0);
+    cases.push_back({"more steps than the limit", lvtest::BuildAniFile(manySteps)});
+    lvtest::AniSpec hugePng = good;
+    hugePng.frames[0] = lvtest::PngIcoFile(20000, 20000);
+    cases.push_back({"a 20000 x 20000 PNG frame", lvtest::BuildAniFile(hugePng)});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(ParseAniFile(c.bytes.data(), c.bytes.size()));
+        EXPECT_FALSE(Read(c.bytes));
     }
-    // Every shorter prefix of a valid file is read safely (and refused).
-    for (std::size_t n = 0; n + 1 < valid.size(); n += 7)
-        EXPECT_FALSE(ParseAniFile(valid.data(), n)) << n;
+    // At the limits the file still plays.
+    lvtest::AniSpec atTheLimit;
+    atTheLimit.frames.assign(kMaxFramesPerFile, lvtest::SolidIcoFile(RGB(1, 2, 3), 16));
+    EXPECT_TRUE(Read(lvtest::BuildAniFile(atTheLimit)));
+    // Every shorter prefix of a valid file is read safely. (One cut only in the last
+    // frame's mask still plays: a 32-bit image may leave its mask out.)
+    for (std::size_t n = 0; n + 1 < valid.size(); n += 7) {
+        auto ani = ReadAnimation(lv::formats::Bytes(valid.data(), n), 32, 32);
+        if (!ani)
+            continue;
+        EXPECT_EQ(ani->Bytes(), ani->frames.size() * 32 * 32 * 5) << n;
+        for (std::uint32_t frame : ani->sequence)
+            EXPECT_LT(frame, ani->frames.size()) << n;
+    }
 }
 
-TEST(AniFile, StepTimeFollowsSpeed) {
+TEST(Animation, StepTimeFollowsSpeed) {
     struct Case {
         std::uint32_t jiffies;
         int speed;
@@ -89,38 +139,44 @@ TEST(AniFile, StepTimeFollowsSpeed) {
     }
 }
 
-TEST(IcoFile, BuiltFileLoadsAsTheSameIcon) {
-    std::vector<std::uint32_t> pixels(16 * 16, 0xFF00FF00u);
-    std::vector<bool> transparent(16 * 16, false);
-    pixels[0] = 0;
-    transparent[0] = true;
-    auto file = BuildIcoFile(16, 16, pixels, transparent);
-    auto images = ReadIcoDirectory(file.data(), file.size());
-    ASSERT_TRUE(images);
-    ASSERT_EQ(images->size(), 1u);
-    EXPECT_EQ((*images)[0].width, 16);
-    EXPECT_EQ((*images)[0].offset + (*images)[0].size, file.size());
+TEST(IconHandles, IconWrittenAsAFileOfTheSamePixels) {
+    lv::formats::Image image;
+    image.width = image.height = 16;
+    image.bitCount = 32;
+    image.pixels.assign(16 * 16, 0xFF00FF00u);
+    image.mask.assign(16 * 16, 0);
+    image.pixels[0] = 0;
+    image.mask[0] = 1;
+    const auto file = lv::formats::EncodeIconFile(image);
+    const auto read = lv::formats::ReadIconFile(file);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->entries.size(), 1u);
+    EXPECT_EQ(read->entries[0].width, 16);
+    EXPECT_EQ(read->entries[0].offset + read->entries[0].bytes, file.size());
 
-    lv::UniqueIcon icon = IconFromIcoBytes(file, 16, 16);
+    lv::UniqueIcon icon = lv::formats::ImageToIcon(image);
     ASSERT_TRUE(icon);
     EXPECT_EQ(lvtest::IconCenterColor(icon.get()), RGB(0, 255, 0));
     // And back to a file: the same layout and pixels.
-    auto again = IcoBytesFromIcon(icon.get());
-    EXPECT_EQ(again, file);
+    EXPECT_EQ(IcoBytesFromIcon(icon.get()), file);
+    EXPECT_TRUE(IcoBytesFromIcon(nullptr).empty());
+    lv::formats::Image tooLarge = image;
+    tooLarge.width = 257;
+    EXPECT_TRUE(lv::formats::EncodeIconFile(tooLarge).empty());
 }
 
-TEST(IcoFile, RefusesBadDirectoriesAndSizes) {
-    std::vector<std::uint8_t> cursorHeader{0, 0, 2, 0, 0, 0};
-    EXPECT_TRUE(ReadIcoDirectory(cursorHeader.data(), cursorHeader.size()));
-    std::vector<std::uint8_t> wrongType{0, 0, 3, 0, 0, 0};
-    EXPECT_FALSE(ReadIcoDirectory(wrongType.data(), wrongType.size()));
-    auto file = lvtest::SolidIcoFile(RGB(1, 2, 3));
-    EXPECT_FALSE(ReadIcoDirectory(file.data(), 20)); // entry cut off
-    auto images = ReadIcoDirectory(file.data(), file.size() - 1);
-    ASSERT_TRUE(images);
-    EXPECT_TRUE(images->empty()); // image runs past the end: left out
-    EXPECT_TRUE(BuildIcoFile(0, 16, {}, {}).empty());
-    EXPECT_TRUE(BuildIcoFile(2, 2, {1, 2, 3}, {false, false, false, false}).empty());
+TEST(ProcessBitness, OnlyTheBuildOfTheSystemsOwnWidthActs) {
+    // 32-bit code on 64-bit Windows is refused; so is a list-view structure handed
+    // between processes of different layouts.
+    EXPECT_FALSE(lv::BuildFitsWindows(true));
+    EXPECT_TRUE(lv::BuildFitsWindows(false));
+    EXPECT_TRUE(lv::SameLayout(false, false));
+    EXPECT_TRUE(lv::SameLayout(true, true));
+    EXPECT_FALSE(lv::SameLayout(false, true));
+    EXPECT_FALSE(lv::SameLayout(true, false));
+    // This 64-bit test on 64-bit Wine.
+    EXPECT_EQ(lv::ThisBuildFitsWindows(), sizeof(void*) == 8 || !lv::IsWow64(GetCurrentProcess()));
+    EXPECT_TRUE(lv::SameLayoutAs(GetCurrentProcess()));
 }
 
 TEST(PositionSlots, MatchesByLabelAndOccurrence) {

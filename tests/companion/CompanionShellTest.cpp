@@ -1,10 +1,11 @@
 // LVStartBtn.dll loaded into the test process and driven against the stand-in shell in
 // another process; every check looks at what the stand-in shows.
+#include "CompanionFixture.h"
 #include "StandinProtocol.h"
 #include "StandinShell.h"
 #include "TestImages.h"
 
-#include "companion/IcoFile.h"
+#include "formats/IconFile.h"
 #include "companion/LVStartBtn.h"
 #include "support/ScratchFolder.h"
 #include "support/ScratchRegistry.h"
@@ -17,83 +18,12 @@
 
 namespace {
 
+using lvtest::Companion;
+using lvtest::CompanionShell;
 using lvtest::DesktopItem;
+using lvtest::FourItems;
+using lvtest::kPositions;
 using lvtest::StandinShell;
-
-const wchar_t kStore[] = L"Software\\Oakhollow\\Lumivista";
-const wchar_t kPositions[] = L"Software\\Oakhollow\\Lumivista\\Desktop Position";
-
-// The seventeen exports, bound by name as the program binds them.
-struct Companion {
-    lvcompanion::VoidFn SetHookProc, RemoveHookProc, HideDesktop, ShowDesktop, HideStartBtn, ShowStartBtn,
-        SetStartBtn, LoadFirstAniIcons, ReloadAniIcons;
-    lvcompanion::CheckDesktopFn CheckDesktop;
-    lvcompanion::SlotFn SaveIconPos, restoreiconpos, DelAniIcon, ResetAniTimer, GetIconFromList;
-    lvcompanion::GetColorsFn GetIconTextColor;
-    lvcompanion::SetColorsFn SetIconTextColor;
-};
-
-template <typename Fn> bool Bind(HMODULE dll, const char* name, Fn& fn) {
-    fn = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(dll, name)));
-    return fn != nullptr;
-}
-
-class CompanionShell : public testing::Test {
-protected:
-    void SetUp() override {
-        dll_ = LoadLibraryW(L"LVStartBtn.dll");
-        ASSERT_TRUE(dll_) << GetLastError();
-        bool all = Bind(dll_, "SetHookProc", c.SetHookProc) & Bind(dll_, "RemoveHookProc", c.RemoveHookProc) &
-                   Bind(dll_, "HideDesktop", c.HideDesktop) & Bind(dll_, "ShowDesktop", c.ShowDesktop) &
-                   Bind(dll_, "CheckDesktop", c.CheckDesktop) & Bind(dll_, "HideStartBtn", c.HideStartBtn) &
-                   Bind(dll_, "ShowStartBtn", c.ShowStartBtn) & Bind(dll_, "SetStartBtn", c.SetStartBtn) &
-                   Bind(dll_, "SaveIconPos", c.SaveIconPos) & Bind(dll_, "restoreiconpos", c.restoreiconpos) &
-                   Bind(dll_, "GetIconTextColor", c.GetIconTextColor) &
-                   Bind(dll_, "SetIconTextColor", c.SetIconTextColor) &
-                   Bind(dll_, "LoadFirstAniIcons", c.LoadFirstAniIcons) &
-                   Bind(dll_, "ReloadAniIcons", c.ReloadAniIcons) & Bind(dll_, "DelAniIcon", c.DelAniIcon) &
-                   Bind(dll_, "ResetAniTimer", c.ResetAniTimer) &
-                   Bind(dll_, "GetIconFromList", c.GetIconFromList);
-        ASSERT_TRUE(all) << "an export is missing or decorated";
-        RegDeleteTreeW(HKEY_CURRENT_USER, kPositions);
-    }
-    void TearDown() override {
-        if (dll_) {
-            c.RemoveHookProc();
-            FreeLibrary(dll_);
-        }
-        for (const std::wstring& name : written_)
-            RegDeleteKeyValueW(HKEY_CURRENT_USER, kStore, name.c_str());
-        RegDeleteTreeW(HKEY_CURRENT_USER, kPositions);
-    }
-    void Set(const std::wstring& name, const std::wstring& value) {
-        lvtest::SetRegString(HKEY_CURRENT_USER, kStore, name, value);
-        written_.push_back(name);
-    }
-    static std::wstring Get(const std::wstring& key, const std::wstring& name) {
-        return lvtest::GetRegString(HKEY_CURRENT_USER, key, name);
-    }
-    // Polls the stand-in until pred holds or about five seconds pass.
-    template <typename Pred> static bool Eventually(Pred pred) {
-        for (int i = 0; i < 100; ++i) {
-            if (pred())
-                return true;
-            Sleep(50);
-        }
-        return pred();
-    }
-
-    Companion c{};
-    HMODULE dll_ = nullptr;
-    std::vector<std::wstring> written_;
-};
-
-std::vector<DesktopItem> FourItems() {
-    return {{L"My Computer", 20, 20, L"#ff0000"},
-            {L"Recycle Bin", 20, 120, L"#00ff00"},
-            {L"Notes", 120, 20, L"#0000ff"},
-            {L"Caf\u00e9", 120, 120, L"#ffff00"}};
-}
 
 TEST_F(CompanionShell, SaveMoveAndRestoreSlot) {
     StandinShell shell(FourItems());
@@ -331,10 +261,10 @@ TEST_F(CompanionShell, IconAndLabelOfAnItemWrittenAsFiles) {
 
     c.GetIconFromList(3);
     auto ico = lvtest::ReadBytes(home / L"TempIcon.ico");
-    auto images = lvcompanion::ReadIcoDirectory(ico.data(), ico.size());
+    auto images = lv::formats::ReadIconFile(ico);
     ASSERT_TRUE(images);
-    ASSERT_EQ(images->size(), 1u);
-    EXPECT_EQ((*images)[0].width, 32);
+    ASSERT_EQ(images->entries.size(), 1u);
+    EXPECT_EQ(images->entries[0].width, 32);
     HICON loaded = static_cast<HICON>(
         LoadImageW(nullptr, (home / L"TempIcon.ico").c_str(), IMAGE_ICON, 32, 32, LR_LOADFROMFILE));
     ASSERT_TRUE(loaded);

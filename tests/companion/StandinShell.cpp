@@ -114,6 +114,17 @@ COLORREF StandinShell::Probe(WPARAM kind, LPARAM lParam) const {
     return COLORREF(result);
 }
 
+LRESULT StandinShell::Ask(WPARAM kind, LPARAM lParam, UINT timeoutMs) const {
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(progman_, standin::ProbeMessage(), kind, lParam, SMTO_BLOCK, timeoutMs, &result))
+        return -1;
+    return LRESULT(result);
+}
+
+bool StandinShell::Alive() const {
+    return process_.hProcess && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
 std::vector<DesktopItem> StandinShell::Items() const {
     std::vector<DesktopItem> items;
     HANDLE process =

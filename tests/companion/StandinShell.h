@@ -31,6 +31,10 @@ public:
 
     // What the stand-in shows: see StandinProtocol.h. CLR_INVALID when it does not answer.
     COLORREF Probe(WPARAM kind, LPARAM lParam) const;
+    // Any probe's answer; -1 when it does not answer within timeoutMs.
+    LRESULT Ask(WPARAM kind, LPARAM lParam, UINT timeoutMs = 10000) const;
+    // The stand-in's process is still running.
+    bool Alive() const;
     // Labels and positions as the list view reports them to another process.
     std::vector<DesktopItem> Items() const;
     void MoveItem(int index, int x, int y) const;

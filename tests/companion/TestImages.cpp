@@ -1,6 +1,6 @@
 #include "TestImages.h"
 
-#include "companion/IcoFile.h"
+#include "formats/IconFile.h"
 
 namespace lvtest {
 
@@ -27,8 +27,31 @@ std::vector<std::uint8_t> Dwords(const std::vector<std::uint32_t>& values) {
 std::vector<std::uint8_t> SolidIcoFile(COLORREF color, int size) {
     std::uint32_t argb = 0xFF000000u | GetRValue(color) << 16 | GetGValue(color) << 8 | GetBValue(color);
     std::size_t count = std::size_t(size) * std::size_t(size);
-    return lvcompanion::BuildIcoFile(size, size, std::vector<std::uint32_t>(count, argb),
-                                     std::vector<bool>(count, false));
+    lv::formats::Image image;
+    image.width = image.height = size;
+    image.bitCount = 32;
+    image.pixels.assign(count, argb);
+    image.mask.assign(count, 0);
+    return lv::formats::EncodeIconFile(image);
+}
+
+std::vector<std::uint8_t> PngIcoFile(std::uint32_t width, std::uint32_t height) {
+    // The PNG signature, an IHDR chunk of that size (8-bit RGBA) and an empty IEND: a
+    // header that claims the size, with nothing behind it.
+    std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                  0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    for (std::uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png.push_back(std::uint8_t(v >> shift));
+    for (std::uint8_t b : {8, 6, 0, 0, 0, 0, 0, 0, 0})
+        png.push_back(b);
+    for (int b : {0, 0, 0, 0, int('I'), int('E'), int('N'), int('D'), 0xAE, 0x42, 0x60, 0x82})
+        png.push_back(std::uint8_t(b));
+    std::vector<std::uint8_t> file{0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 32, 0};
+    PutU32(file, std::uint32_t(png.size()));
+    PutU32(file, 22);
+    file.insert(file.end(), png.begin(), png.end());
+    return file;
 }
 
 std::vector<std::uint8_t> BuildAniFile(const AniSpec& spec) {

@@ -12,6 +12,9 @@ namespace lvtest {
 // An icon file of one opaque size x size image of a single colour.
 std::vector<std::uint8_t> SolidIcoFile(COLORREF color, int size = 32);
 
+// An icon file whose one image is a PNG stream that claims width x height pixels.
+std::vector<std::uint8_t> PngIcoFile(std::uint32_t width, std::uint32_t height);
+
 struct AniSpec {
     std::vector<std::vector<std::uint8_t>> frames; // icon files
     std::uint32_t rate = 10;                       // anih default, 1/60 s

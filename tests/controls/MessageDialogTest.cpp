@@ -1,12 +1,18 @@
 // The real question and alert dialogs under Wine, driven from a second thread the way a
 // user (or another program) would: found by class and caption, buttons pressed, controls
 // measured. A screenshot of each goes to build/<preset>/screenshots for people to look at.
+#include "DialogDriver.h"
+
 #include "controls/AlertDialog.h"
 #include "controls/AskUserDialog.h"
 #include "controls/Bitmaps.h"
 #include "controls/DialogParts.h"
 
+#include "controls/ModalDialog.h"
+
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include <algorithm>
 #include <atomic>
@@ -16,92 +22,7 @@
 
 namespace {
 
-// Runs the code under test on a thread of its own, as the program's one UI thread.
-class UiThread {
-public:
-    explicit UiThread(std::function<int()> body)
-        : thread_([this, body = std::move(body)] {
-              threadId_ = GetCurrentThreadId();
-              result_ = body();
-              done_ = true;
-          }) {}
-    // Waits for the body; a body still running after the wait is ended with WM_QUIT, which
-    // the modal loops give up on.
-    int Finish() {
-        for (int i = 0; i < 200 && !done_; ++i)
-            Sleep(25);
-        while (!done_) {
-            ADD_FAILURE() << "the dialog did not close; quitting its loop";
-            PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
-            Sleep(200);
-        }
-        thread_.join();
-        return result_;
-    }
-    ~UiThread() {
-        if (thread_.joinable())
-            Finish();
-    }
-
-private:
-    std::atomic<bool> done_{false};
-    std::atomic<DWORD> threadId_{0};
-    int result_ = -1;
-    std::thread thread_;
-};
-
-HWND WaitForWindow(const wchar_t* className, const std::wstring& caption) {
-    for (int i = 0; i < 400; ++i) {
-        HWND hwnd = FindWindowW(className, caption.c_str());
-        if (hwnd && IsWindowVisible(hwnd))
-            return hwnd;
-        Sleep(25);
-    }
-    return nullptr;
-}
-
-// A child's rectangle in its dialog's client coordinates.
-RECT ChildBox(HWND dialog, int id) {
-    RECT box{};
-    HWND child = GetDlgItem(dialog, id);
-    EXPECT_NE(nullptr, child) << "control " << id;
-    GetWindowRect(child, &box);
-    MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&box), 2);
-    return box;
-}
-
-std::wstring Text(HWND hwnd) {
-    wchar_t text[512] = {};
-    GetWindowTextW(hwnd, text, 512);
-    return text;
-}
-
-// Saves what the screen shows of the window next to the build's bin folder.
-void SaveScreenshot(HWND hwnd, const std::wstring& name) {
-    Sleep(400); // let the dialog's thread finish painting
-    wchar_t path[MAX_PATH];
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    folder.resize(folder.find_last_of(L"\\/"));     // bin
-    folder.resize(folder.find_last_of(L"\\/") + 1); // the build folder
-    folder += L"screenshots";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    RECT frame;
-    GetWindowRect(hwnd, &frame);
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    lv::UniqueBitmap shot = lv::CreateCanvasBitmap(width, height);
-    {
-        lv::BitmapCanvas canvas(shot.get());
-        lv::WindowDc screen(nullptr);
-        BitBlt(canvas.Dc(), 0, 0, width, height, screen.get(), frame.left, frame.top, SRCCOPY);
-    }
-    EXPECT_TRUE(lv::SaveBitmapFile(shot.get(), folder + L"\\" + name + L".bmp"));
-}
-
-void Click(HWND dialog, int id) {
-    PostMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
-}
-
+using namespace lvtest;
 using lv::TAskUserDialog;
 
 TEST(QuestionDialog, ShortMessageIsThreeHundredWideWithYesAndNoAroundTheCentre) {
@@ -303,6 +224,30 @@ TEST(AlertDialog, AnAlertWhileTheAlertIsOnScreenGoesToThePlainMessageBox) {
     EXPECT_TRUE(IsWindowVisible(first));
     Click(first, TAlertDialog::kOkId);
     EXPECT_EQ(0, ui.Finish());
+}
+
+} // namespace
+
+namespace {
+
+// A dialog whose handling of one message throws.
+class ThrowingDialog : public lv::ModalDialog {
+public:
+    bool Make() { return CreateDialogWindow(L"LumivistaThrowingDialog", WS_POPUP, nullptr); }
+
+private:
+    bool HandleMessage(UINT message, WPARAM, LPARAM) override {
+        if (message == WM_APP)
+            throw std::runtime_error("thrown while handling a message");
+        return false;
+    }
+};
+
+TEST(ModalDialog, NothingThrownCrossesTheDialogProcedure) {
+    ThrowingDialog dialog;
+    ASSERT_TRUE(dialog.Make());
+    EXPECT_EQ(0, SendMessageW(dialog.Handle(), WM_APP, 0, 0));
+    EXPECT_TRUE(IsWindow(dialog.Handle())) << "the dialog goes on";
 }
 
 } // namespace

@@ -27,6 +27,7 @@ public:
     void ReloadAniIcons() override { calls.push_back(L"ReloadAniIcons"); }
     void DelAniIcon(int row) override { calls.push_back(L"DelAniIcon " + std::to_wstring(row)); }
     void GetIconFromList(int row) override { calls.push_back(L"GetIconFromList " + std::to_wstring(row)); }
+    void SetStartBtn() override { calls.push_back(L"SetStartBtn"); }
     std::vector<std::wstring> calls;
 };
 

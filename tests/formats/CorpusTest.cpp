@@ -8,6 +8,7 @@
 #include "formats/IconLibrary.h"
 #include "formats/JpegFile.h"
 #include "formats/ModuleResources.h"
+#include "formats/SkinFile.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ struct Outcome {
     int libraryImages = -1;
     bool bitmap = false;
     bool jpeg = false;
+    int skinPictures = -1; // pictures of a skin file that decode; -1: refused
 };
 
 int DecodedImages(const IconFile& file) {
@@ -61,6 +63,11 @@ Outcome ReadWithEveryReader(Bytes bytes) {
     }
     o.bitmap = DecodeBmpFile(bytes).error == ImageError::None;
     o.jpeg = DecodeJpegFile(bytes).error == ImageError::None;
+    if (auto skin = ReadSkinFile(bytes)) {
+        o.skinPictures = 0;
+        for (const SkinPictureEntry& picture : skin->pictures)
+            o.skinPictures += DecodeBmpFile(picture.data).error == ImageError::None;
+    }
     return o;
 }
 
@@ -75,6 +82,7 @@ TEST(Corpus, EveryReaderSurvivesEveryFile) {
     struct Expect {
         int icon = -2, ani = -2, module = -2, library = -2;
         int bitmap = -1, jpeg = -1;
+        int skin = -2;
         const char* moduleError = nullptr;
     };
     std::map<std::wstring, Expect> expected = {
@@ -131,6 +139,13 @@ TEST(Corpus, EveryReaderSurvivesEveryFile) {
         {L"bad-header-cut.jpg", {.jpeg = 0}},
         {L"bad-scrambled.jpg", {.jpeg = -1}},
         {L"bad-size-huge.jpg", {.jpeg = 0}},
+        {L"good-skin.skn", {.skin = 3}},
+        {L"bad-data-past-end.skn", {.skin = -1}},
+        {L"bad-count-huge.skn", {.skin = -1}},
+        {L"bad-two-descriptions.skn", {.skin = -1}},
+        {L"bad-name-empty.skn", {.skin = -1}},
+        {L"bad-picture-size-huge.skn", {.skin = 2}},
+        {L"bad-cut.skn", {.skin = -1}},
     };
     for (const std::wstring& name : files) {
         SCOPED_TRACE(Narrow(name));
@@ -161,6 +176,9 @@ TEST(Corpus, EveryReaderSurvivesEveryFile) {
         }
         if (e.jpeg != -1) {
             EXPECT_EQ(e.jpeg == 1, o.jpeg);
+        }
+        if (e.skin != -2) {
+            EXPECT_EQ(e.skin, o.skinPictures);
         }
     }
 }

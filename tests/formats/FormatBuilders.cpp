@@ -423,4 +423,51 @@ ByteVector MakePeFile(const std::vector<PeResourceSpec>& resources, bool wide) {
     return w.bytes;
 }
 
+ByteVector MakeBmpFile(int width, int height, int bits, int seed) {
+    TestImage t = MakeIconImage(width, height, bits, seed);
+    // The icon image's DIB without its mask and with the real height is a bitmap.
+    std::size_t palette = bits <= 8 ? (4u << bits) : 0;
+    std::size_t stride = ((width * bits + 31) / 32) * 4;
+    ByteWriter w;
+    w.Text("BM");
+    w.U32(0);
+    w.U32(0);
+    w.U32(static_cast<std::uint32_t>(14 + 40 + palette));
+    ByteVector dib(t.bytes.begin(), t.bytes.begin() + 40 + palette + stride * height);
+    w.Append(dib);
+    w.Put32(14 + 8, static_cast<std::uint32_t>(height));
+    w.Put32(2, static_cast<std::uint32_t>(w.bytes.size()));
+    return w.bytes;
+}
+
+ByteVector MakeSkinFile(const std::vector<SkinEntrySpec>& entries) {
+    ByteWriter w;
+    w.Text("LVSK");
+    w.U16(1);
+    w.U16(static_cast<std::uint32_t>(entries.size()));
+    w.U32(0);
+    std::size_t offset = 12 + 16 * entries.size();
+    std::vector<std::size_t> nameAt, dataAt;
+    for (const SkinEntrySpec& e : entries) {
+        nameAt.push_back(offset);
+        offset += e.name.size();
+    }
+    for (const SkinEntrySpec& e : entries) {
+        dataAt.push_back(offset);
+        offset += e.data.size();
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        w.U32(static_cast<std::uint32_t>(nameAt[i]));
+        w.U16(static_cast<std::uint32_t>(entries[i].name.size()));
+        w.U16(entries[i].kind);
+        w.U32(static_cast<std::uint32_t>(dataAt[i]));
+        w.U32(static_cast<std::uint32_t>(entries[i].data.size()));
+    }
+    for (const SkinEntrySpec& e : entries)
+        w.Text(e.name);
+    for (const SkinEntrySpec& e : entries)
+        w.Append(e.data);
+    return w.bytes;
+}
+
 } // namespace lvtest

@@ -53,6 +53,9 @@ struct TestImage {
 };
 TestImage MakeIconImage(int width, int height, int bitCount, int seed = 0, bool withAlpha = true);
 
+// A PNG stream of width x height pixels of one colour (0xRRGGBBAA), uncompressed.
+ByteVector MakePngImage(int width, int height, std::uint32_t rgba);
+
 // An ".ico" (type 1) or ".cur" (type 2) file holding the images in order; cursors get
 // the hotspot given.
 ByteVector MakeIconFile(std::uint16_t type, const std::vector<TestImage>& images, int hotspotX = 0,
@@ -98,6 +101,23 @@ struct PeResourceSpec {
 // resource directory holds the resources given: types in ascending order, within a type
 // named resources first and then numbers in ascending order, one language each.
 ByteVector MakePeFile(const std::vector<PeResourceSpec>& resources, bool wide);
+
+// A ".bmp" file of the given size and depth (1 to 32 bits), its pixels a pattern that
+// depends on seed.
+ByteVector MakeBmpFile(int width, int height, int bits, int seed = 4);
+
+// One entry of a skin file (formats/SkinFile.md): kind 1 the description, 2 a picture.
+struct SkinEntrySpec {
+    std::string name;
+    std::uint16_t kind = 2;
+    ByteVector data;
+};
+// A skin file holding the entries in order: the table, then every name, then every data.
+ByteVector MakeSkinFile(const std::vector<SkinEntrySpec>& entries);
+// Offset of entry i's 16-byte table record in a file made by MakeSkinFile.
+constexpr std::size_t SkinEntryRecord(std::size_t i) {
+    return 12 + 16 * i;
+}
 
 // Offsets into a file made by MakePeFile, for tests that damage it.
 inline constexpr std::size_t kPeHeader = 64;

@@ -72,23 +72,6 @@ ByteVector Jpeg(int width, int height) {
     return bytes;
 }
 
-ByteVector Bmp(int width, int height, int bits) {
-    TestImage t = MakeIconImage(width, height, bits, 4);
-    // The icon image's DIB without its mask and with the real height is a bitmap.
-    std::size_t palette = bits <= 8 ? (4u << bits) : 0;
-    std::size_t stride = ((width * bits + 31) / 32) * 4;
-    ByteWriter w;
-    w.Text("BM");
-    w.U32(0);
-    w.U32(0);
-    w.U32(static_cast<std::uint32_t>(14 + 40 + palette));
-    ByteVector dib(t.bytes.begin(), t.bytes.begin() + 40 + palette + stride * height);
-    w.Append(dib);
-    w.Put32(14 + 8, static_cast<std::uint32_t>(height));
-    w.Put32(2, static_cast<std::uint32_t>(w.bytes.size()));
-    return w.bytes;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -130,7 +113,7 @@ int main(int argc, char** argv) {
     ByteVector pe32 = MakePeFile(pe, false), pe64 = MakePeFile(pe, true);
     Write("good-pe32.dll", pe32);
     Write("good-pe64.dll", pe64);
-    Write("good-picture.bmp", Bmp(20, 10, 8));
+    Write("good-picture.bmp", MakeBmpFile(20, 10, 8));
     Write("good-photo.jpg", Jpeg(40, 24));
 
     // Icon files.
@@ -338,7 +321,7 @@ int main(int argc, char** argv) {
     }
 
     // Bitmaps and JPEG pictures.
-    ByteVector bmp = Bmp(20, 10, 8);
+    ByteVector bmp = MakeBmpFile(20, 10, 8);
     {
         ByteWriter w{bmp};
         w.Put32(10, 0xFFFFFF00u);
@@ -380,5 +363,43 @@ int main(int argc, char** argv) {
             }
         Write("bad-size-huge.jpg", b);
     }
+    // Skin files.
+    const ByteVector description = {'[', 'S', 'k', 'i', 'n', ']', '\r', '\n',
+                                    'N', 'a', 'm', 'e', '=', 'T', '\r', '\n'};
+    const ByteVector skin = MakeSkinFile({{"skin.ini", 1, description},
+                                          {"frame.bmp", 2, MakeBmpFile(8, 8, 24, 1)},
+                                          {"background.bmp", 2, MakeBmpFile(16, 16, 8, 2)},
+                                          {"Mascot.bmp", 2, MakeBmpFile(12, 20, 32, 3)}});
+    Write("good-skin.skn", skin);
+    {
+        ByteWriter w{skin};
+        w.Put32(SkinEntryRecord(2) + 12, 0x7FFFFFF0u);
+        Write("bad-data-past-end.skn", w.bytes);
+    }
+    {
+        ByteWriter w{skin};
+        w.Put16(6, 0xFFFF);
+        Write("bad-count-huge.skn", w.bytes);
+    }
+    {
+        ByteWriter w{skin};
+        w.Put16(SkinEntryRecord(1) + 6, 1);
+        Write("bad-two-descriptions.skn", w.bytes);
+    }
+    {
+        ByteWriter w{skin};
+        w.Put16(SkinEntryRecord(3) + 4, 0);
+        Write("bad-name-empty.skn", w.bytes);
+    }
+    {
+        // The second picture's bitmap is damaged; the file is sound.
+        ByteWriter w{skin};
+        const std::size_t data = w.bytes[SkinEntryRecord(2) + 8] | (w.bytes[SkinEntryRecord(2) + 9] << 8);
+        w.Put32(data + 14 + 4, 30000);
+        w.Put32(data + 14 + 8, 30000);
+        Write("bad-picture-size-huge.skn", w.bytes);
+    }
+    Write("bad-cut.skn", Cut(skin, 40));
+
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "SampleFiles.h"
 
+#include "formats/FileBytes.h"
 #include "formats/ImageHandles.h"
 
 #include <windows.h>

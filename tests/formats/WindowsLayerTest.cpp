@@ -4,6 +4,7 @@
 #include "FormatBuilders.h"
 #include "SampleFiles.h"
 #include "formats/IconFile.h"
+#include "formats/FileBytes.h"
 #include "formats/ImageHandles.h"
 #include "formats/ModuleResources.h"
 #include "formats/PngImages.h"

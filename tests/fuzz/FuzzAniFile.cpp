@@ -2,8 +2,12 @@
 #include "FuzzCheck.h"
 #include "formats/AniFile.h"
 #include "formats/IconFile.h"
+#include "formats/Preview.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    lvfuzz::CheckTiles(lv::formats::ReadImageTiles(lv::formats::Bytes(data, size),
+                                                   lv::formats::PreviewKind::AnimatedCursor,
+                                                   lv::formats::PureIconDecoder()));
     auto ani = lv::formats::ReadAniFile(lv::formats::Bytes(data, size));
     if (!ani)
         return 0;

@@ -3,10 +3,12 @@
 
 #include "formats/IconImage.h"
 #include "formats/Image.h"
+#include "formats/Preview.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 namespace lvfuzz {
 
@@ -36,6 +38,21 @@ inline void CheckIcon(const lv::formats::DecodeResult& r) {
     if (r.error == lv::formats::ImageError::None) {
         Require(r.image.width <= lv::formats::kMaxIconSide && r.image.height <= lv::formats::kMaxIconSide);
         Require(r.image.mask.size() == r.image.pixels.size());
+    }
+}
+
+// Tiles the preview built hold together: pictures no larger than shown, shown no larger
+// than the largest tile.
+inline void CheckTiles(const std::vector<lv::formats::PreviewImage>& tiles) {
+    Require(tiles.size() <= lv::formats::kMaxPreviewTiles);
+    for (const lv::formats::PreviewImage& tile : tiles) {
+        Require(tile.shownWidth <= lv::formats::kMaxShownSide &&
+                tile.shownHeight <= lv::formats::kMaxShownSide);
+        if (tile.picture) {
+            Require(tile.picture->width == tile.shownWidth && tile.picture->height == tile.shownHeight);
+            Require(tile.picture->pixels.size() ==
+                    static_cast<std::size_t>(tile.shownWidth) * tile.shownHeight);
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // ".ico" and ".cur" files: the directory and every image.
 #include "FuzzCheck.h"
+#include "formats/FileKind.h"
 #include "formats/IconFile.h"
+#include "formats/Preview.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     lv::formats::Bytes bytes(data, size);
@@ -9,5 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             lvfuzz::CheckIcon(lv::formats::DecodeIconFileImage(*file, i));
     // The bytes as one bare image too, as programs and libraries hold them.
     lvfuzz::CheckIcon(lv::formats::DecodeIconImage(bytes));
+    // And as the preview reads an icon file, first bytes included.
+    lv::formats::KindOfFile(bytes);
+    lvfuzz::CheckTiles(lv::formats::ReadImageTiles(bytes, lv::formats::PreviewKind::IconFile,
+                                                   lv::formats::PureIconDecoder()));
     return 0;
 }

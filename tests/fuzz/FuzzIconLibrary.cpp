@@ -1,9 +1,12 @@
 // ".icl", ".nil" and ".cul" libraries read directly.
 #include "FuzzCheck.h"
 #include "formats/IconLibrary.h"
+#include "formats/Preview.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lv::formats;
+    std::string error;
+    lvfuzz::CheckTiles(ReadIconTiles(Bytes(data, size), true, false, PureIconDecoder(), error));
     for (bool nil : {false, true}) {
         auto library = ReadIconLibrary(Bytes(data, size), nil);
         if (!library)

@@ -3,9 +3,13 @@
 #include "FuzzCheck.h"
 #include "formats/IconFile.h"
 #include "formats/ModuleResources.h"
+#include "formats/Preview.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lv::formats;
+    std::string error;
+    lvfuzz::CheckTiles(ReadIconTiles(Bytes(data, size), false, false, PureIconDecoder(), error));
+    lvfuzz::CheckTiles(ReadActualSizeTiles(Bytes(data, size), false, false, PureIconDecoder(), error));
     ModuleReadResult read = ReadModuleResources(Bytes(data, size));
     if (!read.Ok())
         return 0;

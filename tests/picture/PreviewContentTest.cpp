@@ -58,7 +58,7 @@ TEST_F(PreviewContentTest, IconFileOfThreeSizesGivesThreeImageTilesWithTheirDeta
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(expected[i], content.tiles[i].box);
-        EXPECT_TRUE(content.tiles[i].icon) << "the image is decoded";
+        EXPECT_TRUE(content.tiles[i].picture) << "the image is decoded";
         ASSERT_TRUE(content.tiles[i].info.has_value());
     }
     EXPECT_EQ(8, content.tiles[1].info->bitCount);
@@ -78,21 +78,23 @@ TEST_F(PreviewContentTest, AnimatedCursorShowsOneTilePerFrameAtItsOwnSize) {
     ASSERT_EQ(3u, content.tiles.size());
     for (const lv::PreviewTile& tile : content.tiles) {
         EXPECT_EQ(36, tile.box.width);
-        EXPECT_TRUE(tile.icon);
+        EXPECT_TRUE(tile.picture);
         EXPECT_FALSE(tile.info.has_value()) << "frames report their number only";
     }
 }
 
-TEST_F(PreviewContentTest, LibraryIconsThroughTheShellAreThirtySixPixelTilesInIconOrder) {
+TEST_F(PreviewContentTest, LibraryIconsAreThirtySixPixelTilesInIconOrder) {
     const PreviewContent content =
         lv::LoadPreview(BesideTheProgram(L"picture_twenty_icons.dll"), false, kPanel);
     ASSERT_EQ(20u, content.tiles.size());
     EXPECT_EQ((Box{10, 10, 36, 36}), content.tiles[0].box);
     EXPECT_EQ((Box{10, 50, 36, 36}), content.tiles[4].box) << "four to a row in the first preview width";
     for (const lv::PreviewTile& tile : content.tiles) {
-        EXPECT_TRUE(tile.icon);
+        ASSERT_TRUE(tile.picture);
+        EXPECT_EQ(32, tile.picture->width);
         EXPECT_EQ(lv::TileKind::Icon, tile.kind);
     }
+    EXPECT_EQ(0, content.GdiObjects()) << "tiles hold pixels, not handles";
 }
 
 TEST_F(PreviewContentTest, ActualSizeShowsEveryImageOfEveryIconAtTheLargestSize) {
@@ -120,7 +122,7 @@ TEST_F(PreviewContentTest, ActualSizeShowsEveryImageOfEveryIconAtTheLargestSize)
         for (std::size_t i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(expected[i], content.tiles[i].box);
-            EXPECT_TRUE(content.tiles[i].icon);
+            EXPECT_TRUE(content.tiles[i].picture);
         }
         ASSERT_TRUE(content.tiles[2].info.has_value());
         EXPECT_EQ(48, content.tiles[2].info->width);
@@ -203,9 +205,85 @@ TEST_F(PreviewContentTest, OtherFilesAreShownAsOnePicture) {
         Rectangle(recorder, 0, 0, 60, 40);
         DeleteEnhMetaFile(CloseEnhMetaFile(recorder));
     }
+    // The program has no reader of metafiles: they are not handed to the system's player.
     const PreviewContent metafile = lv::LoadPreview(metafilePath, false, kPanel);
-    EXPECT_TRUE(metafile.tiles.empty());
-    EXPECT_TRUE(metafile.picture);
+    EXPECT_TRUE(metafile.Empty());
+}
+
+// An icon file of `count` directory entries that all point at the one image given, each
+// entry claiming `entrySide` (0: 256) pixels.
+ByteVector SharedImageIconFile(const ByteVector& image, int count, int entrySide = 0) {
+    ByteVector file = {0, 0, 1, 0, static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(count >> 8)};
+    const std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(count);
+    auto put32 = [&file](std::uint32_t v) {
+        for (int shift = 0; shift < 32; shift += 8)
+            file.push_back(static_cast<std::uint8_t>(v >> shift));
+    };
+    for (int i = 0; i < count; ++i) {
+        for (int b : {entrySide, entrySide, 0, 0, 1, 0, 32, 0})
+            file.push_back(static_cast<std::uint8_t>(b));
+        put32(static_cast<std::uint32_t>(image.size()));
+        put32(offset);
+    }
+    file.insert(file.end(), image.begin(), image.end());
+    return file;
+}
+
+TEST_F(PreviewContentTest, HostileFilesShowWhatTheyHoldWithoutAHandlePerTile) {
+    // 5,000 entries that all point at one 1024 x 1024 image: decoded once, shared.
+    const PreviewContent shared = lv::LoadPreview(
+        Write(L"shared.ico", SharedImageIconFile(MakeIconImage(1024, 1024, 1, 3).bytes, 5000)), false,
+        kPanel);
+    ASSERT_EQ(5000u, shared.tiles.size());
+    EXPECT_EQ(shared.tiles.front().picture, shared.tiles.back().picture);
+    ASSERT_TRUE(shared.tiles.back().picture);
+    EXPECT_EQ(1024, shared.tiles.back().info->width);
+    EXPECT_EQ(0, shared.GdiObjects());
+
+    // 4,000 icons in an icon library: one tile each.
+    std::vector<std::vector<TestImage>> groups(4000, {MakeIconImage(32, 32, 4, 1)});
+    const PreviewContent library =
+        lv::LoadPreview(Write(L"many.icl", lvtest::MakeIconLibrary(groups, {"MANY"})), false, kPanel);
+    EXPECT_EQ(4000u, library.tiles.size());
+    EXPECT_EQ(0, library.GdiObjects());
+
+    // A video under "All files": its first bytes are no picture's, so nothing is read.
+    ByteVector video = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'A', 'V', 'I', ' '};
+    video.resize(1 << 20, 0x5A);
+    EXPECT_TRUE(lv::LoadPreview(Write(L"film.avi", video), false, kPanel).Empty());
+}
+
+TEST_F(PreviewContentTest, PngImagesShowAtTheirOwnSizeAndProportions) {
+    // A real 300 x 200 PNG image and a header claiming 20000 x 20000, both behind
+    // directory entries that say 256 x 256.
+    ByteVector claim = lvtest::MakePngImage(1, 1, 0xFF0000FF);
+    claim[16] = 0, claim[17] = 0, claim[18] = 0x4E, claim[19] = 0x20; // width 20000
+    claim[20] = 0, claim[21] = 0, claim[22] = 0x4E, claim[23] = 0x20; // height 20000
+    struct Case {
+        const wchar_t* name;
+        ByteVector image;
+        lv::Extent real, shown;
+        bool decoded;
+    } cases[] = {
+        {L"wide.ico", lvtest::MakePngImage(300, 200, 0x00FF00FF), {300, 200}, {256, 170}, true},
+        {L"huge.ico", claim, {20000, 20000}, {256, 256}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.name));
+        const PreviewContent content =
+            lv::LoadPreview(Write(c.name, SharedImageIconFile(c.image, 1)), false, kPanel);
+        ASSERT_EQ(1u, content.tiles.size());
+        const lv::PreviewTile& tile = content.tiles[0];
+        ASSERT_TRUE(tile.info.has_value());
+        EXPECT_EQ(c.real.width, tile.info->width);
+        EXPECT_EQ(c.real.height, tile.info->height);
+        EXPECT_EQ(c.shown, tile.image);
+        EXPECT_EQ((Box{10, 10, c.shown.width + 4, c.shown.height + 4}), tile.box);
+        EXPECT_EQ(c.decoded, tile.picture != nullptr);
+        EXPECT_EQ(L" Icon 1 out of 1  " + std::to_wstring(c.real.width) + L" x " +
+                      std::to_wstring(c.real.height) + L" x 16M (32 bit XP)",
+                  lv::TileStatusText(0, 1, tile.info));
+    }
 }
 
 } // namespace

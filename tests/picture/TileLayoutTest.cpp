@@ -127,40 +127,6 @@ TEST(Filter, PatternsMatchWithoutRegardToCase) {
     }
 }
 
-TEST(Extensions, DecideHowTheFileIsShown) {
-    using lv::PreviewKind;
-    struct Case {
-        const wchar_t* path;
-        PreviewKind kind;
-    } cases[] = {
-        {L"C:\\a\\walk.ani", PreviewKind::AnimatedCursor},
-        {L"x.ICO", PreviewKind::IconFile},
-        {L"x.cur", PreviewKind::IconFile},
-        {L"shell32.dll", PreviewKind::IconSource},
-        {L"x.exe", PreviewKind::IconSource},
-        {L"x.icl", PreviewKind::IconSource},
-        {L"x.nil", PreviewKind::IconSource},
-        {L"x.cul", PreviewKind::IconSource},
-        {L"x.cpl", PreviewKind::IconSource},
-        {L"x.vbx", PreviewKind::IconSource},
-        {L"x.ocx", PreviewKind::IconSource},
-        {L"x.drv", PreviewKind::IconSource},
-        {L"x.skl", PreviewKind::IconSource},
-        {L"x.bmp", PreviewKind::Picture},
-        {L"x.jpg", PreviewKind::Picture},
-        {L"noextension", PreviewKind::Picture},
-        {L"x.ex", PreviewKind::Picture},
-        {L"x.d", PreviewKind::Picture},
-        {L"C:\\dir.dll\\file", PreviewKind::Picture},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        EXPECT_EQ(c.kind, lv::PreviewKindOf(lv::UpperExtension(c.path)));
-    }
-    EXPECT_TRUE(lv::IsIconLibraryExtension(L".NIL"));
-    EXPECT_FALSE(lv::IsIconLibraryExtension(L".DLL"));
-}
-
 TEST(ResultList, MarkedTilesInOrderThenMinusOne) {
     const std::vector<int> none = lv::ResultListFor({false, false, false});
     ASSERT_EQ(lv::kMaxResultTiles, none.size());

@@ -11,6 +11,8 @@ void ScriptedUserInterface::QueueCancel(Kind kind) {
         fonts_.push_back({LOGFONTW{}, 0, true});
     else if (kind == Kind::Picture)
         pictures_.push_back({{}, {}, true});
+    else if (kind == Kind::OpenFile)
+        openFiles_.push_back({{}, true});
 }
 
 std::vector<ScriptedUserInterface::Request> ScriptedUserInterface::RequestsOf(Kind kind) const {
@@ -24,7 +26,7 @@ std::vector<ScriptedUserInterface::Request> ScriptedUserInterface::RequestsOf(Ki
 int ScriptedUserInterface::AskUser(const std::wstring& caption, const std::wstring& message,
                                    const std::wstring& first, const std::wstring& second,
                                    const std::wstring& third) {
-    requests_.push_back({Kind::Question, caption, message, first, second, third, nullptr, {}});
+    requests_.push_back({Kind::Question, caption, message, first, second, third, nullptr, {}, {}});
     if (answers_.empty())
         return lv::kAnswerSecond;
     const int answer = answers_.front();
@@ -33,11 +35,11 @@ int ScriptedUserInterface::AskUser(const std::wstring& caption, const std::wstri
 }
 
 void ScriptedUserInterface::ShowAlert(const std::wstring& caption, const std::wstring& message) {
-    requests_.push_back({Kind::Alert, caption, message, {}, {}, {}, nullptr, {}});
+    requests_.push_back({Kind::Alert, caption, message, {}, {}, {}, nullptr, {}, {}});
 }
 
 bool ScriptedUserInterface::ChooseColour(HWND owner, COLORREF& colour) {
-    requests_.push_back({Kind::Colour, {}, {}, {}, {}, {}, owner, {}});
+    requests_.push_back({Kind::Colour, {}, {}, {}, {}, {}, owner, {}, {}});
     if (colours_.empty())
         return false;
     const ColourAnswer answer = colours_.front();
@@ -49,7 +51,7 @@ bool ScriptedUserInterface::ChooseColour(HWND owner, COLORREF& colour) {
 }
 
 bool ScriptedUserInterface::ChooseFont(HWND owner, LOGFONTW& font, COLORREF& colour) {
-    requests_.push_back({Kind::Font, {}, {}, {}, {}, {}, owner, {}});
+    requests_.push_back({Kind::Font, {}, {}, {}, {}, {}, owner, {}, {}});
     if (fonts_.empty())
         return false;
     const FontAnswer answer = fonts_.front();
@@ -62,7 +64,7 @@ bool ScriptedUserInterface::ChooseFont(HWND owner, LOGFONTW& font, COLORREF& col
 }
 
 bool ScriptedUserInterface::ChoosePicture(HWND owner, lv::PictureRequest& request) {
-    requests_.push_back({Kind::Picture, request.title, {}, {}, {}, {}, owner, request});
+    requests_.push_back({Kind::Picture, request.title, {}, {}, {}, {}, owner, request, {}});
     // As the real dialog: the result list is reset before every use.
     request.resultList = lv::EmptyResultList();
     if (pictures_.empty())
@@ -82,6 +84,20 @@ bool ScriptedUserInterface::ChoosePicture(HWND owner, lv::PictureRequest& reques
         marked[static_cast<std::size_t>(tile)] = true;
     }
     request.resultList = lv::ResultListFor(marked);
+    return true;
+}
+
+bool ScriptedUserInterface::ChooseOpenFile(HWND owner, lv::OpenFileRequest& request) {
+    requests_.push_back({Kind::OpenFile, request.title, {}, {}, {}, {}, owner, {}, request});
+    if (!request.backgroundFile.empty())
+        DeleteFileW(request.backgroundFile.c_str());
+    if (openFiles_.empty())
+        return false;
+    const OpenFileAnswer answer = openFiles_.front();
+    openFiles_.pop_front();
+    if (answer.cancel)
+        return false;
+    request.fileName = answer.fileName;
     return true;
 }
 

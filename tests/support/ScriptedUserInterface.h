@@ -12,7 +12,7 @@ namespace lvtest {
 
 class ScriptedUserInterface : public lv::UserInterface {
 public:
-    enum class Kind { Question, Alert, Colour, Font, Picture };
+    enum class Kind { Question, Alert, Colour, Font, Picture, OpenFile };
 
     // One request as the code under test made it.
     struct Request {
@@ -22,6 +22,7 @@ public:
         std::wstring first, second, third; // the button texts of a question
         HWND owner = nullptr;              // colour, font and picture dialogs
         lv::PictureRequest picture;        // the picture dialog's properties as set by the caller
+        lv::OpenFileRequest openFile;      // the file-open dialog's, as set by the caller
     };
 
     // Answers, used in the order queued. A question without a queued answer gets 7 (as
@@ -34,14 +35,16 @@ public:
     void QueuePicture(const std::wstring& fileName, const std::vector<int>& markedTiles = {}) {
         pictures_.push_back({fileName, markedTiles, false});
     }
-    void QueueCancel(Kind kind); // the next colour, font or picture dialog is cancelled
+    // The next file-open dialog is accepted with that file.
+    void QueueOpenFile(const std::wstring& fileName) { openFiles_.push_back({fileName, false}); }
+    void QueueCancel(Kind kind); // the next colour, font, picture or file-open dialog is cancelled
 
     const std::vector<Request>& Requests() const { return requests_; }
     // Only the requests of one kind, in order.
     std::vector<Request> RequestsOf(Kind kind) const;
     // Answers queued but never used.
     size_t UnusedAnswers() const {
-        return answers_.size() + colours_.size() + fonts_.size() + pictures_.size();
+        return answers_.size() + colours_.size() + fonts_.size() + pictures_.size() + openFiles_.size();
     }
 
     int AskUser(const std::wstring& caption, const std::wstring& message, const std::wstring& first,
@@ -50,6 +53,8 @@ public:
     bool ChooseColour(HWND owner, COLORREF& colour) override;
     bool ChooseFont(HWND owner, LOGFONTW& font, COLORREF& colour) override;
     bool ChoosePicture(HWND owner, lv::PictureRequest& request) override;
+    // As the real dialog, deletes the background file it is given.
+    bool ChooseOpenFile(HWND owner, lv::OpenFileRequest& request) override;
 
 private:
     struct PictureAnswer {
@@ -66,11 +71,16 @@ private:
         COLORREF colour;
         bool cancel = false;
     };
+    struct OpenFileAnswer {
+        std::wstring fileName;
+        bool cancel = false;
+    };
 
     std::deque<int> answers_;
     std::deque<ColourAnswer> colours_;
     std::deque<FontAnswer> fonts_;
     std::deque<PictureAnswer> pictures_;
+    std::deque<OpenFileAnswer> openFiles_;
     std::vector<Request> requests_;
 };
 

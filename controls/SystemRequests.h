@@ -1,0 +1,37 @@
+// What the program asks of Windows beyond its own windows and that a test must see asked
+// but never have done: ending the Windows session, and opening a help topic. The program
+// makes the real calls; tests put a recorder in their place
+// (tests/support/ScriptedSystemRequests), as they do for the dialogs.
+#pragma once
+
+#include "controls/HelpTopics.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace lv {
+
+class SystemRequests {
+public:
+    virtual ~SystemRequests() = default;
+    // Ends the Windows session with the flags and reason of ExitWindowsEx. False when
+    // Windows refuses; the program then keeps running.
+    virtual bool RestartWindows(UINT flags, DWORD reason) = 0;
+    // Answers a request for help through HTML Help with the program's help file.
+    virtual void ShowHelp(HWND caller, const HelpRequest& request) = 0;
+};
+
+class WindowsSystemRequests : public SystemRequests {
+public:
+    // helpFile: the full path of the help file.
+    explicit WindowsSystemRequests(std::wstring helpFile) : helpFile_(std::move(helpFile)) {}
+    bool RestartWindows(UINT flags, DWORD reason) override;
+    // A missing help file or help component has no visible effect.
+    void ShowHelp(HWND caller, const HelpRequest& request) override;
+
+private:
+    std::wstring helpFile_;
+};
+
+} // namespace lv

@@ -1,0 +1,98 @@
+#include "editing/IconCacheRepair.h"
+
+#include "base/FileUtils.h"
+#include "base/Handles.h"
+#include "base/RegIniFile.h"
+#include "controls/ModalLoop.h"
+#include "editing/ShellRefresh.h"
+
+namespace lv {
+
+namespace {
+
+constexpr wchar_t kExplorerKey[] = L"software\\microsoft\\windows\\currentversion\\Explorer";
+
+// Runs at the end of the repair however it ends.
+class AfterRepair {
+public:
+    explicit AfterRepair(EditingCompanion& companion) : companion_(companion) {}
+    AfterRepair(const AfterRepair&) = delete;
+    AfterRepair& operator=(const AfterRepair&) = delete;
+    ~AfterRepair() { companion_.SetStartBtn(); }
+
+private:
+    EditingCompanion& companion_;
+};
+
+} // namespace
+
+void RepairIconCache(IconCacheCommand& command, DWORD pauseMs) {
+    // Declared in this order so that the Start button is set before the pointer returns.
+    WaitPointer hourglass;
+    AfterRepair startButton(command.session.companion);
+    CommitChanges(command.session, command.ui, command.desktopIsWebPage, false, command.hooks);
+    RefreshShellIcons(command.session.companion);
+    PauseWithMessages(pauseMs);
+    command.session.companion.ReloadAniIcons();
+}
+
+bool RebuildIconCache(IconCacheCommand& command, SystemRequests& system, const WindowsVersionFlags& version,
+                      const std::wstring& windowsDir) {
+    if (!AskYesNo(command.ui, L"", kRebuildQuestion))
+        return false;
+    CommitChanges(command.session, command.ui, command.desktopIsWebPage, false, command.hooks);
+    command.ui.ShowAlert(L"", kRebootNotice);
+    std::optional<std::wstring> personal;
+    if (version.isWinXP)
+        personal = DocumentsFolderSetting();
+    const std::wstring cache = IconCacheFile(version, windowsDir, personal);
+    // A file that is not there or cannot be deleted is passed over.
+    if (!cache.empty())
+        DeleteFileW(cache.c_str());
+    EnableShutdownPrivilege();
+    command.session.companion.RemoveHookProc();
+    return system.RestartWindows(kRestartFlags, 0);
+}
+
+std::wstring IconCacheFile(const WindowsVersionFlags& version, const std::wstring& windowsDir,
+                           const std::optional<std::wstring>& personal) {
+    if (!version.isWinXP)
+        return windowsDir.empty() ? std::wstring() : JoinPath(windowsDir, L"ShellIconCache");
+    if (!personal || personal->empty())
+        return {};
+    // The documents folder may end in a backslash; without its last character, the
+    // folder part is the profile folder either way.
+    const std::wstring profile = FolderOfPath(personal->substr(0, personal->size() - 1));
+    if (profile.empty())
+        return {};
+    return JoinPath(JoinPath(profile, L"local settings\\application data"), L"IconCache.db");
+}
+
+std::optional<std::wstring> DocumentsFolderSetting() {
+    try {
+        TRegIniFile explorer;
+        explorer.RootKey(HKEY_CURRENT_USER);
+        if (!explorer.OpenKey(kExplorerKey, false))
+            return std::nullopt;
+        return explorer.ReadString(L"Shell Folders", L"Personal", L"");
+    } catch (const RegistryError&) {
+        return std::nullopt;
+    }
+}
+
+bool EnableShutdownPrivilege() {
+    UniqueKernelHandle token;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, token.put()))
+        return false;
+    TOKEN_PRIVILEGES privileges{};
+    privileges.PrivilegeCount = 1;
+    privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+    if (!LookupPrivilegeValueW(nullptr, L"SeShutdownPrivilege", &privileges.Privileges[0].Luid))
+        return false;
+    if (!AdjustTokenPrivileges(token.get(), FALSE, &privileges, 0, nullptr, nullptr))
+        return false;
+    // AdjustTokenPrivileges succeeds without the privilege too; it says so only here.
+    return GetLastError() == ERROR_SUCCESS;
+}
+
+} // namespace lv

@@ -1,0 +1,66 @@
+// "Repair Icon Cache" and "Rebuild Icon Cache": for a shell that shows wrong icons. The
+// repair writes the held changes and makes the shell reload its icons; the rebuild writes
+// them, deletes the shell's icon cache file and restarts Windows, so that the shell builds
+// the cache anew.
+#pragma once
+
+#include "base/WindowsVersion.h"
+#include "controls/SystemRequests.h"
+#include "controls/UserInterface.h"
+#include "editing/CommitChanges.h"
+#include "editing/EditingSession.h"
+
+#include <optional>
+#include <string>
+
+namespace lv {
+
+inline constexpr wchar_t kRebuildQuestion[] =
+    L"If your system is displaying corrupted, damaged,\ror missing icons then you may wish Lumivista "
+    L"to\rremove "
+    L"your system Icon cache file. Windows will\rneed to be restarted, Do you wish to Continue?";
+inline constexpr wchar_t kRebootNotice[] =
+    L"Please save and close all applications. Windows will now be rebooted.";
+
+// The shell needs a while after the refresh before the animated icons can be reloaded.
+inline constexpr DWORD kRepairPauseMs = 10000;
+// Log off, reboot and force: ExitWindowsEx's EWX_SHUTDOWN | EWX_REBOOT | EWX_FORCE.
+inline constexpr UINT kRestartFlags = 7;
+
+// What the two commands work on besides the editing session.
+struct IconCacheCommand {
+    EditingSession& session;
+    UserInterface& ui;
+    bool desktopIsWebPage = false;
+    SettingsCommitHooks hooks;
+};
+
+// The hourglass, the commit without its own refresh, the refresh, a pause that keeps the
+// window answering, and the reload of the animated desktop icons. The Start button is set
+// again and the pointer put back even when a step fails (the failure then goes on to
+// the caller).
+void RepairIconCache(IconCacheCommand& command, DWORD pauseMs = kRepairPauseMs);
+
+// Asks first; on "Yes" commits, tells the user, deletes the cache file, enables the
+// shutdown privilege, removes the hook and asks Windows to restart. True when Windows
+// accepted the restart.
+bool RebuildIconCache(IconCacheCommand& command, SystemRequests& system, const WindowsVersionFlags& version,
+                      const std::wstring& windowsDir);
+
+// The shell's icon cache file: on Windows XP "IconCache.db" in the profile's "local
+// settings\application data" (the profile is the folder above the documents folder
+// `personal`, which ends in a character that is dropped first); on every other version
+// "ShellIconCache" in the Windows directory. Empty when there is nothing to delete: on
+// XP without a documents folder (`personal` nullopt: the key does not open; or empty,
+// which would leave a path relative to the current folder).
+std::wstring IconCacheFile(const WindowsVersionFlags& version, const std::wstring& windowsDir,
+                           const std::optional<std::wstring>& personal);
+
+// "Personal" of the Explorer key's "Shell Folders"; nullopt when the key does not open.
+std::optional<std::wstring> DocumentsFolderSetting();
+
+// Enables "SeShutdownPrivilege" in the program's own process token; false where that
+// fails (no process tokens, no right to the privilege).
+bool EnableShutdownPrivilege();
+
+} // namespace lv
