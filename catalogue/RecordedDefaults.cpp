@@ -3,6 +3,8 @@
 #include "base/FileUtils.h"
 #include "base/Utf8.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace lv {
@@ -26,32 +28,31 @@ std::wstring KeyOf(const std::wstring& key) {
     return n == static_cast<int>(key.size()) ? upper : key;
 }
 
-std::wstring Escape(const std::wstring& text) {
+// A character of a field and the letter that stands for it after "^".
+struct Escape {
+    wchar_t character;
+    wchar_t letter;
+};
+constexpr Escape kEscapes[] = {{L'^', L'^'}, {L'\t', L't'}, {L'\r', L'r'}, {L'\n', L'n'}};
+
+std::wstring EscapeField(const std::wstring& text) {
     std::wstring out;
     out.reserve(text.size());
     for (wchar_t c : text) {
-        switch (c) {
-        case L'^':
-            out += L"^^";
-            break;
-        case L'\t':
-            out += L"^t";
-            break;
-        case L'\r':
-            out += L"^r";
-            break;
-        case L'\n':
-            out += L"^n";
-            break;
-        default:
+        auto escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                   [c](const Escape& e) { return e.character == c; });
+        if (escape == std::end(kEscapes)) {
             out += c;
+        } else {
+            out += L'^';
+            out += escape->letter;
         }
     }
     return out;
 }
 
 // Unknown escapes are kept as they stand.
-std::wstring Unescape(std::wstring_view text) {
+std::wstring UnescapeField(std::wstring_view text) {
     std::wstring out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -59,23 +60,15 @@ std::wstring Unescape(std::wstring_view text) {
             out += text[i];
             continue;
         }
-        switch (text[i + 1]) {
-        case L'^':
+        const wchar_t letter = text[++i];
+        auto escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                   [letter](const Escape& e) { return e.letter == letter; });
+        if (escape == std::end(kEscapes)) {
             out += L'^';
-            break;
-        case L't':
-            out += L'\t';
-            break;
-        case L'r':
-            out += L'\r';
-            break;
-        case L'n':
-            out += L'\n';
-            break;
-        default:
-            out += text.substr(i, 2);
+            out += letter;
+        } else {
+            out += escape->character;
         }
-        ++i;
     }
     return out;
 }
@@ -129,8 +122,8 @@ RecordedDefaults RecordedDefaults::Parse(std::string_view bytes) {
         if (second == std::wstring::npos)
             continue;
         std::wstring_view view(line);
-        defaults.records_.try_emplace(KeyOf(Unescape(view.substr(0, first))),
-                                      Unescape(view.substr(first + 1, second - first - 1)));
+        defaults.records_.try_emplace(KeyOf(UnescapeField(view.substr(0, first))),
+                                      UnescapeField(view.substr(first + 1, second - first - 1)));
     }
     return defaults;
 }
@@ -144,7 +137,8 @@ std::optional<std::wstring> RecordedDefaults::Find(const std::wstring& key, cons
 
 std::string DefaultsRecordLine(const std::wstring& key, const std::wstring& name,
                                const std::wstring& location) {
-    return ToCodePage(Escape(key) + L'\t' + Escape(location) + L'\t' + Escape(name), CP_UTF8) + "\r\n";
+    return ToCodePage(EscapeField(key) + L'\t' + EscapeField(location) + L'\t' + EscapeField(name), CP_UTF8) +
+           "\r\n";
 }
 
 DefaultsRecording::~DefaultsRecording() {
