@@ -8,37 +8,24 @@
 //             (this program with --walk, BareRegistryWalk.h) from start to exit;
 //   /x      - lumivista.exe "/x" from start to exit; against bare_window.exe "/x", which
 //             shows its window and exits.
-// Times run from CreateProcess to what the watcher sees (a 2 ms poll). Prints the median
-// of each and the ratios.
+// Times run from CreateProcess to what the watcher sees (a 2 ms poll for the window, 10 ms
+// for the progress line). Prints the best of each over the rounds and the ratios.
 //
 // Usage: startup_bench.exe FOLDER [ROUNDS]   (FOLDER holds lumivista.exe, LVStartBtn.dll
 // and bare_window.exe; the program keeps its files there)
 #include "BareRegistryWalk.h"
+#include "BenchTiming.h"
 #include "base/ControlIds.h"
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
 constexpr DWORD kTimeout = 180000;
 constexpr wchar_t kProgressStart[] = L"Looking for system icons";
-
-LONGLONG Now() {
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return t.QuadPart;
-}
-
-double Seconds(LONGLONG ticks) {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(ticks) / static_cast<double>(f.QuadPart);
-}
 
 class Child {
 public:
@@ -46,7 +33,7 @@ public:
         std::wstring command = L"\"" + exe + L"\" " + arguments;
         STARTUPINFOW si{};
         si.cb = sizeof si;
-        start_ = Now();
+        clock_.Restart();
         if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_))
             pi_ = {};
     }
@@ -59,7 +46,7 @@ public:
         }
     }
     bool Started() const { return pi_.hProcess != nullptr; }
-    double Elapsed() const { return Seconds(Now() - start_); }
+    double Elapsed() const { return clock_.Elapsed(); }
     // Seconds from the start to the end of the process; negative on timeout.
     double WaitExit() {
         if (WaitForSingleObject(pi_.hProcess, kTimeout) != WAIT_OBJECT_0)
@@ -104,7 +91,7 @@ public:
 
 private:
     PROCESS_INFORMATION pi_{};
-    LONGLONG start_ = 0;
+    lvbench::Stopwatch clock_;
 };
 
 HWND ChildById(HWND parent, int id) {
@@ -126,10 +113,11 @@ HWND ChildById(HWND parent, int id) {
     return search.found;
 }
 
+// The text the system keeps for a window of another process: read without a message, so
+// the watching costs the program's thread nothing.
 std::wstring TextOf(HWND hwnd) {
     wchar_t text[256] = {};
-    DWORD_PTR got = 0;
-    SendMessageTimeoutW(hwnd, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &got);
+    GetWindowTextW(hwnd, text, 256);
     return text;
 }
 
@@ -143,23 +131,18 @@ double WaitFilled(Child& child, HWND main, double shown) {
         std::wstring text = TextOf(progress);
         if (!text.empty() && text.rfind(kProgressStart, 0) != 0)
             return child.Elapsed();
-        Sleep(2);
+        Sleep(10);
     }
     return -1;
 }
 
+// The fastest of the rounds, as BenchTiming's Best: the slower ones mostly measure the
+// machine's other work.
 struct Samples {
-    std::vector<double> values;
+    double best = -1;
     void Add(double v) {
-        if (v >= 0)
-            values.push_back(v);
-    }
-    double Median() const {
-        if (values.empty())
-            return -1;
-        std::vector<double> v = values;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
+        if (v >= 0 && (best < 0 || v < best))
+            best = v;
     }
 };
 
@@ -214,7 +197,7 @@ Round RunRound(const std::wstring& folder) {
 }
 
 void Print(const char* what, const Samples& mine, const Samples& bare, const char* bareWhat) {
-    double m = mine.Median(), b = bare.Median();
+    double m = mine.best, b = bare.best;
     std::printf("  %-34s %7.3f s   %-28s %7.3f s   ratio %.2f\n", what, m, bareWhat, b, b > 0 ? m / b : 0.0);
 }
 
@@ -246,7 +229,7 @@ int wmain(int argc, wchar_t** argv) {
         bareExit.Add(r.bareExit);
         exitStart.Add(r.exitStart);
     }
-    std::printf("  medians of %d rounds:\n", rounds);
+    std::printf("  best of %d rounds:\n", rounds);
     Print("main window shown", shown, bareShown, "bare window shown");
     Print("\"Default System Icons\" filled", filled, walk, "bare registry walk");
     Print("\"/x\" start to exit", exitStart, bareExit, "bare window start to exit");
