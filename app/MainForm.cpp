@@ -196,9 +196,15 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     }
-    case WM_DRAWITEM:
-        iconPages_.DrawRow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        // The two browsing pages' lists draw their own rows; the icon pages' the catalogue.
+        if (tspskintreefilelist* list = tspskintreefilelist::FromHandle(item.hwndItem))
+            list->DrawItem(item);
+        else
+            iconPages_.DrawRow(item);
         return TRUE;
+    }
     case WM_CTLCOLORSTATIC:
         if (HBRUSH brush = controls_.SwatchBrush(reinterpret_cast<HWND>(lParam))) {
             SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);

@@ -7,6 +7,8 @@
 #include "base/FileUtils.h"
 #include "controls/Skin.h"
 #include "controls/SkinCommands.h"
+#include "base/RegIniFile.h"
+#include "controls/ErrorReporting.h"
 
 namespace lv {
 
@@ -101,7 +103,12 @@ void TMainForm::CommitBeforeClosing() {
 }
 
 void TMainForm::CommitChanges(bool refreshAfter) {
-    iconPages_.CommitChanges(refreshAfter, CommitHooks());
+    try {
+        iconPages_.CommitChanges(refreshAfter, CommitHooks());
+    } catch (const RegistryError&) {
+        // A settings page that cannot write ends the commit; the pages keep their changes.
+        ReportError(std::current_exception());
+    }
 }
 
 SettingsCommitHooks TMainForm::CommitHooks() {

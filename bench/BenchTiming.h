@@ -1,5 +1,6 @@
-// Timing for the benchmarks: wall-clock seconds of one run, the best of several, and the
-// seconds since a moment (for what another process does).
+// Timing for the benchmarks: the seconds one piece of work takes, the fastest of a few
+// runs (the others mostly measure the machine's other work), and the seconds since a
+// moment (for what another process does).
 #pragma once
 
 #include <windows.h>
@@ -18,7 +19,6 @@ inline double Seconds(const std::function<void()>& work) {
     return static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-// The fastest of a few runs: the others mostly measure the machine's other work.
 inline double Best(int runs, const std::function<void()>& work) {
     double best = 1e30;
     for (int i = 0; i < runs; ++i)

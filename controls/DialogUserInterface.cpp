@@ -18,6 +18,17 @@ void DialogUserInterface::ShowAlert(const std::wstring& caption, const std::wstr
     ShowAlertWithDialog(caption, message);
 }
 
+namespace {
+
+// The colour dialog carries the program's own title.
+UINT_PTR CALLBACK TitleColourDialog(HWND dialog, UINT message, WPARAM, LPARAM) {
+    if (message == WM_INITDIALOG)
+        SetWindowTextW(dialog, L"Set color");
+    return 0;
+}
+
+} // namespace
+
 bool DialogUserInterface::ChooseColour(HWND owner, COLORREF& colour) {
     // The sixteen custom colours live as long as the program, as the dialog expects.
     static COLORREF custom[16] = {};
@@ -26,7 +37,8 @@ bool DialogUserInterface::ChooseColour(HWND owner, COLORREF& colour) {
     choose.hwndOwner = owner;
     choose.rgbResult = colour;
     choose.lpCustColors = custom;
-    choose.Flags = CC_RGBINIT | CC_FULLOPEN;
+    choose.Flags = CC_RGBINIT | CC_FULLOPEN | CC_ENABLEHOOK;
+    choose.lpfnHook = TitleColourDialog;
     if (!::ChooseColorW(&choose))
         return false;
     colour = choose.rgbResult;

@@ -2,6 +2,8 @@
 // page, and the seam through which the handlers ask for it.
 #pragma once
 
+#include "controls/UserInterface.h"
+
 #include <windows.h>
 
 #include <string>
@@ -39,8 +41,26 @@ inline constexpr wchar_t kIconFilter[] =
     L"(ICO)|*.ICO|Cursor File (CUR)|*.CUR|Icon Library (ICL)|*.ICL;*.NIL;*.CUL|System "
     L"files|*.Exe;*.DLL;*.CPL;*.VBX;*.OCX;*.DRV|All files (*.*)|*.*";
 
+// The icon source chosen in the program's picture dialog, reached through the user
+// interface (which tests script).
+class PictureDialogChooser : public IconSourceChooser {
+public:
+    PictureDialogChooser(UserInterface& ui, HWND owner) : ui_(ui), owner_(owner) {}
+    bool ChooseIconSource(const PictureDialogSetup& setup, PictureChoice& choice) override;
+
+private:
+    UserInterface& ui_;
+    HWND owner_;
+};
+
 // Title and filter by page (1 to 10); the folder and background are left empty.
 PictureDialogSetup PictureDialogSetupFor(int page);
+
+// The dialog set up for the page: its title and filter, opening in the icon directory,
+// with the background picture saved for it in the work directory (and deleted after).
+// False when cancelled.
+bool AskForIconSource(IconSourceChooser& chooser, int page, const std::wstring& iconDir,
+                      const std::wstring& workDir, HBITMAP background, PictureChoice& choice);
 
 // Saves the background tile as a new numbered ".bmp" in the work directory; empty when
 // there is no picture or no file could be made.

@@ -140,15 +140,8 @@ std::wstring LocationInForce(const IconRec& entry) {
 }
 
 bool ChangeIcon(EditingSession& session, IconSourceChooser& chooser, int page, int row, HBITMAP background) {
-    PictureDialogSetup setup = PictureDialogSetupFor(page);
-    setup.initialFolder = session.iconDir;
-    setup.backgroundFile = SaveBackgroundPicture(background, session.workDir);
     PictureChoice choice;
-    bool accepted = chooser.ChooseIconSource(setup, choice);
-    // The dialog deletes the picture; this covers a dialog that never got to it.
-    if (!setup.backgroundFile.empty())
-        DeleteFileW(setup.backgroundFile.c_str());
-    if (!accepted)
+    if (!AskForIconSource(chooser, page, session.iconDir, session.workDir, background, choice))
         return false;
     ApplyIconChoice(session, page, row, choice);
     return true;

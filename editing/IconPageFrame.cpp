@@ -5,15 +5,20 @@
 namespace lv {
 
 void CreateIconPageFrame(ControlSet& controls, HWND page, int number, ControlKind listKind, HFONT font) {
+    const ControlSpec list{.id = ctl::IconPageControl(number, ctl::IconPageRole::List),
+                           .kind = listKind,
+                           .x = 12,
+                           .y = 10,
+                           .w = 277,
+                           .h = 418};
+    controls.Create(page, list, font);
+    CreateIconPageButtons(controls, page, number, font);
+}
+
+void CreateIconPageButtons(ControlSet& controls, HWND page, int number, HFONT font) {
     using ctl::IconPageControl;
     using ctl::IconPageRole;
     const ControlSpec specs[] = {
-        {.id = IconPageControl(number, IconPageRole::List),
-         .kind = listKind,
-         .x = 12,
-         .y = 10,
-         .w = 277,
-         .h = 418},
         {.id = IconPageControl(number, IconPageRole::Banner),
          .kind = ControlKind::Picture,
          .x = 320,

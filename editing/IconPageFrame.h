@@ -8,6 +8,8 @@
 namespace lv {
 
 void CreateIconPageFrame(ControlSet& controls, HWND page, int number, ControlKind listKind, HFONT font);
+// The frame without its list, for a page that puts a list of its own there.
+void CreateIconPageButtons(ControlSet& controls, HWND page, int number, HFONT font);
 
 // The four buttons are shared by those ten pages: the main window sends each press to the
 // object of the page shown.

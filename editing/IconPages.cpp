@@ -5,7 +5,6 @@
 #include "base/SettingsTable.h"
 #include "catalogue/HandOverFiles.h"
 #include "catalogue/IconRowDrawing.h"
-#include "controls/picture/PictureRequest.h"
 #include "editing/EditingCompanion.h"
 #include "editing/ExtractIcon.h"
 #include "editing/IconCacheRepair.h"
@@ -40,29 +39,6 @@ public:
 
 private:
     const CompanionLibrary& library_;
-};
-
-// The icon source is chosen in the picture dialog, reached through the user interface.
-class PictureDialogChooser : public IconSourceChooser {
-public:
-    PictureDialogChooser(UserInterface& ui, HWND owner) : ui_(ui), owner_(owner) {}
-    bool ChooseIconSource(const PictureDialogSetup& setup, PictureChoice& choice) override {
-        PictureRequest request;
-        request.title = setup.title;
-        request.filter = setup.filter;
-        request.initialDir = setup.initialFolder;
-        request.backgroundPicture = setup.backgroundFile;
-        request.singleChoice = setup.singleIconChoice;
-        if (!ui_.ChoosePicture(owner_, request))
-            return false;
-        choice.file = request.fileName;
-        choice.index = request.MarkedTile();
-        return true;
-    }
-
-private:
-    UserInterface& ui_;
-    HWND owner_;
 };
 
 // Everything one handler call of the editing works on.

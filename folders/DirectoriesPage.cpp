@@ -2,6 +2,10 @@
 
 #include "base/ControlIds.h"
 #include "folders/FolderIconReaders.h"
+#include "editing/EditingCompanion.h"
+#include "editing/ShellRefresh.h"
+#include "folders/PageIconActions.h"
+#include "folders/PageIconChoice.h"
 
 namespace lv {
 
@@ -17,10 +21,19 @@ constexpr wchar_t kDriveRestartNote[] =
 
 } // namespace
 
+DirectoriesPage::DirectoriesPage(PageContext& context) : context_(context) {}
+
+DirectoriesPage::~DirectoriesPage() = default;
+
 void DirectoriesPage::Create(HWND panel, HFONT font) {
     ControlSet& controls = context_.Controls();
-    // The file tree list is a plain list box until the tree control takes its place.
-    CreateIconPageFrame(controls, panel, kDirectoriesPage, ControlKind::ListBox, font);
+    CreateIconPageButtons(controls, panel, kDirectoriesPage, font);
+    list_ = std::make_unique<tspskintreefilelist>(panel, ctl::tspskintreefilelist1, 12, 10, 277, 418, font);
+    // Folders and drives, no files; masks, case, search and columns as the list starts.
+    list_->SetListDetails(ldsDrives | ldsSystemDirectories | ldsDirectories);
+    list_->SetOnMouseDown([this](int row) { tspskintreefilelist1MouseDown(row); });
+    list_->SetOnDblClick([this](int row) { tspskintreefilelist1DblClick(row); });
+
     const ControlSpec specs[] = {
         {.id = ctl::spSkinStdLabel6, .kind = ControlKind::Label, .x = 12, .y = 430, .w = 445, .h = 15},
         {.id = ctl::spSkinStdLabel7,
@@ -39,34 +52,19 @@ void DirectoriesPage::Create(HWND panel, HFONT font) {
          .h = 85},
     };
     controls.CreateAll(panel, specs, font);
-    controls.OnChange(ctl::tspskintreefilelist1, [this] { DirectoriesListClick(); });
 }
 
 void DirectoriesPage::StartInFolder(const std::wstring& folder) {
-    directory_ = folder;
-    if (directory_.empty() || directory_.back() != L'\\')
-        directory_ += L'\\';
+    if (list_)
+        list_->SetDirectory(folder);
 }
 
 void DirectoriesPage::OpenTreeDownToDirectory() {
-    HWND tree = context_.Controls().Get(ctl::tspskintreefilelist1);
-    SendMessageW(tree, LB_RESETCONTENT, 0, 0);
-    for (std::size_t i = 0; i < directory_.size(); ++i) {
-        if (directory_[i] != L'\\')
-            continue;
-        std::wstring level = directory_.substr(0, i + 1);
-        SendMessageW(tree, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(level.c_str()));
-    }
-}
-
-std::wstring DirectoriesPage::SelectedPath() const {
-    HWND list = context_.Controls().Get(ctl::tspskintreefilelist1);
-    const LRESULT row = SendMessageW(list, LB_GETCURSEL, 0, 0);
-    if (row == LB_ERR)
-        return {};
-    std::wstring text(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, row, 0)), L'\0');
-    SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()));
-    return text;
+    if (!list_)
+        return;
+    list_->SetTreeView(true);
+    list_->Clear();
+    list_->RebuildTree();
 }
 
 void DirectoriesPage::SetNoteHeights() {
@@ -74,15 +72,87 @@ void DirectoriesPage::SetNoteHeights() {
     context_.Controls().SetHeight(ctl::spSkinStdLabel8, 85);
 }
 
-// Browsing, the status line and the folder and drive icons come with the file tree list.
-void DirectoriesPage::DirectoriesListClick() {}
-void DirectoriesPage::ChangeIconClick() {}
+// A single press opens: the status line shows the entry, then its double-click action runs.
+void DirectoriesPage::tspskintreefilelist1MouseDown(int row) {
+    context_.Controls().SetTextQuietly(ctl::spSkinStdLabel6, list_->Model().FullPathAt(row));
+    pressedRow_ = row;
+    OpenEntry(row);
+}
+
+// Every double click comes after a press on the same row, which already opened (or
+// closed) the folder; running the action again would undo it at once.
+void DirectoriesPage::tspskintreefilelist1DblClick(int row) {
+    if (row == pressedRow_) {
+        pressedRow_ = -1;
+        return;
+    }
+    OpenEntry(row);
+}
+
+void DirectoriesPage::OpenEntry(int row) {
+    const FileListModel& model = list_->Model();
+    switch (model.KindAt(row)) {
+    case kDriveEntry: {
+        const std::wstring drive = model.PathAt(row);
+        list_->Clear();
+        list_->SetDepth(0);
+        list_->SetDirectory(drive.substr(0, 1) + L":\\");
+        // The drive pressed stays the selected entry of the new tree, so that the buttons
+        // act on it.
+        for (int listed = 0; listed < model.Count(); ++listed)
+            if (model.KindAt(listed) == kDriveEntry && model.PathAt(listed) == drive)
+                list_->SetItemIndex(listed);
+        break;
+    }
+    case kFolderEntry:
+    case kParentEntry:
+    case kRootEntry:
+        if (model.options.treeView && model.KindAt(row) == kFolderEntry)
+            list_->SetDepth(model.LevelAt(row) + 1);
+        list_->SetDirectory(model.PathAt(row));
+        break;
+    default:
+        break;
+    }
+}
+
+std::wstring DirectoriesPage::SelectedPath() const {
+    return list_ ? list_->Model().PathAt(list_->ItemIndex()) : std::wstring();
+}
+
+void DirectoriesPage::ChangeIconClick() {
+    PictureChoice choice;
+    if (!list_ || !ChooseIconForBrowsingPage(context_, kDirectoriesPage, choice))
+        return;
+    RunReportingErrors([&] {
+        ChangeDirectoryIcon(
+            SelectedPath(), list_->Directory(), choice, context_.Version(),
+            [this] {
+                LibraryEditingCompanion companion(context_.Companion());
+                RefreshShellIcons(companion);
+            },
+            [this] { list_->Redraw(); });
+    });
+    list_->Redraw();
+}
+
+void DirectoriesPage::RestoreDefaultClick() {
+    LeavePageUnchanged(context_, kDirectoriesPage);
+    if (!list_)
+        return;
+    RunReportingErrors([&] { RestoreDirectoryIcon(SelectedPath(), list_->Directory(), context_.Version()); });
+    list_->Redraw();
+}
+
 void DirectoriesPage::ExtractIconClick() {
+    if (!list_)
+        return;
     FolderIconReaders readers;
     ExtractIconOnDirectoriesPage(ExtractIconSetupOf(context_), readers, context_.UI(), SelectedPath(),
-                                 directory_);
+                                 list_->Directory());
 }
-void DirectoriesPage::RestoreDefaultClick() {}
+
+// The page's "&Undo" button is hidden and does nothing.
 void DirectoriesPage::UndoClick() {}
 
 } // namespace lv

@@ -3,18 +3,25 @@
 #include "base/ControlIds.h"
 #include "base/RegIniFile.h"
 #include "folders/FolderIconReaders.h"
+#include "folders/PageIconActions.h"
+#include "folders/PageIconChoice.h"
 
 namespace lv {
 
+FavoritesPage::FavoritesPage(PageContext& context) : context_(context) {}
+
+FavoritesPage::~FavoritesPage() = default;
+
 void FavoritesPage::Create(HWND panel, HFONT font) {
     ControlSet& controls = context_.Controls();
-    // The file tree list is a plain list box until the tree control takes its place.
-    CreateIconPageFrame(controls, panel, kFavoritesPage, ControlKind::ListBox, font);
+    CreateIconPageButtons(controls, panel, kFavoritesPage, font);
+    list_ = std::make_unique<tspskintreefilelist>(panel, ctl::tspskintreefilelist2, 12, 10, 277, 418, font);
+    list_->SetOnMouseDown([this](int row) { tspskintreefilelist2MouseDown(row); });
+    list_->SetOnDblClick([this](int row) { tspskintreefilelist2DblClick(row); });
     const ControlSpec specs[] = {
         {.id = ctl::spSkinStdLabel5, .kind = ControlKind::Label, .x = 11, .y = 430, .w = 446, .h = 25},
     };
     controls.CreateAll(panel, specs, font);
-    controls.OnChange(ctl::tspskintreefilelist2, [this] { FavoritesListClick(); });
 }
 
 void FavoritesPage::FindFavoritesFolder() {
@@ -27,21 +34,90 @@ void FavoritesPage::FindFavoritesFolder() {
 }
 
 void FavoritesPage::RootInFavoritesFolder() {
-    // Filled by the file tree list once it takes the list's place.
-    if (!root_.empty() && root_.back() != L'\\')
-        root_ += L'\\';
     selectedFavorite_.clear();
+    if (!list_)
+        return;
+    list_->SetAllowLeaveRoot(false);
+    if (root_.empty()) {
+        // No Favorites folder: the list stays empty.
+        list_->SetListDrives(false);
+        list_->Clear();
+        return;
+    }
+    if (root_.back() != L'\\')
+        root_ += L'\\';
+    list_->SetRootDirectory(root_);
+    // The folder is entered while drives may still be changed (it may lie on another drive
+    // than the one the program started in); then drives go and the list is read again.
+    list_->SetDirectory(root_);
+    list_->SetListDrives(false);
+    list_->Refresh();
+    selectedFavorite_ = list_->Model().FullPathAt(0);
+    list_->SetItemIndex(0);
 }
 
-// Selecting a favorite and its icon come with the file tree list.
-void FavoritesPage::FavoritesListClick() {}
-void FavoritesPage::ChangeIconClick() {}
+void FavoritesPage::tspskintreefilelist2MouseDown(int row) {
+    selectedFavorite_ = list_->Model().FullPathAt(row);
+    context_.Controls().SetTextQuietly(ctl::spSkinStdLabel5, selectedFavorite_);
+}
+
+void FavoritesPage::tspskintreefilelist2DblClick(int row) {
+    const FileListModel& model = list_->Model();
+    const int top = list_->TopIndex();
+    const int selected = list_->ItemIndex();
+    switch (model.KindAt(row)) {
+    case kDriveEntry:
+        list_->SetDirectory(model.PathAt(row).substr(0, 1) + L":\\");
+        break;
+    case kFolderEntry:
+    case kParentEntry:
+    case kRootEntry:
+        list_->SetDirectory(model.PathAt(row));
+        break;
+    default:
+        break;
+    }
+    list_->Refresh();
+    list_->SetTopIndex(top);
+    list_->SetItemIndex(selected);
+}
+
+void FavoritesPage::ReadListAgain() {
+    const int top = list_->TopIndex();
+    const int selected = list_->ItemIndex();
+    list_->Refresh();
+    list_->SetTopIndex(top);
+    list_->SetItemIndex(selected);
+}
+
+void FavoritesPage::ChangeIconClick() {
+    PictureChoice choice;
+    if (!list_ || !ChooseIconForBrowsingPage(context_, kFavoritesPage, choice))
+        return;
+    selectedFavorite_ = list_->Model().FullPathAt(list_->ItemIndex());
+    RunReportingErrors([&] {
+        selectedFavorite_ =
+            ChangeFavoriteIcon(selectedFavorite_, list_->Directory(), choice, [this] { list_->Redraw(); });
+    });
+    list_->Redraw();
+}
+
+void FavoritesPage::RestoreDefaultClick() {
+    LeavePageUnchanged(context_, kFavoritesPage);
+    if (!list_)
+        return;
+    RunReportingErrors(
+        [&] { RestoreFavoriteIcon(selectedFavorite_, list_->Directory(), [this] { list_->Redraw(); }); });
+    ReadListAgain();
+}
+
 void FavoritesPage::ExtractIconClick() {
     FolderIconReaders readers;
     ExtractIconOnFavoritesPage(ExtractIconSetupOf(context_), readers, context_.UI(), selectedFavorite_,
-                               root_);
+                               list_ ? list_->Directory() : root_);
 }
-void FavoritesPage::RestoreDefaultClick() {}
+
+// The page's "&Undo" button is hidden and does nothing.
 void FavoritesPage::UndoClick() {}
 
 } // namespace lv

@@ -1,17 +1,11 @@
 #include "folders/FolderIconReaders.h"
 
-#include "base/FileUtils.h"
 #include "base/ProfileFile.h"
 #include "base/RegIniFile.h"
-#include "catalogue/IconLocation.h"
+#include "folders/DriveLetterIcons.h"
+#include "folders/FavoriteIcons.h"
 
 namespace lv {
-
-namespace {
-
-constexpr wchar_t kDriveIconsKey[] = L"software\\microsoft\\windows\\currentversion\\Explorer\\DriveIcons\\";
-
-} // namespace
 
 std::wstring FolderIconReaders::DriveIconLocation(wchar_t letter) {
     try {
@@ -34,33 +28,17 @@ std::wstring FolderIconReaders::FolderIconFile(const std::wstring& desktopIni, c
 }
 
 void FolderIconReaders::ReadShortcutIcon(const std::wstring& shortcut, std::wstring& file, int& index) {
-    if (!FileExists(shortcut))
-        return;
-    const ProfileFile link(shortcut);
-    file = link.ReadString(L"InternetShortcut", L"IconFile", L"");
-    index = link.ReadInteger(L"InternetShortcut", L"IconIndex", 0);
+    ChannelIcon icon{file, index};
+    lv::ReadShortcutIcon(shortcut, icon);
+    file = icon.file;
+    index = icon.index;
 }
 
 void FolderIconReaders::ReadChannelIcon(const std::wstring& desktopIni, std::wstring& file, int& index) {
-    if (!FileExists(desktopIni))
-        return;
-    SplitChannelIcon(ProfileFile(desktopIni).ReadString(L"Channel", L"Icon", L""), file, index);
-}
-
-void SplitChannelIcon(const std::wstring& icon, std::wstring& file, int& index) {
-    const std::size_t slashes = icon.find(L"//");
-    const std::wstring address =
-        slashes != std::wstring::npos ? icon.substr(slashes + 2) : (icon.empty() ? icon : icon.substr(1));
-    const std::size_t comma = address.find(L',');
-    index = 0;
-    if (comma == std::wstring::npos) {
-        file = address;
-        return;
-    }
-    file = address.substr(0, comma);
-    int parsed = 0;
-    if (ParseIconIndex(address.substr(comma + 1), parsed))
-        index = parsed;
+    ChannelIcon icon{file, index};
+    lv::ReadChannelIcon(desktopIni, icon);
+    file = icon.file;
+    index = icon.index;
 }
 
 } // namespace lv

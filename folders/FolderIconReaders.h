@@ -16,9 +16,4 @@ public:
     void ReadChannelIcon(const std::wstring& desktopIni, std::wstring& file, int& index) override;
 };
 
-// The file and index a channel's "Icon" value names: its address part (after the first
-// "//", or without its first character when there is none), split at the first ","; the
-// index is 0 without one or when it is not a number.
-void SplitChannelIcon(const std::wstring& icon, std::wstring& file, int& index);
-
 } // namespace lv

@@ -2,13 +2,21 @@
 
 #include "base/ControlIds.h"
 #include "base/RegIniFile.h"
+#include "base/SettingsTable.h"
+#include "editing/CommitChanges.h"
 #include "settings/DesktopControlsRules.h"
+#include "settings/DesktopViewStyle.h"
+#include "settings/ShellValues.h"
 
 #include <optional>
 
 namespace lv {
 
 namespace {
+
+constexpr wchar_t kReplaceArrangementQuestion[] =
+    L"Desktop arrangement position already exists.\rDo you wish to replace the previous values with the new "
+    L"settings?";
 
 const wchar_t* const kCacheItems[] = {L"1024", L"2048", L"4096", L"8192", nullptr};
 const wchar_t* const kMethodItems[] = {L"Auto Arrange", L"Snap to Grid", nullptr};
@@ -196,7 +204,7 @@ void DesktopControlsPage::RestoreSavedArrangementIfChosen() {
     if (!context_.Controls().Checked(ctl::CheckBox4))
         return;
     context_.Companion().SaveIconPos(0);
-    context_.Companion().RestoreIconPos(context_.Controls().SliderPos(ctl::spSkinSlider2));
+    context_.Companion().RestoreIconPos(ArrangementSlot());
 }
 
 // Marks the page now selected in the page list as holding changes. Also the handler of
@@ -210,14 +218,66 @@ void DesktopControlsPage::spSkinSlider2Change() {
     controls.SetTextQuietly(ctl::Label11, std::to_wstring(controls.SliderPos(ctl::spSkinSlider2)));
 }
 
-// Writing the colour depth and the icon size, the desktop list view actions and the saved
-// positions come with the desktop controls.
-void DesktopControlsPage::CommitPage() {}
-void DesktopControlsPage::CheckBox13Click() {}
-void DesktopControlsPage::CheckBox14Click() {}
-void DesktopControlsPage::ComboBox6CloseUp() {}
-void DesktopControlsPage::BitBtn1Click() {}
-void DesktopControlsPage::BitBtn2Click() {}
-void DesktopControlsPage::ClearButtonClick() {}
+// Colour depth and icon size: a registry failure ends the whole commit, which reports it.
+void DesktopControlsPage::CommitPage() {
+    ControlSet& controls = context_.Controls();
+    WriteShellIconMetrics(controls.Checked(ctl::CheckBox16), controls.Checked(ctl::CheckBox17));
+}
+
+// Both desktop options refuse to act while the desktop is a Web page; the box keeps its
+// new check mark all the same (and is stored so at close).
+bool DesktopControlsPage::DesktopAcceptsChanges() {
+    if (!context_.DesktopIsWebPage())
+        return true;
+    context_.UI().ShowAlert(L"", kWebPageMessage);
+    return false;
+}
+
+void DesktopControlsPage::CheckBox13Click() {
+    if (DesktopAcceptsChanges())
+        ShowDesktopIconsSmall(context_.Controls().Checked(ctl::CheckBox13));
+}
+
+void DesktopControlsPage::CheckBox14Click() {
+    if (DesktopAcceptsChanges())
+        ActivateDesktopIconsWithOneClick(context_.Controls().Checked(ctl::CheckBox14));
+}
+
+// Runs at every close-up of the list, also without a new choice: the icons are arranged
+// again.
+void DesktopControlsPage::ComboBox6CloseUp() {
+    ArrangeDesktopIcons(context_.Controls().ComboIndex(ctl::ComboBox6));
+}
+
+int DesktopControlsPage::ArrangementSlot() const {
+    return context_.Controls().SliderPos(ctl::spSkinSlider2);
+}
+
+// "Save": the positions into the chosen slot, asking first when the slot holds some.
+void DesktopControlsPage::BitBtn1Click() {
+    const int slot = ArrangementSlot();
+    try {
+        TRegIniFile store;
+        const int saved = store.OpenKey(kSettingsKey, false)
+                              ? store.ReadInteger(L"Lumivista\\Desktop Position",
+                                                  L"NumofItems " + std::to_wstring(slot), -1)
+                              : -1;
+        if (saved != -1 && !AskYesNo(context_.UI(), L"", kReplaceArrangementQuestion))
+            return;
+    } catch (const RegistryError&) {
+        return;
+    }
+    context_.Companion().SaveIconPos(slot);
+}
+
+// "Restore": the positions now are kept in slot 0 for "&Undo".
+void DesktopControlsPage::BitBtn2Click() {
+    context_.Companion().SaveIconPos(0);
+    context_.Companion().RestoreIconPos(ArrangementSlot());
+}
+
+void DesktopControlsPage::ClearButtonClick() {
+    context_.Companion().RestoreIconPos(0);
+}
 
 } // namespace lv

@@ -27,7 +27,8 @@ public:
     // "Use saved desktop icon position when loading Windows": the positions now are kept
     // in slot 0, then the chosen arrangement is restored.
     void RestoreSavedArrangementIfChosen();
-    // The page's commit step (colour depth and icon size).
+    // The page's commit step (colour depth and icon size). Raises RegistryError when a
+    // value cannot be written: that ends the whole commit.
     void CommitPage();
 
     void ComboBox3Click();
@@ -40,6 +41,11 @@ public:
     void ClearButtonClick();
 
 private:
+    // False (after telling the user) while the desktop is shown as a Web page.
+    bool DesktopAcceptsChanges();
+    // The "Arrangement Position:" slot, 1 to 10.
+    int ArrangementSlot() const;
+
     PageContext& context_;
     int loadedCacheSize_ = 0;
     bool cacheSizeLoaded_ = false;

@@ -2,13 +2,18 @@
 
 #include "base/ControlIds.h"
 #include "base/RegIniFile.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/IconLocation.h"
+#include "settings/DesktopViewStyle.h"
 #include "settings/IconTextColours.h"
+#include "settings/ShellValues.h"
 
 namespace lv {
 
 namespace {
 
-constexpr wchar_t kRecycleBinId[] = L"{645FF040-5081-101B-9F08-00AA002F954E}";
+// The catalogue's "Shortcut" item: its Windows default is the system library's arrow.
+constexpr int kShortcutItem = 44;
 
 using K = ControlKind;
 
@@ -173,8 +178,8 @@ void InterfacePage::Create(HWND panel, HFONT font) {
 void InterfacePage::ShowRecycleBinCaption() {
     try {
         TRegIniFile explorer;
-        if (explorer.OpenKey(L"Software\\microsoft\\windows\\currentversion\\explorer\\CLSID", false))
-            context_.Controls().SetText(ctl::Edit4, explorer.ReadString(kRecycleBinId, L"", L""));
+        if (explorer.OpenKey(std::wstring(kUserExplorerKey) + L"CLSID", false))
+            context_.Controls().SetText(ctl::Edit4, explorer.ReadString(kRecycleBinClass, L"", L""));
     } catch (const RegistryError&) {
     }
 }
@@ -182,42 +187,47 @@ void InterfacePage::ShowRecycleBinCaption() {
 void InterfacePage::ShowToolTipsOption() {
     try {
         TRegIniFile explorer;
-        if (explorer.OpenKey(L"Software\\microsoft\\windows\\currentversion\\explorer\\", false))
+        if (explorer.OpenKey(kUserExplorerKey, false))
             context_.Controls().SetChecked(ctl::CheckBox1,
                                            explorer.ReadDWord(L"advanced", L"showinfotip", 1) == 0);
     } catch (const RegistryError&) {
     }
 }
 
+// Only shows what the discovery found in force: the boxes' actions write nothing meanwhile.
 void InterfacePage::ShowIconPictureOptions(const InterfaceCheckBoxes& found) {
+    showingPictureOptions_ = true;
     if (found.icoPictures)
         context_.Controls().SetChecked(ctl::CheckBox8, *found.icoPictures);
     if (found.bmpPictures)
         context_.Controls().SetChecked(ctl::CheckBox9, *found.bmpPictures);
+    showingPictureOptions_ = false;
 }
 
-void InterfacePage::SendIconTextColours() {
-    int text = context_.Controls().Swatch(ctl::FillPanel);
-    int back = context_.Controls().Swatch(ctl::CAShape6);
-    if (fillTrans_)
-        context_.Companion().SetIconTextColor(text, -1);
-    else if (text != back)
-        context_.Companion().SetIconTextColor(text, back);
+int InterfacePage::TextColour() const {
+    return context_.Controls().Swatch(ctl::FillPanel);
+}
+
+int InterfacePage::BackgroundColour() const {
+    return context_.Controls().Swatch(ctl::CAShape6);
+}
+
+void InterfacePage::SendIconTextColours(bool transparent) {
+    if (auto colours = IconTextColoursToSend(TextColour(), BackgroundColour(), transparent))
+        context_.Companion().SetIconTextColor(colours->text, colours->background);
 }
 
 void InterfacePage::PutIconTextColoursInForce(int shellText, int shellBack) {
     if (shellText != 0 || shellBack != 0)
-        SendIconTextColours();
+        SendIconTextColours(fillTrans_);
 }
 
 void InterfacePage::ReapplyIconTextColoursTheShellLost() {
     int shellText = 0;
     int shellBack = 0;
     context_.Companion().GetIconTextColor(shellText, shellBack);
-    int text = context_.Controls().Swatch(ctl::FillPanel);
-    int back = context_.Controls().Swatch(ctl::CAShape6);
-    if (IconTextColoursNeedReapply(text, back, fillTrans_, shellText, shellBack))
-        SendIconTextColours();
+    if (IconTextColoursNeedReapply(TextColour(), BackgroundColour(), fillTrans_, shellText, shellBack))
+        SendIconTextColours(fillTrans_);
 }
 
 void InterfacePage::KeepDesktopIconsHidden() {
@@ -249,7 +259,61 @@ bool InterfacePage::RunsMinimized() const {
     return context_.Controls().Checked(ctl::CheckBox2);
 }
 
+// "Shell Icons" 29: the program's own transparent icon without the overlay, the system
+// library's arrow with it. Failures are not reported; the page counts as written anyway.
+void InterfacePage::CommitPage() {
+    const ProgramDirectories& dirs = context_.Directories();
+    if (!shortcutOverlay_) {
+        WriteShortcutOverlay(dirs.programPath + L"," + std::to_wstring(kNoArrowIconIndex));
+        return;
+    }
+    const IconPathContext paths{dirs.windows, dirs.programFiles, context_.Version().IsNTFamily()};
+    const SplitLocation arrow = SplitIconLocation(FindCatalogueItem(kShortcutItem)->windowsDefault, 0);
+    WriteShortcutOverlay(ExpandIconPath(arrow.path, paths) + L"," + std::to_wstring(arrow.index));
+}
+
+// The text colour: chosen in the colour dialog, then sent by the colour rule.
+void InterfacePage::spSkinSpeedButton8Click() {
+    auto colour = static_cast<COLORREF>(DisplayColour(TextColour()));
+    if (!context_.UI().ChooseColour(context_.Window(), colour))
+        return;
+    context_.Controls().SetSwatch(ctl::FillPanel, static_cast<int>(colour));
+    SendIconTextColours(fillTrans_);
+}
+
+// The background colour: chosen, then sent as the "Transparent" box says.
+void InterfacePage::spSkinSpeedButton9Click() {
+    auto colour = static_cast<COLORREF>(DisplayColour(BackgroundColour()));
+    if (!context_.UI().ChooseColour(context_.Window(), colour))
+        return;
+    context_.Controls().SetSwatch(ctl::CAShape6, static_cast<int>(colour));
+    spSkinCheckRadioBox2Click();
+}
+
+// "Transparent" checked sends the text colour on no background; unchecked sends both
+// colours (when they differ), then the background is opaque again.
+void InterfacePage::spSkinCheckRadioBox2Click() {
+    if (context_.Controls().Checked(ctl::spSkinCheckRadioBox2)) {
+        fillTrans_ = true;
+        SendIconTextColours(true);
+        return;
+    }
+    SendIconTextColours(false);
+    fillTrans_ = false;
+}
+
+void InterfacePage::CheckBox15Click() {
+    WrapDesktopIconCaptions(context_.Controls().Checked(ctl::CheckBox15));
+}
+
+// Marks the page now selected in the page list; the commit writes the overlay again.
 void InterfacePage::ComboBox3Click() {
+    context_.MarkCurrentPageChanged();
+}
+
+// The overlay waits for the commit.
+void InterfacePage::CheckBox7Click() {
+    shortcutOverlay_ = context_.Controls().Checked(ctl::CheckBox7);
     context_.MarkCurrentPageChanged();
 }
 
@@ -257,18 +321,31 @@ void InterfacePage::CheckBox10Click() {
     context_.ShowTrayIcon(context_.Controls().Checked(ctl::CheckBox10));
 }
 
-// The colour, wrapping, overlay, picture, hiding, tool tip and Recycle Bin actions and the
-// commit step come with the interface settings feature.
-void InterfacePage::CommitPage() {}
-void InterfacePage::spSkinSpeedButton8Click() {}
-void InterfacePage::spSkinSpeedButton9Click() {}
-void InterfacePage::spSkinCheckRadioBox2Click() {}
-void InterfacePage::CheckBox15Click() {}
-void InterfacePage::CheckBox7Click() {}
-void InterfacePage::CheckBox8Click() {}
-void InterfacePage::CheckBox9Click() {}
-void InterfacePage::CheckBox18Click() {}
-void InterfacePage::CheckBox1Click() {}
-void InterfacePage::Edit4Change() {}
+void InterfacePage::CheckBox8Click() {
+    if (!showingPictureOptions_)
+        WriteFileListPictures(kIconFilePictures, context_.Controls().Checked(ctl::CheckBox8));
+}
+
+void InterfacePage::CheckBox9Click() {
+    if (!showingPictureOptions_)
+        WriteFileListPictures(kBitmapFilePictures, context_.Controls().Checked(ctl::CheckBox9));
+}
+
+// While checked, the main window's timer hides the icons again whenever they reappear.
+void InterfacePage::CheckBox18Click() {
+    if (context_.Controls().Checked(ctl::CheckBox18))
+        context_.Companion().HideDesktop();
+    else
+        context_.Companion().ShowDesktop();
+}
+
+void InterfacePage::CheckBox1Click() {
+    WriteToolTipsShown(!context_.Controls().Checked(ctl::CheckBox1));
+}
+
+// Every keystroke writes the caption to all its homes.
+void InterfacePage::Edit4Change() {
+    WriteRecycleBinCaption(context_.Controls().Text(ctl::Edit4));
+}
 
 } // namespace lv

@@ -35,7 +35,7 @@ public:
     bool LoadsFaster() const;
     // "Run Lumivista minimized".
     bool RunsMinimized() const;
-    // The page's commit step (wrapping, overlay, picture options, tool tips).
+    // The page's commit step: the shortcut overlay.
     void CommitPage();
 
     // The transparent caption background ("FillTrans").
@@ -57,13 +57,17 @@ public:
     void Edit4Change();
 
 private:
-    // Sends the chosen caption colours: a transparent background as -1; an opaque one only
-    // when it differs from the text colour.
-    void SendIconTextColours();
+    // The two swatches.
+    int TextColour() const;
+    int BackgroundColour() const;
+    // Sends the chosen caption colours by the colour rule.
+    void SendIconTextColours(bool transparent);
 
     PageContext& context_;
     bool fillTrans_ = false;
     bool shortcutOverlay_ = true;
+    // The picture options are being set to what the discovery found.
+    bool showingPictureOptions_ = false;
 };
 
 } // namespace lv

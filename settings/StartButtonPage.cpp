@@ -1,10 +1,42 @@
 #include "settings/StartButtonPage.h"
 
 #include "base/ControlIds.h"
+#include "base/RegIniFile.h"
+#include "base/SettingsTable.h"
+#include "controls/ErrorReporting.h"
+#include "settings/ImageChoice.h"
+#include "settings/StartButtonFont.h"
 
 namespace lv {
 
 namespace {
+
+constexpr COLORREF kButtonFace = 0x8000000F;
+
+// The values this page writes at once, in the program's settings store (where the
+// companion library reads them). Raises RegistryError when the value cannot be written.
+void WriteStoreValue(const wchar_t* name, const std::wstring& text) {
+    TRegIniFile store(kSettingsKey);
+    if (!store.HasCurrentKey())
+        throw RegistryError(std::wstring(L"Failed to create key ") + kSettingsKey);
+    store.WriteString(L"Lumivista", name, text);
+}
+
+// The page's writes are not guarded: a failure ends the action and is shown to the user.
+template <typename Action> void ReportingFailures(Action action) {
+    try {
+        action();
+    } catch (const std::exception&) {
+        ReportError(std::current_exception());
+    }
+}
+
+int ScreenPixelsPerInch() {
+    HDC screen = GetDC(nullptr);
+    const int pixels = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
 
 using K = ControlKind;
 
@@ -122,10 +154,17 @@ const ControlSpec kLayout[] = {
 void StartButtonPage::Create(HWND panel, HFONT font) {
     ControlSet& controls = context_.Controls();
     controls.CreateAll(panel, kLayout, font);
-    // Design values: the font colour swatch and the button colour start at the button face.
-    controls.SetSwatch(ctl::CAShape3, static_cast<int>(0x8000000F));
+    // Design values: the font colour swatch and the button colour start at the button face,
+    // the sample shows "ABC" in black 13-pixel Arial.
+    controls.SetSwatch(ctl::CAShape3, static_cast<int>(kButtonFace));
     controls.SetSwatch(ctl::Patterns, colour_);
     controls.SetSwatch(ctl::FontStylePanel, static_cast<int>(GetSysColor(COLOR_WINDOW)));
+    LOGFONTW sample{};
+    sample.lfHeight = -13;
+    sample.lfWeight = FW_NORMAL;
+    sample.lfCharSet = DEFAULT_CHARSET;
+    wcscpy_s(sample.lfFaceName, L"Arial");
+    ShowFontSample(sample);
     controls.OnChange(ctl::CheckBox11, [this] { CheckBox11Click(); });
     controls.OnChange(ctl::CheckBox12, [this] { CheckBox12Click(); });
     controls.OnChange(ctl::Edit2, [this] { Edit2Change(); });
@@ -134,6 +173,15 @@ void StartButtonPage::Create(HWND panel, HFONT font) {
     controls.OnChange(ctl::spSkinSpeedButton7, [this] { spSkinSpeedButton7Click(); });
     controls.OnChange(ctl::spSkinSpeedButton10, [this] { spSkinSpeedButton10Click(); });
     controls.OnChange(ctl::spSkinButton30, [this] { spSkinButton30Click(); });
+}
+
+LOGFONTW StartButtonPage::FirstFontOfTheDialog() {
+    LOGFONTW font{};
+    font.lfHeight = FontHeightForPoints(8, ScreenPixelsPerInch());
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    wcscpy_s(font.lfFaceName, L"MS Sans Serif");
+    return font;
 }
 
 void StartButtonPage::TakeFieldColourForFontSample() {
@@ -150,14 +198,86 @@ void StartButtonPage::SetColour(int colour) {
     context_.Controls().SetSwatch(ctl::Patterns, colour_);
 }
 
-// Hiding, drawing and styling the Start button come with the Start button feature.
-void StartButtonPage::CheckBox11Click() {}
-void StartButtonPage::CheckBox12Click() {}
-void StartButtonPage::Edit2Change() {}
-void StartButtonPage::spSkinSpeedButton6Click() {}
-void StartButtonPage::SpeedButton40Click() {}
-void StartButtonPage::spSkinSpeedButton7Click() {}
-void StartButtonPage::spSkinSpeedButton10Click() {}
-void StartButtonPage::spSkinButton30Click() {}
+void StartButtonPage::ShowFontSample(const LOGFONTW& font) {
+    sampleFont_.reset(CreateFontIndirectW(&font));
+    HWND sample = context_.Controls().Get(ctl::FontStylePanel);
+    SendMessageW(sample, WM_SETFONT, reinterpret_cast<WPARAM>(sampleFont_.get()), TRUE);
+    InvalidateRect(sample, nullptr, TRUE);
+}
+
+// "Hide Start button" acts at once through the library; the choice is stored at close.
+void StartButtonPage::CheckBox11Click() {
+    hide_ = context_.Controls().Checked(ctl::CheckBox11);
+    if (hide_)
+        context_.Companion().HideStartBtn();
+    else
+        context_.Companion().ShowStartBtn();
+}
+
+void StartButtonPage::CheckBox12Click() {
+    ReportingFailures([this] {
+        use_ = context_.Controls().Checked(ctl::CheckBox12);
+        WriteStoreValue(L"StartUse", use_ ? L"1" : L"0");
+        context_.Companion().SetStartBtn();
+    });
+}
+
+// Every keystroke writes the caption, so the library reads it at its next drawing.
+void StartButtonPage::Edit2Change() {
+    ReportingFailures([this] {
+        const std::wstring text = context_.Controls().Text(ctl::Edit2);
+        WriteStoreValue(L"StartCaption", text);
+        caption_ = text;
+    });
+}
+
+void StartButtonPage::spSkinSpeedButton6Click() {
+    LOGFONTW chosen = font_;
+    COLORREF colour = fontColour_;
+    if (!context_.UI().ChooseFont(context_.Window(), chosen, colour))
+        return;
+    font_ = chosen;
+    fontColour_ = colour;
+    ShowFontSample(font_);
+    ReportingFailures([this] {
+        WriteStoreValue(L"StartFontName", font_.lfFaceName);
+        WriteStoreValue(L"StartFontSize",
+                        std::to_wstring(FontPointSize(font_.lfHeight, ScreenPixelsPerInch())));
+        WriteStoreValue(L"StartFontStyle", std::to_wstring(FontStyleFlags(font_)));
+    });
+}
+
+// The font colour: also the colour the next font choice starts with.
+void StartButtonPage::SpeedButton40Click() {
+    auto colour = static_cast<COLORREF>(DisplayColour(context_.Controls().Swatch(ctl::CAShape3)));
+    if (!context_.UI().ChooseColour(context_.Window(), colour))
+        return;
+    fontColour_ = colour;
+    context_.Controls().SetSwatch(ctl::CAShape3, static_cast<int>(colour));
+    ReportingFailures([&] { WriteStoreValue(L"StartFontColor", std::to_wstring(static_cast<int>(colour))); });
+}
+
+// The button colour, with the "Transparent" box beside it read only here.
+void StartButtonPage::spSkinSpeedButton7Click() {
+    auto colour = static_cast<COLORREF>(DisplayColour(colour_));
+    if (!context_.UI().ChooseColour(context_.Window(), colour))
+        return;
+    textTransparent_ = context_.Controls().Checked(ctl::spSkinCheckRadioBox1);
+    SetColour(static_cast<int>(colour));
+    ReportingFailures([this] {
+        WriteStoreValue(L"StartColor", std::to_wstring(colour_));
+        WriteStoreValue(L"StartTextTrans", textTransparent_ ? L"1" : L"0");
+    });
+}
+
+// The picture reaches the store only at the settings save.
+void StartButtonPage::spSkinSpeedButton10Click() {
+    if (auto chosen = ChooseImageFile(context_, context_.Controls().Text(ctl::Edit3)))
+        context_.Controls().SetText(ctl::Edit3, *chosen);
+}
+
+void StartButtonPage::spSkinButton30Click() {
+    context_.Companion().SetStartBtn();
+}
 
 } // namespace lv

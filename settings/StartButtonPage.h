@@ -2,6 +2,7 @@
 // button, or hiding it. The companion library draws the button from the stored values.
 #pragma once
 
+#include "base/Handles.h"
 #include "editing/PageContext.h"
 
 #include <string>
@@ -43,7 +44,16 @@ public:
     void spSkinButton30Click();
 
 private:
+    // The "ABC" sample in that font.
+    void ShowFontSample(const LOGFONTW& font);
+    static LOGFONTW FirstFontOfTheDialog();
+
     PageContext& context_;
+    // The font dialog starts with "MS Sans Serif" and keeps the last choice for the run,
+    // together with its font colour.
+    LOGFONTW font_ = FirstFontOfTheDialog();
+    COLORREF fontColour_ = 0;
+    UniqueFont sampleFont_;
     std::wstring caption_ = L"Start";           // StartCaption
     int colour_ = static_cast<int>(0x8000000F); // StartColor: the button face
     bool textTransparent_ = false;              // StartTextTrans

@@ -3,6 +3,8 @@
 #include "base/ControlIds.h"
 #include "base/FileUtils.h"
 #include "base/RegIniFile.h"
+#include "settings/ImageChoice.h"
+#include "settings/StartupScreens.h"
 
 namespace lv {
 
@@ -119,6 +121,7 @@ void StartupPage::Create(HWND panel, HFONT font) {
     for (int field : {ctl::Edit8, ctl::Edit9, ctl::Edit11, ctl::Edit5, ctl::Edit6})
         controls.OnChange(field, [this] { StartupFieldChange(); });
     controls.OnChange(ctl::CheckBox6, [this] { StartupFieldChange(); });
+    controls.OnChange(ctl::CheckBox5, [this] { StartupFieldChange(); });
     controls.OnChange(ctl::spSkinSpeedButton1, [this] { spSkinSpeedButton1Click(); });
     controls.OnChange(ctl::spSkinSpeedButton2, [this] { spSkinSpeedButton2Click(); });
     controls.OnChange(ctl::spSkinSpeedButton3, [this] { spSkinSpeedButton3Click(); });
@@ -130,15 +133,17 @@ void StartupPage::ShowStartupScreens() {
     const WindowsVersionFlags& version = context_.Version();
     if (!version.IsNTFamily())
         return;
+    // The NT family has one screen: the other two fields cannot be changed, by typing or
+    // by browsing.
     ControlSet& controls = context_.Controls();
-    controls.Enable(ctl::Edit9, false);
-    controls.Enable(ctl::Edit11, false);
+    for (int id : {ctl::Edit9, ctl::Edit11, ctl::spSkinSpeedButton2, ctl::spSkinSpeedButton3})
+        controls.Enable(id, false);
     controls.Show(ctl::CheckBox6, false);
     if (version.isWin2000XP) {
         try {
             TRegIniFile users;
             users.RootKey(HKEY_USERS);
-            if (users.OpenKey(L".default\\Control Panel\\Desktop", false))
+            if (users.OpenKey(kLogonDesktopKey, false))
                 controls.SetText(ctl::Edit8, users.ReadString(L"", L"WallPaper", L""));
         } catch (const RegistryError&) {
         }
@@ -151,7 +156,7 @@ void StartupPage::ShowBrowserLogos() {
     try {
         TRegIniFile users;
         users.RootKey(HKEY_USERS);
-        if (users.OpenKey(L".default\\software\\microsoft\\Internet Explorer", false)) {
+        if (users.OpenKey(kBrowserKey, false)) {
             context_.Controls().SetText(ctl::Edit6, users.ReadString(L"Toolbar", L"smbrandbitmap", L""));
             context_.Controls().SetText(ctl::Edit5, users.ReadString(L"Toolbar", L"brandbitmap", L""));
         }
@@ -159,14 +164,48 @@ void StartupPage::ShowBrowserLogos() {
     }
 }
 
-// Marking the page, the picture browsing and the commit step come with the start-up
-// screens feature.
-void StartupPage::CommitPage() {}
-void StartupPage::StartupFieldChange() {}
-void StartupPage::spSkinSpeedButton1Click() {}
-void StartupPage::spSkinSpeedButton2Click() {}
-void StartupPage::spSkinSpeedButton3Click() {}
-void StartupPage::spSkinSpeedButton4Click() {}
-void StartupPage::spSkinSpeedButton5Click() {}
+void StartupPage::CommitPage() {
+    const ControlSet& controls = context_.Controls();
+    StartupScreenChoice choice;
+    choice.startUp = controls.Text(ctl::Edit8);
+    choice.shutDown = controls.Text(ctl::Edit9);
+    choice.safe = controls.Text(ctl::Edit11);
+    choice.restoreScreens = controls.Checked(ctl::CheckBox6);
+    choice.explorerLogo = controls.Text(ctl::Edit5);
+    choice.mailLogo = controls.Text(ctl::Edit6);
+    choice.restoreLogos = controls.Checked(ctl::CheckBox5);
+    CommitStartupScreens(ScreenSystemOf(context_.Version()), context_.Directories().windows, choice);
+}
+
+// Any change of a field, typed or chosen, and either restore box: the commit applies the
+// page.
+void StartupPage::StartupFieldChange() {
+    context_.ChangedPages().SetPageChanged(kStartupOptionsPage, true);
+}
+
+void StartupPage::BrowseInto(int field) {
+    if (auto chosen = ChooseImageFile(context_, context_.Controls().Text(field)))
+        context_.Controls().SetText(field, *chosen);
+}
+
+void StartupPage::spSkinSpeedButton1Click() {
+    BrowseInto(ctl::Edit8);
+}
+
+void StartupPage::spSkinSpeedButton2Click() {
+    BrowseInto(ctl::Edit9);
+}
+
+void StartupPage::spSkinSpeedButton3Click() {
+    BrowseInto(ctl::Edit11);
+}
+
+void StartupPage::spSkinSpeedButton4Click() {
+    BrowseInto(ctl::Edit5);
+}
+
+void StartupPage::spSkinSpeedButton5Click() {
+    BrowseInto(ctl::Edit6);
+}
 
 } // namespace lv

@@ -16,7 +16,7 @@ public:
     void ShowStartupScreens();
     // The logos of the browser and of the mail program in force.
     void ShowBrowserLogos();
-    // The page's commit step (screens and logos).
+    // The page's commit step (screens and logos); failures are skipped silently.
     void CommitPage();
 
     void StartupFieldChange();
@@ -27,6 +27,9 @@ public:
     void spSkinSpeedButton5Click();
 
 private:
+    // The picture dialog for one field; the file chosen goes into the field.
+    void BrowseInto(int field);
+
     PageContext& context_;
 };
 

@@ -5,6 +5,32 @@
 
 namespace {
 
+TEST(IconTextColours, ColourRuleSendsTransparentOrTwoDifferentColours) {
+    struct Case {
+        const char* name;
+        int text, back;
+        bool transparent;
+        bool sent;
+        int sentBack;
+    };
+    const Case cases[] = {
+        {"white on black", 0xffffff, 0, false, true, 0},
+        {"black on black sends nothing", 0, 0, false, false, 0},
+        {"a colour on itself sends nothing", 0x00ff00, 0x00ff00, false, false, 0},
+        {"transparent: text and -1", 0xffffff, 0x808080, true, true, -1},
+        {"transparent black text still sent", 0, 0, true, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sent = lv::IconTextColoursToSend(c.text, c.back, c.transparent);
+        ASSERT_EQ(sent.has_value(), c.sent);
+        if (sent) {
+            EXPECT_EQ(sent->text, c.text);
+            EXPECT_EQ(sent->background, c.sentBack);
+        }
+    }
+}
+
 TEST(IconTextColours, TimerReappliesOnlyWhatTheShellLost) {
     struct Case {
         const char* name;

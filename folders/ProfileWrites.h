@@ -1,0 +1,30 @@
+// How the folder and favorite icon operations treat a write the system refuses: the
+// setters stop where they are and say nothing; the restores raise "Unable to write to
+// <file>" for the button's action to report.
+#pragma once
+
+#include "base/FileUtils.h"
+#include "base/ProfileFile.h"
+
+#include <string>
+
+namespace lv {
+
+// Thrown by WrittenOrStop and caught by the setter itself.
+struct StopSilently {};
+
+inline void WrittenOrStop(bool written) {
+    if (!written)
+        throw StopSilently{};
+}
+
+inline std::wstring UnableToWriteText(const std::wstring& file) {
+    return L"Unable to write to " + file;
+}
+
+inline void WrittenOrRaise(bool written, const ProfileFile& file) {
+    if (!written)
+        throw FileError(UnableToWriteText(file.Path()));
+}
+
+} // namespace lv

@@ -1,0 +1,81 @@
+#include "settings/ShellValues.h"
+
+#include "base/RegIniFile.h"
+#include "catalogue/ShellRegistry.h"
+
+namespace lv {
+
+void WriteShellIconMetrics(bool allColours, bool largeIcons) {
+    TRegIniFile desktop(L"Control Panel\\Desktop");
+    // Without the key the section would land below the root.
+    if (!desktop.HasCurrentKey())
+        throw RegistryError(L"Failed to create key Control Panel\\Desktop");
+    desktop.WriteString(L"WindowMetrics", L"Shell Icon BPP", allColours ? L"24" : L"4");
+    desktop.WriteString(L"WindowMetrics", L"Shell Icon Size", largeIcons ? L"48" : L"32");
+}
+
+bool WriteShortcutOverlay(const std::wstring& location) {
+    try {
+        TRegIniFile machine;
+        machine.RootKey(HKEY_LOCAL_MACHINE);
+        if (!machine.OpenKey(kExplorerKey, false))
+            return false;
+        machine.WriteString(L"Shell Icons", L"29", location);
+        return true;
+    } catch (const RegistryError&) {
+        return false;
+    }
+}
+
+void WriteFileListPictures(const FileListPictures& kind, bool shown) {
+    try {
+        TRegIniFile classes;
+        classes.RootKey(HKEY_CLASSES_ROOT);
+        if (!classes.OpenKey(kind.classKey, false))
+            return;
+        classes.WriteString(L"DefaultIcon", L"", shown ? L"%1" : L"");
+        if (!shown)
+            return;
+        TRegIniFile extension;
+        extension.RootKey(HKEY_CLASSES_ROOT);
+        if (extension.OpenKey(kind.extension, false))
+            extension.WriteString(L"", L"", kind.extensionClass);
+    } catch (const RegistryError&) {
+    }
+}
+
+void WriteToolTipsShown(bool shown) {
+    try {
+        TRegIniFile explorer(kUserExplorerKey);
+        if (explorer.HasCurrentKey())
+            explorer.WriteDWord(L"advanced", L"showinfotip", shown ? 1 : 0);
+    } catch (const RegistryError&) {
+    }
+}
+
+void WriteRecycleBinCaption(const std::wstring& name) {
+    try {
+        TRegIniFile user;
+        if (user.OpenKey(std::wstring(kUserExplorerKey) + L"CLSID", false))
+            user.WriteString(kRecycleBinClass, L"", name);
+        TRegIniFile classes;
+        classes.RootKey(HKEY_CLASSES_ROOT);
+        if (classes.OpenKey(L"CLSID", false)) {
+            classes.WriteString(kRecycleBinClass, L"", name);
+            const std::wstring localized = classes.ReadString(kRecycleBinClass, L"LocalizedString", L"");
+            classes.WriteString(kRecycleBinClass, L"LocalizedString", LocalizedStringWith(localized, name));
+        }
+        TRegIniFile machine;
+        machine.RootKey(HKEY_LOCAL_MACHINE);
+        if (machine.OpenKey(L"Software\\Classes\\CLSID", false))
+            machine.WriteString(kRecycleBinClass, L"", name);
+    } catch (const RegistryError&) {
+    }
+}
+
+std::wstring LocalizedStringWith(const std::wstring& localized, const std::wstring& name) {
+    const std::size_t comma = localized.rfind(L',');
+    return comma == std::wstring::npos ? name : localized.substr(0, comma + 1) + name;
+}
+
+} // namespace lv

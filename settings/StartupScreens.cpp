@@ -1,0 +1,113 @@
+#include "settings/StartupScreens.h"
+
+#include "base/FileUtils.h"
+#include "base/RegIniFile.h"
+
+namespace lv {
+
+namespace {
+
+bool IsFile(const std::wstring& path) {
+    return PathExists(path) && !IsDirectory(path);
+}
+
+// Copies over an existing file; a failure is skipped. (A field naming the screen file
+// itself, as the load fills it on Windows NT 4, fails to copy and leaves the file whole.)
+void CopyScreen(const std::wstring& from, const std::wstring& to) {
+    CopyFileW(from.c_str(), to.c_str(), FALSE);
+}
+
+// The backup is made from the screen in force the first time only.
+void KeepFirstBackup(const std::wstring& screen, const std::wstring& backup) {
+    if (!PathExists(backup))
+        CopyScreen(screen, backup);
+}
+
+// A screen of Windows 95, 98 and Me with its backup: back from the backup when restoring
+// (the field's file when the backup is missing), else the field's file.
+void CommitScreen(const std::wstring& screen, const std::wstring& backup, const std::wstring& field,
+                  bool restore) {
+    KeepFirstBackup(screen, backup);
+    if (restore && PathExists(backup)) {
+        CopyScreen(backup, screen);
+        return;
+    }
+    if (IsFile(field))
+        CopyScreen(field, screen);
+}
+
+// The root folder of the drive the Windows directory is on.
+std::wstring WindowsDriveRoot(const std::wstring& windowsDir) {
+    return windowsDir.empty() ? std::wstring() : std::wstring(1, windowsDir[0]) + L":\\";
+}
+
+void CommitWindows9xScreens(const std::wstring& windowsDir, const StartupScreenChoice& choice) {
+    CommitScreen(JoinPath(windowsDir, kSafeScreenFile), JoinPath(windowsDir, kSafeScreenBackup), choice.safe,
+                 choice.restoreScreens);
+    CommitScreen(JoinPath(windowsDir, kShutDownScreenFile), JoinPath(windowsDir, kShutDownScreenBackup),
+                 choice.shutDown, choice.restoreScreens);
+    const std::wstring startUp = JoinPath(WindowsDriveRoot(windowsDir), kStartUpScreenFile);
+    if (choice.restoreScreens)
+        DeleteFileW(startUp.c_str());
+    else if (IsFile(choice.startUp))
+        CopyScreen(choice.startUp, startUp);
+}
+
+void CommitNT4Screen(const std::wstring& windowsDir, const StartupScreenChoice& choice) {
+    const std::wstring screen = JoinPath(windowsDir, kNT4ScreenFile);
+    KeepFirstBackup(screen, JoinPath(windowsDir, kNT4ScreenBackup));
+    if (IsFile(choice.startUp))
+        CopyScreen(choice.startUp, screen);
+}
+
+// The logon desktop's wallpaper: a file that exists, or none; a missing file is not written.
+void CommitLogonWallpaper(const StartupScreenChoice& choice) {
+    if (!choice.startUp.empty() && !IsFile(choice.startUp))
+        return;
+    TRegIniFile users;
+    users.RootKey(HKEY_USERS);
+    if (users.OpenKey(kLogonDesktopKey, true))
+        users.WriteString(L"", L"WallPaper", choice.startUp);
+}
+
+// The browser's key is never created: without a browser there is nothing to write.
+void CommitBrowserLogos(const StartupScreenChoice& choice) {
+    const std::wstring mailLogo = choice.restoreLogos ? std::wstring() : choice.mailLogo;
+    const std::wstring explorerLogo = choice.restoreLogos ? std::wstring() : choice.explorerLogo;
+    TRegIniFile users;
+    users.RootKey(HKEY_USERS);
+    if (!users.OpenKey(kBrowserKey, false))
+        return;
+    users.WriteString(L"Toolbar", L"smbrandbitmap", mailLogo);
+    TRegIniFile again;
+    again.RootKey(HKEY_USERS);
+    if (again.OpenKey(kBrowserKey, false))
+        again.WriteString(L"Toolbar", L"brandbitmap", explorerLogo);
+}
+
+} // namespace
+
+ScreenSystem ScreenSystemOf(const WindowsVersionFlags& version) {
+    if (version.isWin2000XP)
+        return ScreenSystem::Win2000XP;
+    return version.isNT4 ? ScreenSystem::NT4 : ScreenSystem::Windows9x;
+}
+
+void CommitStartupScreens(ScreenSystem system, const std::wstring& windowsDir,
+                          const StartupScreenChoice& choice) {
+    try {
+        // Without the Windows directory the screen files' names would land in the current
+        // folder: they are left alone then.
+        if (system == ScreenSystem::Win2000XP)
+            CommitLogonWallpaper(choice);
+        else if (system == ScreenSystem::NT4 && !windowsDir.empty())
+            CommitNT4Screen(windowsDir, choice);
+        else if (system == ScreenSystem::Windows9x && !windowsDir.empty())
+            CommitWindows9xScreens(windowsDir, choice);
+        CommitBrowserLogos(choice);
+    } catch (const RegistryError&) {
+        // Without rights under HKEY_USERS the rest is not written; what was copied stays.
+    }
+}
+
+} // namespace lv

@@ -1,0 +1,185 @@
+// The commit of the start-up screens and browser logos, run directly on a Windows directory
+// of the test's own and a redirected HKEY_USERS: the files, their backups and the values.
+#include "settings/StartupScreens.h"
+
+#include "support/ScratchFolder.h"
+#include "support/ScratchRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using lv::CommitStartupScreens;
+using lv::ScreenSystem;
+using lv::StartupScreenChoice;
+
+std::string Contents(const std::wstring& path) {
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    if (!in)
+        return "<absent>";
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class StartupScreens : public testing::Test {
+protected:
+    void SetUp() override {
+        registry_.Redirect(HKEY_USERS);
+        windows_ = folder_ / L"Windows";
+        folder_.WriteFile(L"Windows\\LogoS.Sys", "safe as found");
+        folder_.WriteFile(L"Windows\\Logow.Sys", "shut down as found");
+        folder_.WriteFile(L"Windows\\WinNT256.Bmp", "nt screen as found");
+        folder_.WriteFile(L"first.bmp", "first picture");
+        folder_.WriteFile(L"second.bmp", "second picture");
+    }
+    std::wstring File(const std::wstring& name) const { return windows_ + L"\\" + name; }
+    // The start-up screen of Windows 95, 98 and Me lives in the root of the Windows drive.
+    std::wstring RootLogo() const { return windows_.substr(0, 3) + L"Logo.Sys"; }
+
+    lvtest::ScratchFolder folder_;
+    lvtest::ScratchRegistry registry_;
+    std::wstring windows_;
+};
+
+TEST_F(StartupScreens, Windows98KeepsTheFirstBackupAndRestoresFromIt) {
+    const std::wstring rootLogo = RootLogo();
+    const std::string rootLogoBefore = Contents(rootLogo);
+    StartupScreenChoice choice;
+    choice.shutDown = folder_ / L"first.bmp";
+    choice.safe = folder_ / L"second.bmp";
+    choice.startUp = folder_ / L"first.bmp";
+    CommitStartupScreens(ScreenSystem::Windows9x, windows_, choice);
+    EXPECT_EQ(Contents(File(L"Logow.Bak")), "shut down as found");
+    EXPECT_EQ(Contents(File(L"Logow.Sys")), "first picture");
+    EXPECT_EQ(Contents(File(L"LogoS.Bak")), "safe as found");
+    EXPECT_EQ(Contents(File(L"LogoS.Sys")), "second picture");
+    EXPECT_EQ(Contents(rootLogo), "first picture");
+
+    // A second commit replaces the screen but never the backup.
+    choice.shutDown = folder_ / L"second.bmp";
+    CommitStartupScreens(ScreenSystem::Windows9x, windows_, choice);
+    EXPECT_EQ(Contents(File(L"Logow.Sys")), "second picture");
+    EXPECT_EQ(Contents(File(L"Logow.Bak")), "shut down as found");
+
+    // Restoring brings back the screens found the first time and removes the start-up one.
+    choice.restoreScreens = true;
+    CommitStartupScreens(ScreenSystem::Windows9x, windows_, choice);
+    EXPECT_EQ(Contents(File(L"Logow.Sys")), "shut down as found");
+    EXPECT_EQ(Contents(File(L"LogoS.Sys")), "safe as found");
+    EXPECT_EQ(Contents(rootLogo), "<absent>");
+    if (rootLogoBefore != "<absent>")
+        std::ofstream(std::filesystem::path(rootLogo), std::ios::binary) << rootLogoBefore;
+}
+
+TEST_F(StartupScreens, Windows98FieldsNamingNothingLeaveTheScreens) {
+    StartupScreenChoice choice;
+    choice.shutDown = folder_ / L"missing.bmp";
+    choice.safe = L"";
+    CommitStartupScreens(ScreenSystem::Windows9x, windows_, choice);
+    EXPECT_EQ(Contents(File(L"Logow.Sys")), "shut down as found");
+    EXPECT_EQ(Contents(File(L"LogoS.Sys")), "safe as found");
+    // The backups are made all the same, from the screens in force.
+    EXPECT_EQ(Contents(File(L"Logow.Bak")), "shut down as found");
+
+    // Restoring without a backup falls back to the field's file.
+    DeleteFileW(File(L"LogoS.Bak").c_str());
+    DeleteFileW(File(L"LogoS.Sys").c_str());
+    choice.safe = folder_ / L"first.bmp";
+    choice.restoreScreens = true;
+    CommitStartupScreens(ScreenSystem::Windows9x, windows_, choice);
+    EXPECT_EQ(Contents(File(L"LogoS.Sys")), "first picture");
+}
+
+TEST_F(StartupScreens, WindowsNT4BacksUpItsOneScreen) {
+    StartupScreenChoice choice;
+    choice.startUp = folder_ / L"first.bmp";
+    CommitStartupScreens(ScreenSystem::NT4, windows_, choice);
+    EXPECT_EQ(Contents(File(L"WinNt256.Bak")), "nt screen as found");
+    EXPECT_EQ(Contents(File(L"WinNT256.Bmp")), "first picture");
+    choice.startUp = folder_ / L"second.bmp";
+    CommitStartupScreens(ScreenSystem::NT4, windows_, choice);
+    EXPECT_EQ(Contents(File(L"WinNT256.Bmp")), "second picture");
+    EXPECT_EQ(Contents(File(L"WinNt256.Bak")), "nt screen as found");
+    // The field as the load fills it names the screen itself: a commit leaves it whole.
+    choice.startUp = windows_ + L"\\winNt256.Bmp";
+    CommitStartupScreens(ScreenSystem::NT4, windows_, choice);
+    EXPECT_EQ(Contents(File(L"WinNT256.Bmp")), "second picture");
+}
+
+TEST_F(StartupScreens, UnknownWindowsDirectoryWritesNoScreenFile) {
+    StartupScreenChoice choice;
+    choice.startUp = folder_ / L"first.bmp";
+    choice.shutDown = folder_ / L"first.bmp";
+    const std::wstring current = [] {
+        wchar_t path[MAX_PATH] = {};
+        GetCurrentDirectoryW(MAX_PATH, path);
+        return std::wstring(path);
+    }();
+    SetCurrentDirectoryW(folder_.Path().c_str());
+    CommitStartupScreens(ScreenSystem::Windows9x, L"", choice);
+    CommitStartupScreens(ScreenSystem::NT4, L"", choice);
+    SetCurrentDirectoryW(current.c_str());
+    for (const wchar_t* name : {L"Logow.Sys", L"Logow.Bak", L"WinNT256.Bmp", L"WinNt256.Bak"})
+        EXPECT_EQ(Contents(folder_ / name), "<absent>") << testing::PrintToString(std::wstring(name));
+}
+
+TEST_F(StartupScreens, Windows2000WritesTheLogonWallpaperOnlyForAFileOrNone) {
+    const std::wstring desktop = L".default\\Control Panel\\Desktop";
+    lvtest::SetRegString(HKEY_USERS, desktop, L"WallPaper", L"as found");
+    struct Case {
+        const char* name;
+        std::wstring field;
+        std::wstring expected;
+    };
+    const Case cases[] = {
+        {"missing file: not written", folder_ / L"missing.bmp", L"as found"},
+        {"a file", folder_ / L"first.bmp", folder_ / L"first.bmp"},
+        {"emptied", L"", L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartupScreenChoice choice;
+        choice.startUp = c.field;
+        CommitStartupScreens(ScreenSystem::Win2000XP, windows_, choice);
+        EXPECT_EQ(lvtest::GetRegString(HKEY_USERS, desktop, L"WallPaper"), c.expected);
+    }
+    // The screen files of the other systems are left alone.
+    EXPECT_EQ(Contents(File(L"Logow.Bak")), "<absent>");
+}
+
+TEST_F(StartupScreens, BrowserLogosAreWrittenOnlyWhereTheBrowserIs) {
+    const std::wstring toolbar = std::wstring(lv::kBrowserKey) + L"\\Toolbar";
+    StartupScreenChoice choice;
+    choice.explorerLogo = L"C:\\logos\\ie.bmp";
+    choice.mailLogo = L"C:\\logos\\oe.bmp";
+    CommitStartupScreens(ScreenSystem::Win2000XP, windows_, choice);
+    HKEY key = nullptr;
+    EXPECT_NE(RegOpenKeyExW(HKEY_USERS, lv::kBrowserKey, 0, KEY_READ, &key), ERROR_SUCCESS)
+        << "the browser's key is never created";
+
+    lvtest::SetRegString(HKEY_USERS, lv::kBrowserKey, L"", L"");
+    CommitStartupScreens(ScreenSystem::Windows9x, windows_, choice);
+    EXPECT_EQ(lvtest::GetRegString(HKEY_USERS, toolbar, L"brandbitmap"), L"C:\\logos\\ie.bmp");
+    EXPECT_EQ(lvtest::GetRegString(HKEY_USERS, toolbar, L"smbrandbitmap"), L"C:\\logos\\oe.bmp");
+
+    // Emptied fields are written empty; the pictures named are never tested.
+    choice.explorerLogo = L"";
+    choice.mailLogo = L"C:\\nowhere.bmp";
+    CommitStartupScreens(ScreenSystem::NT4, windows_, choice);
+    EXPECT_EQ(lvtest::GetRegString(HKEY_USERS, toolbar, L"brandbitmap"), L"");
+    EXPECT_EQ(lvtest::GetRegString(HKEY_USERS, toolbar, L"smbrandbitmap"), L"C:\\nowhere.bmp");
+
+    // "Restore the default Internet Explorer Logo" empties both, whatever the fields hold.
+    choice.explorerLogo = L"C:\\logos\\ie.bmp";
+    choice.restoreLogos = true;
+    CommitStartupScreens(ScreenSystem::Win2000XP, windows_, choice);
+    EXPECT_EQ(lvtest::GetRegString(HKEY_USERS, toolbar, L"brandbitmap"), L"");
+    EXPECT_EQ(lvtest::GetRegString(HKEY_USERS, toolbar, L"smbrandbitmap"), L"");
+}
+
+} // namespace
