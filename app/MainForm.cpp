@@ -230,9 +230,16 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             FormPaint();
         return 0;
     }
+    case kFoundIconsMessage:
+        iconPages_.FoundIconsWaiting();
+        return 0;
     case WM_TIMER:
         if (wParam == kTimerId) {
             Timer1Timer();
+            return 0;
+        }
+        if (wParam == kFoundIconsTimer) {
+            iconPages_.TakeFoundIcons();
             return 0;
         }
         break;
@@ -313,6 +320,9 @@ void TMainForm::spSkinNotebook1PageChanged() {
 }
 
 void TMainForm::Show() {
+    iconPages_.DiscoverFixedPages();
+    if (const IconCatalogue* catalogue = iconPages_.Catalogue())
+        themePage_.ShowDesktopIcons(catalogue->Previews());
     FormShow();
     ShowWindow(hwnd_, SW_SHOW);
     UpdateWindow(hwnd_);
@@ -321,6 +331,7 @@ void TMainForm::Show() {
     // its panels may never be asked to paint itself.
     if (firstPaint_)
         FormPaint();
+    iconPages_.StartBackgroundDiscovery(interfacePage_.LoadsFaster());
 }
 
 void TMainForm::Close() {

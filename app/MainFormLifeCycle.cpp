@@ -26,11 +26,11 @@ void TMainForm::FormCreate() {
     themePage_.ShowDesktopWallpaper();
     LoadSettings();
     StartCompanionLibrary();
-    interfacePage_.ShowIconPictureOptions(iconPages_.DiscoverCurrentIcons(interfacePage_.LoadsFaster()));
-    if (const IconCatalogue* catalogue = iconPages_.Catalogue())
-        themePage_.ShowDesktopIcons(catalogue->Previews());
+    // The icon pages are filled when the window is first shown: a start that closes at
+    // once ("/x") has no use for them, and the slow ones never hold the window back.
+    iconPages_.CreateCatalogue();
+    interfacePage_.ShowIconPictureOptions(ReadInterfaceCheckBoxes());
     ShowFirstPage();
-    iconPages_.SelectFirstRows();
     // The settings load marked pages through their controls' actions.
     ClearPageChangedFlags();
     if (ctx_.flags.exitAfterStart)
@@ -56,6 +56,8 @@ void TMainForm::FormPaint() {
 }
 
 void TMainForm::FormCloseQuery() {
+    // Nothing is read in the background from here on, and nothing half-written remains.
+    iconPages_.StopDiscovery();
     if (AnyPageChanged() && AskToSaveChanges())
         CommitBeforeClosing();
     SaveSettings();

@@ -18,6 +18,7 @@ enum : int {
     AnimationNotice,
     SystemIconsNotice,
     SystemIconPathLabel,
+    SystemIconsProgress, // the progress line of the background walk
 
     // Directories and Internet Favorites pages.
     spSkinStdLabel5 = 1201,

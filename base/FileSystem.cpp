@@ -3,6 +3,7 @@
 #include "base/Handles.h"
 #include "base/PathText.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <cwctype>
 
@@ -102,6 +103,18 @@ bool FolderExists(const std::wstring& path) {
 
 bool PathExists(const std::wstring& path) {
     return !path.empty() && FirstEntryMatches(path, false);
+}
+
+bool WriteAllBytes(HANDLE file, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD wrote = 0;
+        DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 24));
+        if (!WriteFile(file, bytes.data() + done, chunk, &wrote, nullptr) || wrote == 0)
+            return false;
+        done += wrote;
+    }
+    return true;
 }
 
 bool CreateFolderPath(const std::wstring& path) {

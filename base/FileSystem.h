@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace lv {
 
@@ -53,5 +54,7 @@ std::optional<std::string> ReadOpenFile(HANDLE file, std::size_t maxSize = SIZE_
 // current position (false when a read fails or the file ends first).
 std::optional<std::uint64_t> SizeOfOpenFile(HANDLE file);
 bool ReadExactly(HANDLE file, void* data, std::size_t size);
+// Writes all the bytes at the file's position; false on any failure.
+bool WriteAllBytes(HANDLE file, std::string_view bytes);
 
 } // namespace lv

@@ -60,22 +60,25 @@ struct RawValue {
 
 RawValue QueryValue(HKEY key, const std::wstring& ident) {
     RawValue value;
-    DWORD size = 0;
-    LONG rc = RegQueryValueExW(key, ValueName(ident), nullptr, &value.type, nullptr, &size);
-    // The value can grow between the size query and the read: retry until it fits.
-    while (rc == ERROR_SUCCESS || rc == ERROR_MORE_DATA) {
+    // Most values are short: one read into a first buffer, and a larger one only when the
+    // value does not fit (each call is a round trip to the registry server under Wine). The
+    // value can grow between two reads: retry until it fits.
+    DWORD size = 512;
+    for (;;) {
         value.data.resize(size);
         DWORD got = size;
-        rc = RegQueryValueExW(key, ValueName(ident), nullptr, &value.type,
-                              value.data.empty() ? nullptr : value.data.data(), &got);
+        LONG rc = RegQueryValueExW(key, ValueName(ident), nullptr, &value.type, value.data.data(), &got);
         if (rc == ERROR_SUCCESS) {
             value.data.resize(got);
             value.exists = true;
             return value;
         }
-        size = got > size ? got : size + 64;
+        if (rc != ERROR_MORE_DATA) {
+            value.data.clear();
+            return value;
+        }
+        size = got > size ? got : size * 2;
     }
-    return value;
 }
 
 std::wstring StringFromData(const std::vector<BYTE>& data) {
@@ -174,16 +177,28 @@ bool TRegIniFile::OpenKey(const std::wstring& path, bool create) {
     return true;
 }
 
+bool TRegIniFile::OpenKeyReadOnly(const std::wstring& path) {
+    RegKey key = OpenRelative(path, KEY_READ);
+    if (!key)
+        return false;
+    current_ = std::move(key);
+    return true;
+}
+
 bool TRegIniFile::KeyExists(const std::wstring& path) const {
     return static_cast<bool>(OpenRelative(path, KEY_READ));
 }
 
 std::optional<std::wstring> TRegIniFile::ReadText(const std::wstring& section,
                                                   const std::wstring& ident) const {
-    RegKey key = OpenRelative(section, KEY_READ);
-    if (!key)
-        return std::nullopt;
-    RawValue value = QueryValue(key.get(), ident);
+    // An empty section is the current key itself: read through the handle already open.
+    RegKey key;
+    if (!section.empty()) {
+        key = OpenRelative(section, KEY_READ);
+        if (!key)
+            return std::nullopt;
+    }
+    RawValue value = QueryValue(section.empty() ? CurrentKey() : key.get(), ident);
     if (!value.exists)
         return std::nullopt;
     if (value.type != REG_SZ && value.type != REG_EXPAND_SZ)
@@ -336,26 +351,29 @@ std::size_t TRegIniFile::ReadBinaryData(const std::wstring& ident, void* buffer,
 
 std::vector<std::wstring> TRegIniFile::GetKeyNames() const {
     std::vector<std::wstring> names;
-    DWORD count = 0, longest = 0;
+    ForEachKeyName([&names](const std::wstring& name) {
+        names.push_back(name);
+        return true;
+    });
+    return names;
+}
+
+void TRegIniFile::ForEachKeyName(const std::function<bool(const std::wstring&)>& visit) const {
     HKEY key = CurrentKey();
-    if (RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &count, &longest, nullptr, nullptr, nullptr, nullptr,
-                         nullptr, nullptr) != ERROR_SUCCESS)
-        return names;
-    names.reserve(count);
-    std::wstring name(longest + 1, L'\0');
+    std::wstring name(256, L'\0');
     for (DWORD i = 0;; ++i) {
         DWORD len = static_cast<DWORD>(name.size());
         LONG rc = RegEnumKeyExW(key, i, name.data(), &len, nullptr, nullptr, nullptr, nullptr);
         if (rc == ERROR_MORE_DATA) {
-            name.resize(name.size() * 2 + 256);
+            name.resize(name.size() * 2);
             --i;
             continue;
         }
         if (rc != ERROR_SUCCESS)
-            break;
-        names.emplace_back(name.data(), len);
+            return;
+        if (!visit(std::wstring(name.data(), len)))
+            return;
     }
-    return names;
 }
 
 } // namespace lv

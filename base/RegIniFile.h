@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -60,6 +61,9 @@ public:
     // and delete raise "Failed to create key <path>" (deletes do nothing) until RootKey or
     // an OpenKey that succeeds: what was meant for that key never lands below the root.
     bool OpenKey(const std::wstring& path, bool create);
+    // As OpenKey without create, asking for read access only: one call to the registry
+    // where OpenKey may need two.
+    bool OpenKeyReadOnly(const std::wstring& path);
     bool KeyExists(const std::wstring& path) const;
 
     // Reads raise "Invalid data type for '<ident>'" for a value of another type; writes
@@ -85,6 +89,10 @@ public:
     // A binary value of the current key into buffer; returns the bytes read (0 when absent).
     std::size_t ReadBinaryData(const std::wstring& ident, void* buffer, std::size_t size) const;
     std::vector<std::wstring> GetKeyNames() const;
+    // The names of the current key's subkeys one by one, in the registry's order, while
+    // visit returns true. Each name is read when its turn comes, so a caller can stop a
+    // long enumeration at any point.
+    void ForEachKeyName(const std::function<bool(const std::wstring&)>& visit) const;
 
 private:
     // A string or expandable string value of the section, unexpanded; nullopt when the

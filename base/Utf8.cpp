@@ -2,27 +2,40 @@
 
 #include <windows.h>
 
+#include <climits>
+
 namespace lv {
 
-std::string ToUtf8(const std::wstring& text) {
-    if (text.empty())
+std::string ToCodePage(const std::wstring& text, unsigned codePage) {
+    if (text.empty() || text.size() > INT_MAX / 4)
         return {};
-    int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+    int n = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
                                 nullptr);
+    if (n <= 0)
+        return {};
     std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr,
+    WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr,
                         nullptr);
     return out;
 }
 
-std::wstring FromUtf8(const std::string& text) {
-    if (text.empty())
+std::wstring FromCodePage(std::string_view bytes, unsigned codePage) {
+    if (bytes.empty() || bytes.size() > INT_MAX)
         return {};
-    int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
-    if (n > 0)
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
+    int n = MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    if (n <= 0)
+        return {};
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), out.data(), n);
     return out;
+}
+
+std::string ToUtf8(const std::wstring& text) {
+    return ToCodePage(text, CP_UTF8);
+}
+
+std::wstring FromUtf8(const std::string& text) {
+    return FromCodePage(text, CP_UTF8);
 }
 
 } // namespace lv

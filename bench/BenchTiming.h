@@ -1,5 +1,6 @@
-// Timing for the benchmarks: the seconds one piece of work takes, and the fastest of a
-// few runs (the others mostly measure the machine's other work).
+// Timing for the benchmarks: the seconds one piece of work takes, the fastest of a few
+// runs (the others mostly measure the machine's other work), and the seconds since a
+// moment (for what another process does).
 #pragma once
 
 #include <windows.h>
@@ -24,5 +25,21 @@ inline double Best(int runs, const std::function<void()>& work) {
         best = std::min(best, Seconds(work));
     return best;
 }
+
+// Seconds since it was made (or restarted).
+class Stopwatch {
+public:
+    Stopwatch() { Restart(); }
+    void Restart() { QueryPerformanceCounter(&start_); }
+    double Elapsed() const {
+        LARGE_INTEGER frequency, now;
+        QueryPerformanceFrequency(&frequency);
+        QueryPerformanceCounter(&now);
+        return static_cast<double>(now.QuadPart - start_.QuadPart) / static_cast<double>(frequency.QuadPart);
+    }
+
+private:
+    LARGE_INTEGER start_{};
+};
 
 } // namespace lvbench

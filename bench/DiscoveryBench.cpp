@@ -12,6 +12,7 @@
 // of its walk). Prints the ratio discover / baseline and the handle counts per scale.
 //
 // Usage: discovery_bench.exe [types classes]...   (default: 500 200  5000 2000  20000 2000)
+#include "BareRegistryWalk.h"
 #include "base/WindowsVersion.h"
 #include "catalogue/Discovery.h"
 #include "catalogue/IconRowDrawing.h"
@@ -120,50 +121,6 @@ std::string ReadResult(const std::wstring& path) {
     return std::string(buffer, got);
 }
 
-// The minimal walk: open each key, open its "defaulticon", read its default value.
-int BaselineWalk() {
-    int found = 0;
-    auto readIcon = [&](HKEY parent, const wchar_t* name) {
-        HKEY key = nullptr;
-        if (RegOpenKeyExW(parent, name, 0, KEY_READ, &key) != ERROR_SUCCESS)
-            return;
-        HKEY icon = nullptr;
-        if (RegOpenKeyExW(key, L"defaulticon", 0, KEY_READ, &icon) == ERROR_SUCCESS) {
-            wchar_t value[1024];
-            DWORD size = sizeof value;
-            if (RegQueryValueExW(icon, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size) ==
-                ERROR_SUCCESS)
-                ++found;
-            RegCloseKey(icon);
-        }
-        RegCloseKey(key);
-    };
-    wchar_t name[256];
-    for (DWORD i = 0;; ++i) {
-        DWORD length = 256;
-        if (RegEnumKeyExW(HKEY_CLASSES_ROOT, i, name, &length, nullptr, nullptr, nullptr, nullptr) !=
-            ERROR_SUCCESS)
-            break;
-        if (_wcsicmp(name, L"clsid") != 0) {
-            readIcon(HKEY_CLASSES_ROOT, name);
-            continue;
-        }
-        HKEY classes = nullptr;
-        if (RegOpenKeyExW(HKEY_CLASSES_ROOT, name, 0, KEY_READ, &classes) != ERROR_SUCCESS)
-            continue;
-        wchar_t classId[256];
-        for (DWORD j = 0;; ++j) {
-            DWORD classLength = 256;
-            if (RegEnumKeyExW(classes, j, classId, &classLength, nullptr, nullptr, nullptr, nullptr) !=
-                ERROR_SUCCESS)
-                break;
-            readIcon(classes, classId);
-        }
-        RegCloseKey(classes);
-    }
-    return found;
-}
-
 lv::IconCatalogueSetup CatalogueSetup(const std::wstring& home) {
     lv::IconCatalogueSetup setup;
     wchar_t windows[MAX_PATH] = {};
@@ -215,7 +172,7 @@ int Child(const std::wstring& mode, const std::wstring& sandbox, const std::wstr
         return 2;
     char text[256];
     if (mode == L"baseline") {
-        int found = BaselineWalk();
+        int found = lvbench::BareRegistryWalk();
         LONGLONG end = Now();
         snprintf(text, sizeof text, "%lld %d", end, found);
         WriteResult(result, text);

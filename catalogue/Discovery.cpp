@@ -1,11 +1,12 @@
 #include "catalogue/Discovery.h"
+
 #include "base/FileSystem.h"
 #include "base/PathText.h"
-
 #include "base/RegIniFile.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/DesktopListView.h"
 #include "catalogue/HandOverFiles.h"
+#include "catalogue/IconPicture.h"
 #include "catalogue/ShellRegistry.h"
 
 namespace lv {
@@ -155,15 +156,44 @@ void DiscoverCursors(IconCatalogue& catalogue) {
     }
 }
 
-void DiscoverDesktopAnimation(IconCatalogue& catalogue, const DiscoveryOptions& options) {
-    if (HasSwitch(options.arguments, L"/a") || options.loadFaster)
-        return;
-    int count = options.desktopItemCount ? options.desktopItemCount() : DesktopItemCount();
-    const std::wstring iconFile = JoinPath(catalogue.HomeDir(), kHandOverIconFile);
-    for (int j = 0; j < count; ++j) {
-        if (options.desktopIcons)
-            options.desktopIcons->GetIconFromList(j);
-        catalogue.AddIconEntry(iconFile, DesktopAnimationPage, 0, kHandOverItem);
+bool DesktopItemsWanted(const DiscoveryOptions& options) {
+    return !HasSwitch(options.arguments, L"/a") && !options.loadFaster;
+}
+
+bool SystemIconsWanted(const DiscoveryOptions& options) {
+    return !HasSwitch(options.arguments, L"/r") && !options.loadFaster;
+}
+
+DesktopItemsReading DesktopItemsReadingFor(const IconCatalogue& catalogue, const DiscoveryOptions& options) {
+    DesktopItemsReading reading;
+    reading.homeDir = catalogue.HomeDir();
+    reading.paths = catalogue.Paths();
+    reading.pictures = catalogue.PictureModule();
+    reading.source = options.desktopIcons;
+    reading.count = options.desktopItemCount;
+    return reading;
+}
+
+void ReadDesktopItems(const DesktopItemsReading& reading, const FoundIconSink& found, std::stop_token stop) {
+    int count = reading.count ? reading.count() : DesktopItemCount();
+    const std::wstring iconFile = JoinPath(reading.homeDir, kHandOverIconFile);
+    const std::wstring textFile = JoinPath(reading.homeDir, kHandOverTextFile);
+    for (int j = 0; j < count && !stop.stop_requested(); ++j) {
+        FoundIcon item;
+        // The location is the hand-over file, split and expanded like any location; the
+        // picture and the name are taken before anyone may ask for another item.
+        item.location = iconFile;
+        item.defaultLocation = iconFile;
+        SplitLocation split = SplitIconLocation(iconFile, 0);
+        {
+            std::lock_guard<std::mutex> handOver(HandOverFilesLock());
+            if (reading.source)
+                reading.source->GetIconFromList(j);
+            item.name = ReadFirstLine(textFile);
+            item.picture = LoadIconPicture(DesktopAnimationPage, ExpandIconPath(split.path, reading.paths),
+                                           split.index, reading.pictures);
+        }
+        found(std::move(item));
     }
 }
 
@@ -178,7 +208,7 @@ InterfaceCheckBoxes ReadInterfaceCheckBoxes() {
     return boxes;
 }
 
-InterfaceCheckBoxes DiscoverCurrentIcons(IconCatalogue& catalogue, const DiscoveryOptions& options) {
+void DiscoverFixedPages(IconCatalogue& catalogue, const DiscoveryOptions& options) {
     const std::wstring windowsDir =
         options.systemWindowsDir.empty() ? SystemWindowsDirectory() : options.systemWindowsDir;
     const std::wstring shell32 = Shell32Path(windowsDir, options.version.IsNTFamily());
@@ -198,10 +228,31 @@ InterfaceCheckBoxes DiscoverCurrentIcons(IconCatalogue& catalogue, const Discove
     done(MiscellaneousPage);
     DiscoverCursors(catalogue);
     done(CursorsPage);
+}
+
+void DiscoverDesktopAnimation(IconCatalogue& catalogue, const DiscoveryOptions& options) {
+    if (DesktopItemsWanted(options))
+        ReadDesktopItems(
+            DesktopItemsReadingFor(catalogue, options),
+            [&catalogue](FoundIcon&& icon) { catalogue.AddFoundIcon(DesktopAnimationPage, std::move(icon)); },
+            {});
+}
+
+void DiscoverSystemIcons(IconCatalogue& catalogue, const DiscoveryOptions& options) {
+    if (SystemIconsWanted(options))
+        WalkSystemIcons(
+            {catalogue.HomeDir()},
+            [&catalogue](FoundIcon&& icon) { catalogue.AddFoundIcon(SystemIconsPage, std::move(icon)); }, {});
+}
+
+InterfaceCheckBoxes DiscoverCurrentIcons(IconCatalogue& catalogue, const DiscoveryOptions& options) {
+    DiscoverFixedPages(catalogue, options);
     DiscoverDesktopAnimation(catalogue, options);
-    done(DesktopAnimationPage);
+    if (options.pageDone)
+        options.pageDone(DesktopAnimationPage, catalogue.Count(DesktopAnimationPage));
     DiscoverSystemIcons(catalogue, options);
-    done(SystemIconsPage);
+    if (options.pageDone)
+        options.pageDone(SystemIconsPage, catalogue.Count(SystemIconsPage));
     return ReadInterfaceCheckBoxes();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/WindowsVersion.h"
+#include "catalogue/FoundIcons.h"
 #include "catalogue/IconCatalogue.h"
 
 #include <functional>
@@ -11,30 +12,6 @@
 #include <vector>
 
 namespace lv {
-
-// The one companion-library function discovery needs: leaves the icon of desktop item
-// `index` in "TempIcon.ico" and its label as the first line of "TempIcon.txt" in the home
-// directory before it returns. The program binds it to the library's GetIconFromList.
-class DesktopIconSource {
-public:
-    virtual ~DesktopIconSource() = default;
-    virtual void GetIconFromList(int desktopIconIndex) = 0;
-};
-
-// Binds DesktopIconSource to a function pointer of the companion library (may be null: then
-// no desktop item is handed over).
-class CompanionDesktopIcons : public DesktopIconSource {
-public:
-    using GetIconFromListFn = void(__stdcall*)(int);
-    explicit CompanionDesktopIcons(GetIconFromListFn fn) : fn_(fn) {}
-    void GetIconFromList(int desktopIconIndex) override {
-        if (fn_)
-            fn_(desktopIconIndex);
-    }
-
-private:
-    GetIconFromListFn fn_;
-};
 
 struct DiscoveryOptions {
     WindowsVersionFlags version;
@@ -46,7 +23,7 @@ struct DiscoveryOptions {
     std::vector<std::wstring> arguments;
     // "Reduce Lumivista capabilities in favor of faster load times" (setting LoadFaster).
     bool loadFaster = false;
-    // Hands desktop items over; null: the Desktop Animation page stays empty.
+    // Hands desktop items over; null: each item keeps what the hand-over files hold.
     DesktopIconSource* desktopIcons = nullptr;
     // Counts the desktop items; empty: the shell's desktop list view is asked.
     std::function<int()> desktopItemCount;
@@ -62,8 +39,19 @@ struct InterfaceCheckBoxes {
     std::optional<bool> bmpPictures; // "Display a picture of the bitmap (.BMP) in all file lists"
 };
 
-// Fills pages 1 to 8 of the catalogue, which must be empty, in page order.
+// Fills pages 1 to 8 of the catalogue, which must be empty, in page order, on the calling
+// thread. The program itself fills pages 1 to 6 this way and reads pages 7 and 8 in the
+// background (FoundIcons.h).
 InterfaceCheckBoxes DiscoverCurrentIcons(IconCatalogue& catalogue, const DiscoveryOptions& options);
+// Pages 1 to 6, whose items are fixed: a few dozen registry values.
+void DiscoverFixedPages(IconCatalogue& catalogue, const DiscoveryOptions& options);
+
+// Whether the slow pages are read at all: "/a" skips the Desktop Animation page, "/r" the
+// Default System Icons page, and the faster start skips both.
+bool DesktopItemsWanted(const DiscoveryOptions& options);
+bool SystemIconsWanted(const DiscoveryOptions& options);
+// What the readers of pages 7 and 8 need of the options and the catalogue.
+DesktopItemsReading DesktopItemsReadingFor(const IconCatalogue& catalogue, const DiscoveryOptions& options);
 
 // The Shell32 path: the system's Windows directory followed by "\System32\Shell32.Dll" on
 // the NT family and "\System\Shell32.Dll" otherwise.
@@ -79,6 +67,7 @@ void DiscoverDrives(IconCatalogue& catalogue, const std::wstring& shell32);
 void DiscoverFolders(IconCatalogue& catalogue, const std::wstring& shell32);
 void DiscoverMiscellaneous(IconCatalogue& catalogue, const std::wstring& shell32);
 void DiscoverCursors(IconCatalogue& catalogue);
+// Pages 7 and 8 read on the calling thread, with the readers of FoundIcons.h.
 void DiscoverDesktopAnimation(IconCatalogue& catalogue, const DiscoveryOptions& options);
 void DiscoverSystemIcons(IconCatalogue& catalogue, const DiscoveryOptions& options);
 InterfaceCheckBoxes ReadInterfaceCheckBoxes();

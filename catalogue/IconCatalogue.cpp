@@ -46,16 +46,16 @@ IconRec& IconCatalogue::CreateEntry(const std::wstring& location, IconPage page,
     const SplitLocation alone = SplitIconLocation(location, 0);
     if (alone.path == split.path && alone.index == split.index)
         entry.FoundLocation = location;
-    // Desktop items come from the hand-over file that the next item overwrites: their picture
-    // is taken now. Every other picture is loaded when its row is first drawn.
-    if (page == DesktopAnimationPage)
-        entry.Icon = LoadPictureNow(page, entry);
     return entry;
 }
 
 IconRec& IconCatalogue::AddIconEntry(const std::wstring& location, IconPage page, int fallbackIndex,
                                      int item) {
     IconRec& entry = CreateEntry(location, page, fallbackIndex);
+    // Desktop items come from the hand-over file that the next item overwrites: their picture
+    // is taken now. Every other picture is loaded when its row is first drawn.
+    if (page == DesktopAnimationPage)
+        entry.Icon = LoadPictureNow(page, entry);
     try {
         FillFromCatalogue(entry, page, item, location);
     } catch (const RegistryError&) {
@@ -64,11 +64,13 @@ IconRec& IconCatalogue::AddIconEntry(const std::wstring& location, IconPage page
     return entry;
 }
 
-IconRec& IconCatalogue::AddNamedIconEntry(const std::wstring& location, IconPage page, int fallbackIndex,
-                                          const std::wstring& name) {
-    IconRec& entry = CreateEntry(location, page, fallbackIndex);
-    entry.Name = name;
-    entry.DefaultLocation = location;
+IconRec& IconCatalogue::AddFoundIcon(IconPage page, FoundIcon&& found) {
+    IconRec& entry = CreateEntry(found.location, page, 0);
+    if (found.name)
+        entry.Name = std::move(*found.name);
+    entry.DefaultLocation = std::move(found.defaultLocation);
+    entry.HomeKey = std::move(found.key);
+    entry.Icon = std::move(found.picture);
     return entry;
 }
 

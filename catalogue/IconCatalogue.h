@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Handles.h"
+#include "catalogue/FoundIcons.h"
 #include "catalogue/IconCache.h"
 #include "catalogue/IconLocation.h"
 #include "catalogue/IconPage.h"
@@ -44,10 +45,9 @@ public:
     // refinements of items 3, 6, 8 and 10 and the hand-over name of item 100) and takes the
     // theme previews. Failures after the entry exists leave it with what was set so far.
     IconRec& AddIconEntry(const std::wstring& location, IconPage page, int fallbackIndex, int item);
-    // As AddIconEntry for item 100, with the display name given in memory instead of read
-    // from the hand-over file.
-    IconRec& AddNamedIconEntry(const std::wstring& location, IconPage page, int fallbackIndex,
-                               const std::wstring& name);
+    // The entry of an item a reader of page 7 or 8 found (FoundIcons.h), with the name,
+    // Windows default, registry key and picture it found.
+    IconRec& AddFoundIcon(IconPage page, FoundIcon&& found);
 
     // The entry `row` steps from the first, stopping at the last; null when the page is
     // empty (or not an icon page).

@@ -1,132 +1,133 @@
 // The Default System Icons page: every registered type and class with a "defaulticon" key,
 // and the Windows defaults recorded for them at the first run in "Defaults.txt".
-#include "base/RegIniFile.h"
-#include "base/PathText.h"
 #include "base/FileSystem.h"
-#include "catalogue/Catalogue.h"
-#include "catalogue/Discovery.h"
+#include "base/PathText.h"
+#include "base/RegIniFile.h"
+#include "catalogue/FoundIcons.h"
 #include "catalogue/HandOverFiles.h"
-#include "catalogue/ShellRegistry.h"
-
-#include <stdexcept>
+#include "catalogue/RecordedDefaults.h"
 
 namespace lv {
 
 namespace {
 
-// Stands for "no value read": registry texts never hold a NUL.
-const std::wstring kNothingRead(1, L'\0');
-
-class SystemIconWalk {
+// The walk reads each key the fewest ways the registry allows (every call is a round trip
+// to the registry server under Wine, and a machine has tens of thousands of keys): one
+// read-only open of "<key>\defaulticon", which fails for most keys, and only for the keys
+// that have one, a read of its value and of the key's description.
+class Walk {
 public:
-    SystemIconWalk(IconCatalogue& catalogue, DefaultsRecorder& recorder)
-        : catalogue_(catalogue), recorder_(recorder),
-          handOverText_(JoinPath(catalogue.HomeDir(), kHandOverTextFile)) {
-        reg_.RootKey(HKEY_CLASSES_ROOT);
+    Walk(const SystemIconsWalk& setup, const FoundIconSink& found, std::stop_token stop)
+        : setup_(setup), found_(found), stop_(std::move(stop)) {
+        icons_.RootKey(HKEY_CLASSES_ROOT);
+        descriptions_.RootKey(HKEY_CLASSES_ROOT);
     }
 
-    void Run() {
-        for (const std::wstring& name : reg_.GetKeyNames()) {
-            if (AsciiLower(name) == L"clsid")
-                WalkClasses(name);
-            else
-                Visit(name, name);
+    WalkEnd Run() {
+        const std::wstring defaultsPath = JoinPath(setup_.homeDir, kRecordedDefaultsFile);
+        // Recording happens once, at the first run whose walk completes. When the file of
+        // the records cannot be created the walk still runs, without recording: the page
+        // then lists the icons with the locations in force as their defaults.
+        if (IsFile(defaultsPath))
+            recorded_ = RecordedDefaults::Read(defaultsPath);
+        else
+            recording_.Begin(defaultsPath);
+        bool complete = false;
+        try {
+            complete = WalkRoot();
+        } catch (const std::exception&) {
+            // A failure ends the walk quietly; what was handed over stays listed.
+            return WalkEnd::Failed;
         }
+        if (!complete)
+            return WalkEnd::Stopped;
+        if (setup_.registryWritten && setup_.registryWritten->load())
+            recording_.Abandon();
+        else
+            recording_.Finish();
         // Left as a hand-over of the last icon would leave it; nothing reads it later, so a
         // failure here costs nothing.
-        if (visited_)
-            WriteSingleLine(handOverText_, lastName_);
+        if (lastName_) {
+            std::lock_guard<std::mutex> handOver(HandOverFilesLock());
+            WriteSingleLine(JoinPath(setup_.homeDir, kHandOverTextFile), *lastName_);
+        }
+        return WalkEnd::Complete;
     }
 
 private:
-    // A key's default value when it is text; empty otherwise (a key without one, or one of
-    // another type, is still walked).
-    std::wstring Description(const std::wstring& key) const {
+    // False when stopped.
+    bool WalkRoot() {
+        TRegIniFile root;
+        root.RootKey(HKEY_CLASSES_ROOT);
+        bool complete = true;
+        root.ForEachKeyName([&](const std::wstring& name) {
+            if (stop_.stop_requested())
+                return complete = false;
+            if (AsciiLower(name) == L"clsid")
+                return complete = WalkClasses(name);
+            Visit(name, name);
+            return true;
+        });
+        return complete;
+    }
+
+    bool WalkClasses(const std::wstring& clsidKey) {
+        TRegIniFile classes;
+        classes.RootKey(HKEY_CLASSES_ROOT);
+        if (!classes.OpenKeyReadOnly(clsidKey))
+            return true;
+        bool complete = true;
+        classes.ForEachKeyName([&](const std::wstring& classId) {
+            if (stop_.stop_requested())
+                return complete = false;
+            Visit(clsidKey + L"\\" + classId, classId);
+            return true;
+        });
+        return complete;
+    }
+
+    // A text value; empty when absent or of another type (an icon whose value is not text
+    // is still listed, with an empty location).
+    static std::wstring TextOrEmpty(const TRegIniFile& reg, const std::wstring& section) {
         try {
-            return reg_.ReadString(key, L"", L"");
+            return reg.ReadString(section, L"", L"");
         } catch (const RegistryError&) {
             return {};
         }
     }
 
-    // The default value of key\defaulticon; false when that key does not open. A value of
-    // a type other than text is taken as absent, so the entry is listed with an empty
-    // location.
-    bool ReadDefaultIcon(const std::wstring& key, std::wstring& location) const {
-        const std::wstring iconKey = key + L"\\defaulticon";
-        try {
-            location = reg_.ReadString(iconKey, L"", kNothingRead);
-        } catch (const RegistryError&) {
-            location = kNothingRead;
-        }
-        if (location != kNothingRead)
-            return true;
-        // Nothing read: either the key is missing or it holds no usable value.
-        location.clear();
-        return reg_.KeyExists(iconKey);
-    }
-
     void Visit(const std::wstring& key, const std::wstring& name) {
-        std::wstring location;
-        if (!ReadDefaultIcon(key, location))
+        // From the root whatever key the reader holds open.
+        if (!icons_.OpenKeyReadOnly(L"\\" + key + L"\\defaulticon"))
             return;
-        std::wstring description = Description(key);
-        const std::wstring& shown = description.empty() ? name : description;
-        recorder_.Append(shown, location);
+        FoundIcon icon;
+        icon.location = TextOrEmpty(icons_, L"");
+        std::wstring description = TextOrEmpty(descriptions_, key);
+        icon.name = description.empty() ? name : description;
+        icon.key = key;
+        recording_.Append(key, *icon.name, icon.location);
         // The display name is handed over in memory: rewriting and rereading "TempIcon.txt"
         // for every registered icon costs milliseconds per file under Wine, tens of seconds
         // on a machine with thousands of types. The file gets the last name after the walk.
-        catalogue_.AddNamedIconEntry(location, SystemIconsPage, 0, shown).HomeKey = key;
-        lastName_ = shown;
-        visited_ = true;
+        icon.defaultLocation = recorded_.Find(key, *icon.name).value_or(icon.location);
+        lastName_ = icon.name;
+        found_(std::move(icon));
     }
 
-    void WalkClasses(const std::wstring& clsidKey) {
-        TRegIniFile classes;
-        classes.RootKey(HKEY_CLASSES_ROOT);
-        if (!classes.OpenKey(clsidKey, false))
-            return;
-        for (const std::wstring& classId : classes.GetKeyNames())
-            Visit(clsidKey + L"\\" + classId, classId);
-    }
-
-    IconCatalogue& catalogue_;
-    DefaultsRecorder& recorder_;
-    std::wstring handOverText_;
-    std::wstring lastName_;
-    bool visited_ = false;
-    TRegIniFile reg_;
+    const SystemIconsWalk& setup_;
+    const FoundIconSink& found_;
+    std::stop_token stop_;
+    TRegIniFile icons_;
+    TRegIniFile descriptions_;
+    RecordedDefaults recorded_;
+    DefaultsRecording recording_;
+    std::optional<std::wstring> lastName_;
 };
 
 } // namespace
 
-void DiscoverSystemIcons(IconCatalogue& catalogue, const DiscoveryOptions& options) {
-    const std::wstring defaultsPath = JoinPath(catalogue.HomeDir(), kRecordedDefaultsFile);
-    try {
-        // Recording happens once, at the first run that gets here. When the file cannot be
-        // created the walk still runs, without recording: the page then lists the icons with
-        // the locations in force as their defaults.
-        DefaultsRecorder recorder;
-        if (!IsFile(defaultsPath))
-            recorder.Create(defaultsPath);
-        if (!HasSwitch(options.arguments, L"/r") && !options.loadFaster) {
-            SystemIconWalk walk(catalogue, recorder);
-            walk.Run();
-        }
-        if (!recorder.Flush())
-            throw std::runtime_error("the recorded defaults cannot be written");
-        recorder.Close();
-        if (!IsFile(defaultsPath))
-            return;
-        auto recorded = ReadRecordedDefaults(defaultsPath);
-        for (const auto& entry : catalogue.Entries(SystemIconsPage)) {
-            auto found = recorded.find(entry->Name);
-            if (found != recorded.end())
-                entry->DefaultLocation = found->second;
-        }
-    } catch (const std::exception&) {
-        // Any failure ends this page quietly; the entries added so far stay listed.
-    }
+WalkEnd WalkSystemIcons(const SystemIconsWalk& walk, const FoundIconSink& found, std::stop_token stop) {
+    return Walk(walk, found, std::move(stop)).Run();
 }
 
 } // namespace lv

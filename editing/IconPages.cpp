@@ -3,6 +3,7 @@
 #include "base/CommandLine.h"
 #include "base/ControlIds.h"
 #include "base/SettingsTable.h"
+#include "catalogue/HandOverFiles.h"
 #include "catalogue/IconRowDrawing.h"
 #include "editing/EditingCompanion.h"
 #include "editing/ExtractIcon.h"
@@ -22,6 +23,13 @@ constexpr wchar_t kSlowPageNoticeSystemIcons[] =
     L"The \"Default System Icons\" page has been disabled in order to increase Lumivista load time. To "
     L"display this feature again, select the \"Inteface\" page and deselect the \"Reduce Lumivista "
     L"Capabilities\" checkbox.";
+
+// The line under way on the Default System Icons page while its walk runs, followed by
+// the number found so far; the benchmark watches for its end.
+constexpr wchar_t kSystemIconsProgress[] = L"Looking for system icons... ";
+// Found icons are taken at most this often: each batch of rows costs the list a redraw
+// of its scroll bar, and a walk hands over a few rows at a time.
+constexpr ULONGLONG kTakeInterval = 100;
 
 // Discovery's hand-over of desktop items through the library bound at start.
 class LibraryDesktopIcons : public DesktopIconSource {
@@ -94,6 +102,12 @@ void IconPages::Create(const PagePanels& panels, HFONT font) {
 
     const ControlSpec systemIcons[] = {
         {.id = ctl::SystemIconPathLabel, .kind = ControlKind::Label, .x = 12, .y = 424, .w = 445, .h = 16},
+        {.id = ctl::SystemIconsProgress,
+         .kind = ControlKind::WrapLabel,
+         .x = 316,
+         .y = 80,
+         .w = 150,
+         .h = 45},
         {.id = ctl::SystemIconsNotice,
          .kind = ControlKind::WrapLabel,
          .caption = kSlowPageNoticeSystemIcons,
@@ -121,19 +135,28 @@ int IconPages::CurrentIconPage() const {
     return IsIconPage(page) && catalogue_ ? page : 0;
 }
 
-InterfaceCheckBoxes IconPages::DiscoverCurrentIcons(bool loadFaster) {
+void IconPages::CreateCatalogue() {
     const ProgramDirectories& dirs = context_.Directories();
     IconCatalogueSetup setup;
     setup.paths = {dirs.windows, dirs.programFiles, context_.Version().IsNTFamily()};
     setup.homeDir = dirs.home;
-    auto catalogue = std::make_unique<IconCatalogue>(std::move(setup));
+    catalogue_ = std::make_unique<IconCatalogue>(std::move(setup));
+    desktopIcons_ = std::make_unique<LibraryDesktopIcons>(context_.Companion());
+}
 
-    LibraryDesktopIcons desktopIcons(context_.Companion());
+DiscoveryOptions IconPages::Options(bool loadFaster) const {
     DiscoveryOptions options;
     options.version = context_.Version();
     options.arguments = ProcessArguments();
     options.loadFaster = loadFaster;
-    options.desktopIcons = &desktopIcons;
+    options.desktopIcons = desktopIcons_.get();
+    return options;
+}
+
+void IconPages::DiscoverFixedPages() {
+    if (!catalogue_)
+        return;
+    DiscoveryOptions options = Options(false);
     options.pageDone = [this](IconPage page, int count) {
         HWND list = List(page);
         if (!list)
@@ -142,20 +165,93 @@ InterfaceCheckBoxes IconPages::DiscoverCurrentIcons(bool loadFaster) {
         // One empty row per entry: the catalogue draws it.
         for (int i = 0; i < count; ++i)
             SendMessageW(list, LB_ADDSTRING, 0, 0);
+        SendMessageW(list, LB_SETCURSEL, 0, 0);
     };
-    InterfaceCheckBoxes boxes = lv::DiscoverCurrentIcons(*catalogue, options);
-    catalogue_ = std::move(catalogue);
-    return boxes;
+    lv::DiscoverFixedPages(*catalogue_, options);
 }
 
-void IconPages::SelectFirstRows() {
-    for (int page = kFirstIconPage; page <= kLastIconPage; ++page)
-        SendMessageW(List(page), LB_SETCURSEL, 0, 0);
+void IconPages::StartBackgroundDiscovery(bool loadFaster) {
+    if (!catalogue_ || discovery_)
+        return;
+    const DiscoveryOptions options = Options(loadFaster);
+    // The readers only post; the window's thread takes what they found.
+    HWND window = context_.Window();
+    discovery_ =
+        std::make_unique<BackgroundDiscovery>([window] { PostMessageW(window, kFoundIconsMessage, 0, 0); });
+    if (DesktopItemsWanted(options))
+        discovery_->ReadDesktopItems(DesktopItemsReadingFor(*catalogue_, options));
+    if (SystemIconsWanted(options)) {
+        walkingSystemIcons_ = true;
+        ShowSystemIconsProgress(false);
+        discovery_->WalkSystemIcons(catalogue_->HomeDir());
+    }
+}
+
+void IconPages::FoundIconsWaiting() {
+    if (takeScheduled_)
+        return;
+    const ULONGLONG since = GetTickCount64() - lastTaken_;
+    if (since >= kTakeInterval) {
+        TakeFoundIcons();
+        return;
+    }
+    SetTimer(context_.Window(), kFoundIconsTimer, static_cast<UINT>(kTakeInterval - since), nullptr);
+    takeScheduled_ = true;
+}
+
+void IconPages::TakeFoundIcons() {
+    if (takeScheduled_) {
+        KillTimer(context_.Window(), kFoundIconsTimer);
+        takeScheduled_ = false;
+    }
+    lastTaken_ = GetTickCount64();
+    if (!discovery_ || !catalogue_)
+        return;
+    BackgroundDiscovery::Found found = discovery_->Take();
+    AddRows(DesktopAnimationPage, found.desktopItems);
+    AddRows(SystemIconsPage, found.systemIcons);
+    if (walkingSystemIcons_)
+        ShowSystemIconsProgress(found.systemIconsDone);
+}
+
+// Rows are only ever added at the end, so a row keeps its entry (and the entry the key it
+// was found under) whatever arrives while the page is in use.
+void IconPages::AddRows(IconPage page, std::vector<FoundIcon>& found) {
+    if (found.empty())
+        return;
+    HWND list = List(page);
+    const bool wasEmpty = catalogue_->Count(page) == 0;
+    // Without redrawing meanwhile: a list box that updates its scroll bar for every row
+    // added takes tens of milliseconds a row under Wine.
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    for (FoundIcon& icon : found) {
+        catalogue_->AddFoundIcon(page, std::move(icon));
+        SendMessageW(list, LB_ADDSTRING, 0, 0);
+    }
+    if (wasEmpty)
+        SendMessageW(list, LB_SETCURSEL, 0, 0);
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+}
+
+void IconPages::ShowSystemIconsProgress(bool done) {
+    const std::wstring count = std::to_wstring(catalogue_->Count(SystemIconsPage));
+    context_.Controls().SetText(ctl::SystemIconsProgress,
+                                done ? count + L" system icons" : kSystemIconsProgress + count + L" found");
+    if (done)
+        walkingSystemIcons_ = false;
+}
+
+void IconPages::StopDiscovery() {
+    if (discovery_)
+        discovery_->Stop();
 }
 
 void IconPages::CommitChanges(bool refreshAfter, const SettingsCommitHooks& hooks) {
     if (!catalogue_)
         return;
+    if (discovery_)
+        discovery_->RegistryWritten();
     PageSession editing(context_, *catalogue_);
     lv::CommitChanges(editing.session, context_.UI(), context_.DesktopIsWebPage(), refreshAfter, hooks);
 }
@@ -220,6 +316,11 @@ void IconPages::RestoreDefaultClick() {
     if (!page)
         return;
     PageSession editing(context_, *catalogue_);
+    // The desktop item comes back through the hand-over files, which the background reader
+    // of this page may be using.
+    std::unique_lock<std::mutex> handOver(HandOverFilesLock(), std::defer_lock);
+    if (page == DesktopAnimationPage)
+        handOver.lock();
     RestoreDefaultIcon(editing.session, page, SelectedRow(page));
 }
 

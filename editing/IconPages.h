@@ -1,10 +1,12 @@
 // The eight icon pages (1 to 8) on top of the catalogue and the editing: an owner-drawn
 // list of items, a banner and the four shared buttons on each; the animation speed slider
-// of the Desktop Animation page and the icon path of the Default System Icons page, both
-// with the notice shown when they are skipped for a faster start. The pages' entries come
-// from the discovery at creation; the commit writes them at closing.
+// of the Desktop Animation page and the icon path and progress line of the Default System
+// Icons page, both with the notice shown when they are skipped for a faster start. Pages
+// 1 to 6 are filled when the window is first shown; pages 7 and 8 fill in the background
+// from then on, row by row, and are usable meanwhile. The commit writes them at closing.
 #pragma once
 
+#include "catalogue/BackgroundDiscovery.h"
 #include "catalogue/Discovery.h"
 #include "catalogue/IconCatalogue.h"
 #include "controls/SystemRequests.h"
@@ -16,6 +18,11 @@
 
 namespace lv {
 
+// Posted to the main window when the background readers have found icons, and the timer
+// of the window that takes them a little later.
+inline constexpr UINT kFoundIconsMessage = WM_APP + 17;
+inline constexpr UINT_PTR kFoundIconsTimer = 17;
+
 class IconPages : public IconButtonsPage {
 public:
     explicit IconPages(PageContext& context);
@@ -25,11 +32,21 @@ public:
 
     void Create(const PagePanels& panels, HFONT font);
 
-    // Fills the eight pages with the icons in force: one row per entry in each page's
-    // list, honouring the "/a" and "/r" switches and the faster start. Returns what was
-    // found for the Interface page's two picture boxes.
-    InterfaceCheckBoxes DiscoverCurrentIcons(bool loadFaster);
-    void SelectFirstRows();
+    // The pages' entry lists, empty (at creation: a start that closes at once reads none).
+    void CreateCatalogue();
+    // Fills pages 1 to 6 with the icons in force, one row per entry, the first selected.
+    void DiscoverFixedPages();
+    // Starts reading pages 7 and 8 in the background, honouring the "/a" and "/r" switches
+    // and the faster start; their rows arrive with kFoundIconsMessage.
+    void StartBackgroundDiscovery(bool loadFaster);
+    // kFoundIconsMessage: found icons wait; they are taken now, or by kFoundIconsTimer
+    // when the last were taken only just before.
+    void FoundIconsWaiting();
+    // The entries and rows of what the readers found.
+    void TakeFoundIcons();
+    // Stops the background readers at once (at close); what they did not hand over is
+    // not listed, and a recording of the defaults under way leaves nothing behind.
+    void StopDiscovery();
     // Writes every page that holds changes (hooks: the settings pages' own steps).
     void CommitChanges(bool refreshAfter, const SettingsCommitHooks& hooks);
     // "Repair Icon Cache": the commit without its own refresh, the refresh, a pause and the
@@ -55,7 +72,7 @@ public:
     // The list of the Default System Icons page: its path label follows the selection.
     void spSkinListBox9ListBoxClick();
 
-    // The entries of the eight pages; null before the discovery.
+    // The entries of the eight pages; null before the window's creation.
     IconCatalogue* Catalogue() { return catalogue_.get(); }
 
 private:
@@ -63,9 +80,17 @@ private:
     int SelectedRow(int page) const;
     // The current page when it is an icon page with entries, else 0.
     int CurrentIconPage() const;
+    DiscoveryOptions Options(bool loadFaster) const;
+    void AddRows(IconPage page, std::vector<FoundIcon>& found);
+    void ShowSystemIconsProgress(bool done);
 
     PageContext& context_;
     std::unique_ptr<IconCatalogue> catalogue_;
+    std::unique_ptr<DesktopIconSource> desktopIcons_;
+    std::unique_ptr<BackgroundDiscovery> discovery_;
+    bool walkingSystemIcons_ = false;
+    bool takeScheduled_ = false;
+    ULONGLONG lastTaken_ = 0;
 };
 
 } // namespace lv

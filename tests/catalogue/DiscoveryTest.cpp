@@ -1,6 +1,7 @@
 #include "DiscoveryFixture.h"
 #include "base/FileSystem.h"
 #include "catalogue/HandOverFiles.h"
+#include "catalogue/RecordedDefaults.h"
 #include "support/ScratchFolder.h"
 #include "support/ScratchRegistry.h"
 

@@ -3,6 +3,7 @@
 #include "DiscoveryFixture.h"
 #include "base/FileSystem.h"
 #include "catalogue/HandOverFiles.h"
+#include "catalogue/RecordedDefaults.h"
 #include "support/ScratchFolder.h"
 #include "support/ScratchRegistry.h"
 
@@ -11,6 +12,14 @@
 namespace {
 
 using namespace lvtest;
+
+// A file of records that was never given the defaults file's name.
+bool RecordsLeftIn(const std::wstring& folder) {
+    for (const std::wstring& name : lvtest::NamesIn(folder))
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, L".tmp") == 0)
+            return true;
+    return false;
+}
 
 // HKEY_CLASSES_ROOT of the scratch registry, as a machine's types and classes.
 void SeedSystemIcons() {
@@ -39,11 +48,14 @@ TEST_F(DiscoveryTest, SystemIconsRecordTheirDefaultsAtTheFirstRun) {
                                         {L"Thing", L"c:\\x.dll", -3, L"c:\\x.dll,-3"},
                                         {L"{00000002-0000-0000-0000-000000000000}", L"", 0, L""},
                                     });
-    const std::string recorded = "AAA file\r\nc:\\a.ico,1\r\n"
-                                 ".bbb\r\n\"c:\\b b.ico\",2\r\n"
-                                 ".ddd\r\n\r\n"
-                                 "Thing\r\nc:\\x.dll,-3\r\n"
-                                 "{00000002-0000-0000-0000-000000000000}\r\n\r\n";
+    // One line per key: the key, the location and the name, after the format's own line.
+    const std::string recorded = "\xEF\xBB\xBFLumivista recorded defaults: key, location, name\r\n"
+                                 ".aaa\tc:\\a.ico,1\tAAA file\r\n"
+                                 ".bbb\t\"c:\\b b.ico\",2\t.bbb\r\n"
+                                 ".ddd\t\t.ddd\r\n"
+                                 "CLSID\\{00000001-0000-0000-0000-000000000000}\tc:\\x.dll,-3\tThing\r\n"
+                                 "CLSID\\{00000002-0000-0000-0000-000000000000}\t\t"
+                                 "{00000002-0000-0000-0000-000000000000}\r\n";
     EXPECT_EQ(lvtest::ReadBytes(defaults), recorded);
     EXPECT_EQ(lvtest::ReadBytes(home + L"\\TempIcon.txt"), "{00000002-0000-0000-0000-000000000000}\r\n");
 
@@ -64,20 +76,62 @@ TEST_F(DiscoveryTest, SystemIconsRecordTheirDefaultsAtTheFirstRun) {
     EXPECT_EQ(lvtest::ReadBytes(defaults), recorded);
 }
 
-TEST_F(DiscoveryTest, RecordedDefaultsMatchTheFirstRecordOfAName) {
+// A file of the first format (code page 1252, a name and a location per record) is read
+// as it always was: by display name, the first record of a name counting.
+TEST_F(DiscoveryTest, FirstFormatDefaultsMatchTheFirstRecordOfAName) {
     SetRegString(HKEY_CLASSES_ROOT, L".aaa", L"", L"Same");
     SetRegString(HKEY_CLASSES_ROOT, L".aaa\\defaulticon", L"", L"c:\\1.ico");
     SetRegString(HKEY_CLASSES_ROOT, L".bbb", L"", L"Same");
     SetRegString(HKEY_CLASSES_ROOT, L".bbb\\defaulticon", L"", L"c:\\2.ico");
     SetRegString(HKEY_CLASSES_ROOT, L".ccc", L"", L"same");
     SetRegString(HKEY_CLASSES_ROOT, L".ccc\\defaulticon", L"", L"c:\\3.ico");
-    lvtest::WriteBytes(home + L"\\Defaults.txt", "Same\r\nc:\\first.ico\r\nSame\r\nc:\\second.ico\r\n");
+    SetRegString(HKEY_CLASSES_ROOT, L".ddd", L"", L"Caf\u00e9 \u00bd");
+    SetRegString(HKEY_CLASSES_ROOT, L".ddd\\defaulticon", L"", L"c:\\4.ico");
+    const std::string old =
+        "Same\r\nc:\\first.ico\r\nSame\r\nc:\\second.ico\r\nCaf\xE9 \xBD\r\nc:\\\xE9.ico\r\n";
+    lvtest::WriteBytes(home + L"\\Defaults.txt", old);
     Run();
     ExpectPage(lv::SystemIconsPage, {
                                         {L"Same", L"c:\\1.ico", 0, L"c:\\first.ico"},
                                         {L"Same", L"c:\\2.ico", 0, L"c:\\first.ico"},
                                         {L"same", L"c:\\3.ico", 0, L"c:\\3.ico"},
+                                        {L"Caf\u00e9 \u00bd", L"c:\\4.ico", 0, L"c:\\\u00e9.ico"},
                                     });
+    EXPECT_EQ(lvtest::ReadBytes(home + L"\\Defaults.txt"), old) << "never rewritten";
+}
+
+// Names and locations outside code page 1252, descriptions with line breaks and display
+// names shared by several types: each key gets back exactly what was recorded for it.
+TEST_F(DiscoveryTest, RecordedDefaultsKeepEveryCharacterAndOneRecordPerKey) {
+    struct Type {
+        const wchar_t* key;
+        const wchar_t* description;
+        const wchar_t* location;
+    };
+    const Type types[] = {
+        {L".aaa", L"Same", L"c:\\1.ico"},
+        {L".bbb", L"Line one\r\nLine two", L"c:\\2.ico"},
+        {L".ccc", L"Same", L"c:\\3.ico"},
+        {L".ddd", L"\u65e5\u672c\u8a9e \u0416 \U0001F600", L"c:\\\u56f3\\\u0416.ico,2"},
+        {L".eee", L"Tab\there ^t caret^", L"%SystemRoot%\\x^n.dll,1"},
+    };
+    for (const Type& type : types) {
+        SetRegString(HKEY_CLASSES_ROOT, type.key, L"", type.description);
+        SetRegString(HKEY_CLASSES_ROOT, std::wstring(type.key) + L"\\defaulticon", L"", type.location);
+    }
+    Run();
+    // Every type changed since: the defaults come from the file.
+    for (const Type& type : types)
+        SetRegString(HKEY_CLASSES_ROOT, std::wstring(type.key) + L"\\defaulticon", L"", L"c:\\new.ico");
+    Run();
+    ASSERT_EQ(catalogue->Count(lv::SystemIconsPage), 5);
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE(row);
+        const lv::IconRec& entry = *catalogue->IconEntryAt(lv::SystemIconsPage, row);
+        EXPECT_EQ(entry.HomeKey, types[row].key);
+        EXPECT_EQ(entry.Name, types[row].description);
+        EXPECT_EQ(entry.DefaultLocation, types[row].location);
+    }
 }
 
 TEST_F(DiscoveryTest, SkippingTheSystemIconWalk) {
@@ -103,10 +157,13 @@ TEST_F(DiscoveryTest, SkippingTheSystemIconWalk) {
         options.loadFaster = c.loadFaster;
         Run();
         EXPECT_EQ(catalogue->Count(lv::SystemIconsPage), 0);
-        ASSERT_TRUE(lv::IsFile(defaults)) << "created, and left empty, at the first run";
-        EXPECT_EQ(lvtest::ReadBytes(defaults), c.defaultsBefore ? "AAA file\r\nc:\\old.ico,0\r\n" : "");
+        // Without the walk nothing is recorded: an empty file would be trusted forever.
+        EXPECT_EQ(lv::IsFile(defaults), c.defaultsBefore);
+        if (c.defaultsBefore) {
+            EXPECT_EQ(lvtest::ReadBytes(defaults), "AAA file\r\nc:\\old.ico,0\r\n");
+        }
     }
-    // A later full start never fills the file created empty.
+    // The first start that walks records them.
     DeleteFileW(defaults.c_str());
     options.arguments = {L"/r"};
     options.loadFaster = false;
@@ -114,7 +171,7 @@ TEST_F(DiscoveryTest, SkippingTheSystemIconWalk) {
     options.arguments.clear();
     Run();
     EXPECT_EQ(catalogue->Count(lv::SystemIconsPage), 5);
-    EXPECT_EQ(lvtest::ReadBytes(defaults), "");
+    EXPECT_EQ(lv::RecordedDefaults::Read(defaults).Size(), 5u);
 }
 
 TEST_F(DiscoveryTest, DefaultsFileThatCannotBeCreated) {
@@ -125,6 +182,7 @@ TEST_F(DiscoveryTest, DefaultsFileThatCannotBeCreated) {
     ASSERT_EQ(catalogue->Count(lv::SystemIconsPage), 5) << "the walk runs without recording";
     EXPECT_EQ(catalogue->IconEntryAt(lv::SystemIconsPage, 0)->DefaultLocation, L"c:\\a.ico,1");
     EXPECT_EQ(catalogue->Count(lv::CursorsPage), 15) << "start-up goes on";
+    EXPECT_FALSE(RecordsLeftIn(home)) << "the records made for it are gone";
 }
 
 TEST_F(DiscoveryTest, HomeDirectoryGoneStillListsTheSystemIcons) {

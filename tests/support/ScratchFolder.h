@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace lvtest {
 
@@ -24,5 +25,7 @@ private:
 };
 
 void RemoveTree(const std::wstring& path);
+// The names of the files and folders directly in folder, in the order the system lists them.
+std::vector<std::wstring> NamesIn(const std::wstring& folder);
 
 } // namespace lvtest

@@ -1,0 +1,238 @@
+// Start-up of the program against bare programs, measured in one run, in the Wine prefix
+// it runs in (bench/startup-bench.sh prepares one seeded like the sandbox, and one with
+// 20,000 file types more). Each round, interleaved:
+//   shown   - lumivista.exe started as a user starts it, until its main window is visible;
+//             against bare_window.exe until its window (with a list) is visible;
+//   filled  - the same start, until the "Default System Icons" page's progress line says
+//             the page is complete; against a bare walk of the registered icons
+//             (this program with --walk, BareRegistryWalk.h) from start to exit;
+//   /x      - lumivista.exe "/x" from start to exit; against bare_window.exe "/x", which
+//             shows its window and exits.
+// Times run from CreateProcess to what the watcher sees (a 2 ms poll for the window, 10 ms
+// for the progress line). Prints the best of each over the rounds and the ratios.
+//
+// Usage: startup_bench.exe FOLDER [ROUNDS]   (FOLDER holds lumivista.exe, LVStartBtn.dll
+// and bare_window.exe; the program keeps its files there)
+#include "BareRegistryWalk.h"
+#include "BenchTiming.h"
+#include "base/ControlIds.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr DWORD kTimeout = 180000;
+constexpr wchar_t kProgressStart[] = L"Looking for system icons";
+
+class Child {
+public:
+    Child(const std::wstring& exe, const std::wstring& arguments) {
+        std::wstring command = L"\"" + exe + L"\" " + arguments;
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        clock_.Restart();
+        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_))
+            pi_ = {};
+    }
+    ~Child() {
+        if (pi_.hProcess) {
+            if (WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT)
+                TerminateProcess(pi_.hProcess, 1);
+            CloseHandle(pi_.hProcess);
+            CloseHandle(pi_.hThread);
+        }
+    }
+    bool Started() const { return pi_.hProcess != nullptr; }
+    double Elapsed() const { return clock_.Elapsed(); }
+    // Seconds from the start to the end of the process; negative on timeout.
+    double WaitExit() {
+        if (WaitForSingleObject(pi_.hProcess, kTimeout) != WAIT_OBJECT_0)
+            return -1;
+        return Elapsed();
+    }
+    HWND VisibleWindow(const wchar_t* cls) const {
+        struct Search {
+            DWORD pid;
+            const wchar_t* cls;
+            HWND found;
+        } search{pi_.dwProcessId, cls, nullptr};
+        EnumWindows(
+            [](HWND hwnd, LPARAM param) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(param);
+                DWORD pid = 0;
+                GetWindowThreadProcessId(hwnd, &pid);
+                wchar_t name[64] = {};
+                GetClassNameW(hwnd, name, 64);
+                if (pid == s->pid && wcscmp(name, s->cls) == 0 && IsWindowVisible(hwnd)) {
+                    s->found = hwnd;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+    // Seconds until a visible window of the class appears; negative on timeout.
+    double WaitShown(const wchar_t* cls, HWND* window) {
+        while (Elapsed() * 1000 < kTimeout) {
+            if (HWND hwnd = VisibleWindow(cls)) {
+                double at = Elapsed();
+                *window = hwnd;
+                return at;
+            }
+            if (WaitForSingleObject(pi_.hProcess, 2) == WAIT_OBJECT_0)
+                return -1;
+        }
+        return -1;
+    }
+
+private:
+    PROCESS_INFORMATION pi_{};
+    lvbench::Stopwatch clock_;
+};
+
+HWND ChildById(HWND parent, int id) {
+    struct Search {
+        int id;
+        HWND found;
+    } search{id, nullptr};
+    EnumChildWindows(
+        parent,
+        [](HWND hwnd, LPARAM param) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(param);
+            if (GetDlgCtrlID(hwnd) == s->id) {
+                s->found = hwnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The text the system keeps for a window of another process: read without a message, so
+// the watching costs the program's thread nothing.
+std::wstring TextOf(HWND hwnd) {
+    wchar_t text[256] = {};
+    GetWindowTextW(hwnd, text, 256);
+    return text;
+}
+
+// The page is complete when its progress line holds the final count; a program without the
+// line fills the page before its window shows.
+double WaitFilled(Child& child, HWND main, double shown) {
+    HWND progress = ChildById(main, lv::ctl::SystemIconsProgress);
+    if (!progress)
+        return shown;
+    while (child.Elapsed() * 1000 < kTimeout) {
+        std::wstring text = TextOf(progress);
+        if (!text.empty() && text.rfind(kProgressStart, 0) != 0)
+            return child.Elapsed();
+        Sleep(10);
+    }
+    return -1;
+}
+
+// The fastest of the rounds, as BenchTiming's Best: the slower ones mostly measure the
+// machine's other work.
+struct Samples {
+    double best = -1;
+    void Add(double v) {
+        if (v >= 0 && (best < 0 || v < best))
+            best = v;
+    }
+};
+
+void CloseAndWait(Child& child, HWND main) {
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    child.WaitExit();
+}
+
+std::wstring SelfPath() {
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    return self;
+}
+
+struct Round {
+    double bareShown = -1, shown = -1, filled = -1, walk = -1, bareExit = -1, exitStart = -1;
+};
+
+Round RunRound(const std::wstring& folder) {
+    Round r;
+    const std::wstring program = folder + L"\\lumivista.exe";
+    const std::wstring bare = folder + L"\\bare_window.exe";
+    {
+        Child child(bare, L"");
+        HWND window = nullptr;
+        r.bareShown = child.WaitShown(L"LumivistaBareWindow", &window);
+        if (window)
+            CloseAndWait(child, window);
+    }
+    {
+        Child child(program, L"");
+        HWND main = nullptr;
+        r.shown = child.WaitShown(L"TMainForm", &main);
+        if (main) {
+            r.filled = WaitFilled(child, main, r.shown);
+            CloseAndWait(child, main);
+        }
+    }
+    {
+        Child child(SelfPath(), L"--walk");
+        r.walk = child.WaitExit();
+    }
+    {
+        Child child(bare, L"/x");
+        r.bareExit = child.WaitExit();
+    }
+    {
+        Child child(program, L"/x");
+        r.exitStart = child.WaitExit();
+    }
+    return r;
+}
+
+void Print(const char* what, const Samples& mine, const Samples& bare, const char* bareWhat) {
+    double m = mine.best, b = bare.best;
+    std::printf("  %-34s %7.3f s   %-28s %7.3f s   ratio %.2f\n", what, m, bareWhat, b, b > 0 ? m / b : 0.0);
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc == 2 && std::wstring(argv[1]) == L"--walk") {
+        lvbench::BareRegistryWalk();
+        return 0;
+    }
+    if (argc < 2) {
+        std::printf("usage: startup_bench.exe FOLDER [ROUNDS]\n");
+        return 2;
+    }
+    const std::wstring folder = argv[1];
+    const int rounds = argc > 2 ? _wtoi(argv[2]) : 5;
+    // The first round is the program's first run there (it records its defaults) and pays
+    // for what the seeding left to be saved; it is shown but not counted.
+    Round first = RunRound(folder);
+    std::printf("  first run: shown %.3f s, page filled %.3f s, /x %.3f s\n", first.shown, first.filled,
+                first.exitStart);
+    Samples bareShown, shown, filled, walk, bareExit, exitStart;
+    for (int i = 0; i < rounds; ++i) {
+        Round r = RunRound(folder);
+        bareShown.Add(r.bareShown);
+        shown.Add(r.shown);
+        filled.Add(r.filled);
+        walk.Add(r.walk);
+        bareExit.Add(r.bareExit);
+        exitStart.Add(r.exitStart);
+    }
+    std::printf("  best of %d rounds:\n", rounds);
+    Print("main window shown", shown, bareShown, "bare window shown");
+    Print("\"Default System Icons\" filled", filled, walk, "bare registry walk");
+    Print("\"/x\" start to exit", exitStart, bareExit, "bare window start to exit");
+    std::fflush(stdout);
+    return 0;
+}
