@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <shellapi.h>
+
 namespace {
 
 using lv::LoadIconPicture;
@@ -70,11 +74,14 @@ TEST(LoadIconPicture, FromFiles) {
 }
 
 TEST(LoadIconPicture, FromProgramByPositionAndResourceId) {
-    // The test program carries the sixteen built-in pictures as icon resources.
+    // The test program carries the built-in pictures as icon resources: the last one is
+    // found by its position, the one after it is not.
     const std::wstring program = lvtest::OwnProgramPath();
+    const int count = static_cast<int>(ExtractIconExW(program.c_str(), -1, nullptr, nullptr, 0));
+    ASSERT_GT(count, 1);
     EXPECT_TRUE(LoadIconPicture(lv::DrivesPage, program, 0));
-    EXPECT_TRUE(LoadIconPicture(lv::DrivesPage, program, 15));
-    EXPECT_FALSE(LoadIconPicture(lv::DrivesPage, program, 16));
+    EXPECT_TRUE(LoadIconPicture(lv::DrivesPage, program, count - 1));
+    EXPECT_FALSE(LoadIconPicture(lv::DrivesPage, program, count));
     // Windows' own library names icons by resource identifier (a negative index).
     wchar_t system[MAX_PATH] = {};
     GetSystemDirectoryW(system, MAX_PATH);
