@@ -45,7 +45,7 @@ inline constexpr VersionBehaviour kVersionBehaviours[] = {
       "as Vista"}},
     {"Start Button page",
      {"the taskbar's Start button", "as 95", "as 95", "no effect: the Start button is no taskbar child",
-      "as Vista", "as Vista"}},
+      "as Vista", "the page says so; its options are disabled"}},
 };
 
 // The table in the README's form: a Markdown table, one line per command, "\n" after each.

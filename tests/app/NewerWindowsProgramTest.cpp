@@ -5,6 +5,7 @@
 #include "app/PageTable.h"
 #include "controls/AskUserDialog.h"
 #include "editing/IconCacheRepair.h"
+#include "settings/StartButtonPage.h"
 #include "support/WineVersion.h"
 
 namespace {
@@ -15,6 +16,7 @@ using lvtest::ProgramTest;
 struct NewerVersion {
     const char* name;
     const wchar_t* wineVersion;
+    bool startButtonPossible;
 };
 
 class NewerWindowsProgram : public ProgramTest, public testing::WithParamInterface<NewerVersion> {};
@@ -40,6 +42,15 @@ TEST_P(NewerWindowsProgram, ShowsEveryPageAndOffersToRestartOnlyTheShell) {
         swprintf(number, 8, L"%02d.bmp", page);
         EXPECT_TRUE(lvtest::SaveWindowPicture(main, pictures + number));
     }
+
+    // Windows 10 and 11: the Start Button page says why it cannot act, its options disabled.
+    for (int id : {lv::ctl::CheckBox11, lv::ctl::CheckBox12, lv::ctl::Edit2, lv::ctl::spSkinButton30}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(IsWindowEnabled(lvtest::ControlById(main, id)) != FALSE, GetParam().startButtonPossible);
+    }
+    EXPECT_EQ(lvtest::WindowText(lvtest::ControlById(main, lv::ctl::XpNoteLabel)) ==
+                  lv::StartButtonPage::kNotPossibleNote,
+              !GetParam().startButtonPossible);
 
     // The version the program sees is the real one (its manifest names these systems):
     // the rebuild of the icon cache offers the shell's restart, not Windows'. "No" keeps
