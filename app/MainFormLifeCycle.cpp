@@ -23,6 +23,7 @@ void TMainForm::FormCreate() {
     firstPaint_ = true;
     desktopIsWebPage_ = false;
     version_ = DecideVersionFlags(QueryWindowsVersion());
+    startButtonPage_.DisableWhereNotPossible();
     themePage_.ShowDesktopWallpaper();
     LoadSettings();
     StartCompanionLibrary();

@@ -11,14 +11,30 @@ WindowsVersionReport QueryWindowsVersion() {
 #pragma warning(suppress : 4996)
 #endif
     GetVersionExW(&info);
-    return {info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion};
+    // Windows 95 to Me keep their major and minor version in the build number's high word.
+    const DWORD build =
+        info.dwPlatformId == VER_PLATFORM_WIN32_NT ? info.dwBuildNumber : LOWORD(info.dwBuildNumber);
+    return {info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion, build};
 }
+
+namespace {
+
+NewerWindows NewerWindowsOf(const WindowsVersionReport& report) {
+    if (report.platformId != VER_PLATFORM_WIN32_NT || report.major < 6)
+        return NewerWindows::None;
+    if (report.major == 6)
+        return report.minor < 2 ? NewerWindows::Vista7 : NewerWindows::Win8;
+    return report.build >= kFirstWindows11Build ? NewerWindows::Win11 : NewerWindows::Win10;
+}
+
+} // namespace
 
 WindowsVersionFlags DecideVersionFlags(const WindowsVersionReport& report) {
     WindowsVersionFlags flags;
+    flags.newer = NewerWindowsOf(report);
     flags.isNT4 = report.platformId == VER_PLATFORM_WIN32_NT;
-    flags.isWin2000XP = report.major == 5;
-    flags.isWinXP = flags.isWin2000XP && report.minor > 0;
+    flags.isWin2000XP = report.major == 5 || flags.IsVistaOrLater();
+    flags.isWinXP = flags.isWin2000XP && (report.minor > 0 || flags.IsVistaOrLater());
     if (flags.isWin2000XP)
         flags.isNT4 = false;
     return flags;

@@ -1,17 +1,13 @@
 #include "catalogue/DesktopListView.h"
 
+#include "base/ShellDesktop.h"
+
 #include <commctrl.h>
 
 namespace lv {
 
 HWND FindDesktopListView() {
-    HWND progman = FindWindowW(L"Progman", L"Program Manager");
-    if (!progman)
-        return nullptr;
-    HWND view = FindWindowExW(progman, nullptr, L"SHELLDLL_DefView", nullptr);
-    if (!view)
-        return nullptr;
-    return FindWindowExW(view, nullptr, L"SysListView32", nullptr);
+    return FindShellDesktopListView();
 }
 
 int DesktopItemCount() {

@@ -1,16 +1,11 @@
 #include "companion/ShellWindows.h"
 
+#include "base/ShellDesktop.h"
+
 namespace lvcompanion {
 
 HWND FindDesktopListView() {
-    for (HWND progman = FindWindowExW(nullptr, nullptr, L"Progman", L"Program Manager"); progman;
-         progman = FindWindowExW(nullptr, progman, L"Progman", L"Program Manager")) {
-        HWND view = FindWindowExW(progman, nullptr, L"SHELLDLL_DefView", nullptr);
-        HWND list = view ? FindWindowExW(view, nullptr, L"SysListView32", nullptr) : nullptr;
-        if (list)
-            return list;
-    }
-    return nullptr;
+    return lv::FindShellDesktopListView();
 }
 
 HWND FindStartButton() {

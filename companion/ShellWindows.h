@@ -9,8 +9,8 @@ namespace lvcompanion {
 // How long one message to the shell may take before the action is given up.
 constexpr UINT kShellTimeoutMs = 2000;
 
-// The desktop list view: top-level "Progman" titled "Program Manager", its child
-// "SHELLDLL_DefView", that one's child "SysListView32". Null when any is missing.
+// The desktop list view, under "Progman" or a "WorkerW" window (base/ShellDesktop.h).
+// Null when the shell shows none.
 HWND FindDesktopListView();
 
 // The Start button: the "Button" child of a "Shell_TrayWnd" window. Every top-level

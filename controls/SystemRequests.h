@@ -1,5 +1,6 @@
 // What the program asks of Windows beyond its own windows and that a test must see asked
-// but never have done: ending the Windows session, and opening a help topic. The program
+// but never have done: ending the Windows session, restarting the shell, and opening a
+// help topic. The program
 // makes the real calls; tests put a recorder in their place
 // (tests/support/ScriptedSystemRequests), as they do for the dialogs.
 #pragma once
@@ -8,6 +9,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace lv {
@@ -18,6 +20,10 @@ public:
     // Ends the Windows session with the flags and reason of ExitWindowsEx. False when
     // Windows refuses; the program then keeps running.
     virtual bool RestartWindows(UINT flags, DWORD reason) = 0;
+    // Ends the shell's process, runs whileStopped (the shell's files are free then) and
+    // starts the shell again. whileStopped runs even when the shell cannot be ended. False
+    // when the shell was not restarted.
+    virtual bool RestartShell(const std::function<void()>& whileStopped) = 0;
     // Answers a request for help through HTML Help with the program's help file.
     virtual void ShowHelp(HWND caller, const HelpRequest& request) = 0;
 };
@@ -27,6 +33,7 @@ public:
     // helpFile: the full path of the help file.
     explicit WindowsSystemRequests(std::wstring helpFile) : helpFile_(std::move(helpFile)) {}
     bool RestartWindows(UINT flags, DWORD reason) override;
+    bool RestartShell(const std::function<void()>& whileStopped) override;
     // A missing help file or help component has no visible effect.
     void ShowHelp(HWND caller, const HelpRequest& request) override;
 

@@ -7,6 +7,8 @@
 #include "controls/ModalLoop.h"
 #include "editing/ShellRefresh.h"
 
+#include <shlobj.h>
+
 namespace lv {
 
 namespace {
@@ -37,8 +39,36 @@ void RepairIconCache(IconCacheCommand& command, DWORD pauseMs) {
     command.session.companion.ReloadAniIcons();
 }
 
+namespace {
+
+// These versions rebuild the cache when the shell starts: no restart of Windows.
+bool RebuildNewerIconCache(IconCacheCommand& command, SystemRequests& system, NewerWindows newer,
+                           const std::wstring& localAppData) {
+    if (!AskYesNo(command.ui, L"", kRestartShellQuestion))
+        return false;
+    CommitChanges(command.session, command.ui, command.desktopIsWebPage, false, command.hooks);
+    EditingCompanion& companion = command.session.companion;
+    // The hook lives in the shell's process: it goes before the shell does and is set
+    // again in the new one.
+    companion.RemoveHookProc();
+    // The shell holds its cache files open while it runs; a file that is not there or
+    // cannot be deleted is passed over.
+    const bool restarted = system.RestartShell([&] {
+        for (const std::wstring& file : NewerIconCacheFiles(newer, localAppData))
+            DeleteFileW(file.c_str());
+    });
+    companion.SetHookProc();
+    companion.SetStartBtn();
+    return restarted;
+}
+
+} // namespace
+
 bool RebuildIconCache(IconCacheCommand& command, SystemRequests& system, const WindowsVersionFlags& version,
-                      const std::wstring& windowsDir) {
+                      const IconCachePlaces& places) {
+    if (version.IsVistaOrLater())
+        return RebuildNewerIconCache(command, system, version.newer, places.localAppData);
+    const std::wstring& windowsDir = places.windowsDir;
     if (!AskYesNo(command.ui, L"", kRebuildQuestion))
         return false;
     CommitChanges(command.session, command.ui, command.desktopIsWebPage, false, command.hooks);
@@ -67,6 +97,35 @@ std::wstring IconCacheFile(const WindowsVersionFlags& version, const std::wstrin
     if (profile.empty())
         return {};
     return JoinPath(JoinPath(profile, L"local settings\\application data"), L"IconCache.db");
+}
+
+std::vector<std::wstring> NewerIconCacheFiles(NewerWindows newer, const std::wstring& localAppData) {
+    if (newer == NewerWindows::None || localAppData.empty())
+        return {};
+    std::vector<std::wstring> files{JoinPath(localAppData, L"IconCache.db")};
+    if (newer < NewerWindows::Win8)
+        return files;
+    const std::wstring explorer = JoinPath(localAppData, L"Microsoft\\Windows\\Explorer");
+    WIN32_FIND_DATAW found{};
+    UniqueFind search(FindFirstFileW(JoinPath(explorer, L"iconcache_*.db").c_str(), &found));
+    if (!search)
+        return files;
+    do {
+        // A pattern may also match through a file's short name: keep the names that end
+        // in ".db" themselves.
+        const std::wstring name = found.cFileName;
+        const bool exact = name.size() > 3 && _wcsicmp(name.c_str() + name.size() - 3, L".db") == 0;
+        if (exact && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            files.push_back(JoinPath(explorer, name));
+    } while (FindNextFileW(search.get(), &found));
+    return files;
+}
+
+std::wstring LocalAppDataFolder() {
+    wchar_t path[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path)))
+        return {};
+    return path;
 }
 
 std::optional<std::wstring> DocumentsFolderSetting() {

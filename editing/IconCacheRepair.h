@@ -1,7 +1,8 @@
 // "Repair Icon Cache" and "Rebuild Icon Cache": for a shell that shows wrong icons. The
 // repair writes the held changes and makes the shell reload its icons; the rebuild writes
-// them, deletes the shell's icon cache file and restarts Windows, so that the shell builds
-// the cache anew.
+// them, deletes the shell's icon cache files and restarts Windows (95 to XP) or only the
+// shell (Vista and later, which build the cache anew when the shell starts), so that the
+// shell builds the cache anew.
 #pragma once
 
 #include "base/WindowsVersion.h"
@@ -12,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lv {
 
@@ -19,6 +21,11 @@ inline constexpr wchar_t kRebuildQuestion[] =
     L"If your system is displaying corrupted, damaged,\ror missing icons then you may wish Lumivista "
     L"to\rremove "
     L"your system Icon cache file. Windows will\rneed to be restarted, Do you wish to Continue?";
+// Vista and later: the shell alone is restarted, the program keeps running.
+inline constexpr wchar_t kRestartShellQuestion[] =
+    L"If your system is displaying corrupted, damaged,\ror missing icons then you may wish Lumivista "
+    L"to\rremove your system Icon cache files. The Windows\rdesktop and taskbar will be restarted, Do you "
+    L"wish to Continue?";
 inline constexpr wchar_t kRebootNotice[] =
     L"Please save and close all applications. Windows will now be rebooted.";
 
@@ -41,11 +48,21 @@ struct IconCacheCommand {
 // the caller).
 void RepairIconCache(IconCacheCommand& command, DWORD pauseMs = kRepairPauseMs);
 
-// Asks first; on "Yes" commits, tells the user, deletes the cache file, enables the
-// shutdown privilege, removes the hook and asks Windows to restart. True when Windows
-// accepted the restart.
+// Where the cache files are looked for.
+struct IconCachePlaces {
+    std::wstring windowsDir;   // Windows 95 to 2000
+    std::wstring localAppData; // Vista and later: the user's local application data
+};
+
+// Asks first; on "Yes" commits, then
+// - on Windows 95 to XP: tells the user, deletes the cache file, enables the shutdown
+//   privilege, removes the hook and asks Windows to restart. True when Windows accepted
+//   the restart.
+// - on Vista and later: removes the hook, stops the shell, deletes the cache files while
+//   it is stopped, starts it again, and sets the hook and the Start button again. True
+//   when the shell was restarted.
 bool RebuildIconCache(IconCacheCommand& command, SystemRequests& system, const WindowsVersionFlags& version,
-                      const std::wstring& windowsDir);
+                      const IconCachePlaces& places);
 
 // The shell's icon cache file: on Windows XP "IconCache.db" in the profile's "local
 // settings\application data" (the profile is the folder above the documents folder
@@ -55,6 +72,14 @@ bool RebuildIconCache(IconCacheCommand& command, SystemRequests& system, const W
 // which would leave a path relative to the current folder).
 std::wstring IconCacheFile(const WindowsVersionFlags& version, const std::wstring& windowsDir,
                            const std::optional<std::wstring>& personal);
+
+// The cache files of Vista and later in the local application-data folder: "IconCache.db"
+// (named whether or not it exists) and, from Windows 8 on, every "iconcache_*.db" of
+// "Microsoft\Windows\Explorer". Empty without the folder.
+std::vector<std::wstring> NewerIconCacheFiles(NewerWindows newer, const std::wstring& localAppData);
+
+// The user's local application-data folder; empty when the system names none.
+std::wstring LocalAppDataFolder();
 
 // "Personal" of the Explorer key's "Shell Folders"; nullopt when the key does not open.
 std::optional<std::wstring> DocumentsFolderSetting();

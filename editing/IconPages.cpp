@@ -350,7 +350,9 @@ void IconPages::RebuildIconCache(SystemRequests& system, const SettingsCommitHoo
         return;
     PageSession editing(context_, *catalogue_);
     IconCacheCommand command{editing.session, context_.UI(), context_.DesktopIsWebPage(), hooks};
-    lv::RebuildIconCache(command, system, context_.Version(), context_.Directories().windows);
+    const IconCachePlaces places{context_.Directories().windows,
+                                 context_.Version().IsVistaOrLater() ? LocalAppDataFolder() : std::wstring()};
+    lv::RebuildIconCache(command, system, context_.Version(), places);
 }
 
 void IconPages::spSkinListBox9ListBoxClick() {

@@ -185,6 +185,18 @@ void StartButtonPage::Create(HWND panel, HFONT font) {
     settings.Hold(Setting::StartHide, hide_);
 }
 
+void StartButtonPage::DisableWhereNotPossible() {
+    if (!context_.Version().IsWin10OrLater())
+        return;
+    ControlSet& controls = context_.Controls();
+    for (const ControlSpec& spec : kLayout) {
+        if (spec.id != ctl::XpNoteLabel)
+            controls.Enable(spec.id, false);
+    }
+    controls.Show(ctl::TrayNoteLabel, false);
+    controls.SetText(ctl::XpNoteLabel, kNotPossibleNote);
+}
+
 LOGFONTW StartButtonPage::FirstFontOfTheDialog() {
     LOGFONTW font{};
     font.lfHeight = FontHeightForPoints(8, ScreenPixelsPerInch());

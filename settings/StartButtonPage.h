@@ -17,6 +17,12 @@ public:
     // The font sample's background takes the field colour of the skin (with the plain look
     // the window colour).
     void TakeFieldColourForFontSample();
+    // Windows 10 and 11 have no Start button the companion library can change: the page
+    // says so and its controls are disabled (the stored choices stay as they are).
+    inline static constexpr wchar_t kNotPossibleNote[] =
+        L"Windows 10 and 11 do not let Lumivista change the Start button: these options are for older "
+        L"versions of Windows.";
+    void DisableWhereNotPossible();
     // The Start button caption into its field (the field's action runs when the text
     // changes).
     void ShowCaption();

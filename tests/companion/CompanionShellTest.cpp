@@ -60,6 +60,29 @@ TEST_F(CompanionShell, SaveMoveAndRestoreSlot) {
         EXPECT_EQ(still[i].y, moved[i].y) << i;
 }
 
+// Wallpaper slideshows and Windows 8 and later keep the desktop's view in a "WorkerW"
+// window: the library finds it there.
+TEST_F(CompanionShell, DesktopUnderAWorkerWWindowIsFound) {
+    StandinShell shell(FourItems(), true, true);
+    ASSERT_TRUE(shell.Ready());
+    wchar_t top[32] = {};
+    GetClassNameW(GetAncestor(shell.ListView(), GA_ROOT), top, 32);
+    ASSERT_STREQ(top, L"WorkerW");
+    auto before = shell.Items();
+    c.SaveIconPos(3);
+    EXPECT_EQ(Get(kPositions, L"NumofItems 3"), L"4");
+    for (int i = 0; i < 4; ++i)
+        shell.MoveItem(i, 300 + 80 * i, 300);
+    c.restoreiconpos(3);
+    auto after = shell.Items();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(after[i].x, before[i].x);
+        EXPECT_EQ(after[i].y, before[i].y);
+    }
+}
+
 TEST_F(CompanionShell, RestoreMatchesItemsByLabelAfterRemovalAndAddition) {
     std::vector<DesktopItem> saved;
     {

@@ -28,6 +28,7 @@ struct Found {
     DWORD pid;
     HWND progman = nullptr;
     HWND tray = nullptr;
+    HWND worker = nullptr; // the "WorkerW" that holds the desktop's view
 };
 
 BOOL CALLBACK FindOwnWindows(HWND hwnd, LPARAM param) {
@@ -42,6 +43,8 @@ BOOL CALLBACK FindOwnWindows(HWND hwnd, LPARAM param) {
         found->progman = hwnd;
     else if (std::wstring(name) == L"Shell_TrayWnd")
         found->tray = hwnd;
+    else if (std::wstring(name) == L"WorkerW" && FindWindowExW(hwnd, nullptr, L"SHELLDLL_DefView", nullptr))
+        found->worker = hwnd;
     return TRUE;
 }
 
@@ -53,7 +56,7 @@ struct ItemBlock {
 
 } // namespace
 
-StandinShell::StandinShell(const std::vector<DesktopItem>& items, bool tray) {
+StandinShell::StandinShell(const std::vector<DesktopItem>& items, bool tray, bool inWorkerW) {
     std::wstring eventName = L"LumivistaStandinReady-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                              std::to_wstring(++startCount);
     HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
@@ -63,6 +66,8 @@ StandinShell::StandinShell(const std::vector<DesktopItem>& items, bool tray) {
                    std::to_wstring(item.y) + L" " + Quote(item.icon);
     if (!tray)
         command += L" --no-tray";
+    if (inWorkerW)
+        command += L" --workerw";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
@@ -78,7 +83,8 @@ StandinShell::StandinShell(const std::vector<DesktopItem>& items, bool tray) {
     Found found{process_.dwProcessId};
     EnumWindows(FindOwnWindows, LPARAM(&found));
     progman_ = found.progman;
-    HWND view = progman_ ? FindWindowExW(progman_, nullptr, L"SHELLDLL_DefView", nullptr) : nullptr;
+    HWND host = inWorkerW ? found.worker : progman_;
+    HWND view = host ? FindWindowExW(host, nullptr, L"SHELLDLL_DefView", nullptr) : nullptr;
     listView_ = view ? FindWindowExW(view, nullptr, L"SysListView32", nullptr) : nullptr;
     startButton_ = found.tray ? FindWindowExW(found.tray, nullptr, L"Button", nullptr) : nullptr;
 }

@@ -19,7 +19,8 @@ struct DesktopItem {
 
 class StandinShell {
 public:
-    explicit StandinShell(const std::vector<DesktopItem>& items, bool tray = true);
+    // inWorkerW: the desktop's view in a top-level "WorkerW" window (see standin_shell.cpp).
+    explicit StandinShell(const std::vector<DesktopItem>& items, bool tray = true, bool inWorkerW = false);
     StandinShell(const StandinShell&) = delete;
     StandinShell& operator=(const StandinShell&) = delete;
     ~StandinShell();

@@ -2,6 +2,7 @@
 // dialogs and a recorder in place of the Windows restart (which a test must never make).
 #include "EditingFixture.h"
 
+#include "base/FileUtils.h"
 #include "editing/IconCacheRepair.h"
 #include "support/ScriptedSystemRequests.h"
 #include "support/ScriptedUserInterface.h"
@@ -25,6 +26,8 @@ const std::vector<std::wstring> kRefreshAndReload = {L"SaveIconPos 11",    L"Rem
 constexpr WindowsVersionFlags kWin98{};
 constexpr WindowsVersionFlags kWin2000{false, true, false};
 constexpr WindowsVersionFlags kWinXP{false, true, true};
+const WindowsVersionFlags kWin7 = DecideVersionFlags({VER_PLATFORM_WIN32_NT, 6, 1, 7601});
+const WindowsVersionFlags kWin10 = DecideVersionFlags({VER_PLATFORM_WIN32_NT, 10, 0, 19045});
 
 class IconCacheTest : public EditingTest {
 protected:
@@ -89,7 +92,7 @@ TEST_F(IconCacheTest, RebuildAnsweredNoCommitsNothing) {
     folder_.WriteFile(L"ShellIconCache", "cache");
     IconCacheCommand command = Command();
     ui_.QueueAnswer(kAnswerSecond);
-    EXPECT_FALSE(RebuildIconCache(command, system_, kWin98, folder_.Path()));
+    EXPECT_FALSE(RebuildIconCache(command, system_, kWin98, {folder_.Path(), L""}));
 
     auto questions = ui_.RequestsOf(ScriptedUserInterface::Kind::Question);
     ASSERT_EQ(questions.size(), 1u);
@@ -115,7 +118,7 @@ TEST_F(IconCacheTest, RebuildOnXpCommitsDeletesTheProfilesCacheAndRestarts) {
     folder_.WriteFile(L"ShellIconCache", "not this one");
     IconCacheCommand command = Command();
     ui_.QueueAnswer(kAnswerFirst);
-    EXPECT_TRUE(RebuildIconCache(command, system_, kWinXP, folder_.Path()));
+    EXPECT_TRUE(RebuildIconCache(command, system_, kWinXP, {folder_.Path(), L""}));
 
     EXPECT_EQ(Written(), L"C:\\new.ico,2");
     auto alerts = ui_.RequestsOf(ScriptedUserInterface::Kind::Alert);
@@ -140,14 +143,86 @@ TEST_F(IconCacheTest, RebuildElsewhereDeletesTheWindowsDirectorysCache) {
         IconCacheCommand command = Command();
         ui_.QueueAnswer(kAnswerFirst);
         system_.acceptRestart = false; // Windows refuses: the program keeps running
-        EXPECT_FALSE(RebuildIconCache(command, system_, version, folder_.Path()));
+        EXPECT_FALSE(RebuildIconCache(command, system_, version, {folder_.Path(), L""}));
         EXPECT_EQ(GetFileAttributesW((folder_ / L"ShellIconCache").c_str()), INVALID_FILE_ATTRIBUTES);
     }
     // A cache file already gone is passed over.
     IconCacheCommand command = Command();
     ui_.QueueAnswer(kAnswerFirst);
-    RebuildIconCache(command, system_, kWin98, folder_.Path());
+    RebuildIconCache(command, system_, kWin98, {folder_.Path(), L""});
     EXPECT_EQ(system_.restarts.size(), 3u);
+}
+
+TEST_F(IconCacheTest, RebuildOnTenDeletesTheCacheFilesWhileTheShellIsStoppedAndKeepsRunning) {
+    ChangeStartBarEntry();
+    const std::wstring local = folder_ / L"local";
+    for (const wchar_t* file : {L"IconCache.db", L"Microsoft\\Windows\\Explorer\\iconcache_32.db",
+                                L"Microsoft\\Windows\\Explorer\\iconcache_idx.db",
+                                L"Microsoft\\Windows\\Explorer\\thumbcache_32.db"})
+        folder_.WriteFile(std::wstring(L"local\\") + file, "cache");
+    folder_.WriteFile(L"ShellIconCache", "not this one");
+    IconCacheCommand command = Command();
+    ui_.QueueAnswer(kAnswerFirst);
+    EXPECT_TRUE(RebuildIconCache(command, system_, kWin10, {folder_.Path(), local}));
+
+    auto questions = ui_.RequestsOf(ScriptedUserInterface::Kind::Question);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(
+        questions[0].message,
+        L"If your system is displaying corrupted, damaged,\ror missing icons then you may wish Lumivista "
+        L"to\rremove your system Icon cache files. The Windows\rdesktop and taskbar will be restarted, Do "
+        L"you wish to Continue?");
+    EXPECT_TRUE(ui_.RequestsOf(ScriptedUserInterface::Kind::Alert).empty()) << "no reboot notice";
+    EXPECT_EQ(Written(), L"C:\\new.ico,2");
+    for (const wchar_t* gone : {L"IconCache.db", L"Microsoft\\Windows\\Explorer\\iconcache_32.db",
+                                L"Microsoft\\Windows\\Explorer\\iconcache_idx.db"}) {
+        SCOPED_TRACE(gone);
+        EXPECT_FALSE(lv::PathExists(local + L"\\" + gone));
+    }
+    EXPECT_TRUE(lv::PathExists(local + L"\\Microsoft\\Windows\\Explorer\\thumbcache_32.db"));
+    EXPECT_TRUE(lv::PathExists(folder_ / L"ShellIconCache"));
+    EXPECT_TRUE(system_.restarts.empty()) << "Windows goes on";
+    EXPECT_EQ(system_.shellRestarts, 1);
+    // The hook leaves the old shell and is set in the new one.
+    const std::vector<std::wstring> calls = {L"RemoveHookProc", L"SetHookProc", L"SetStartBtn"};
+    EXPECT_EQ(companion_.calls, calls);
+}
+
+TEST_F(IconCacheTest, RebuildOnSevenAnsweredNoRestartsNothing) {
+    ChangeStartBarEntry();
+    folder_.WriteFile(L"local\\IconCache.db", "cache");
+    IconCacheCommand command = Command();
+    ui_.QueueAnswer(kAnswerSecond);
+    EXPECT_FALSE(RebuildIconCache(command, system_, kWin7, {folder_.Path(), folder_ / L"local"}));
+    EXPECT_EQ(Written(), L"<absent>");
+    EXPECT_TRUE(lv::PathExists(folder_ / L"local\\IconCache.db"));
+    EXPECT_EQ(system_.shellRestarts, 0);
+    EXPECT_TRUE(companion_.calls.empty());
+}
+
+TEST(IconCacheFile, NewerVersionsFilesInTheLocalApplicationData) {
+    lvtest::ScratchFolder folder;
+    const std::wstring local = folder.Path();
+    folder.WriteFile(L"Microsoft\\Windows\\Explorer\\iconcache_16.db", "x");
+    folder.WriteFile(L"Microsoft\\Windows\\Explorer\\iconcache_16.dbx", "not a cache");
+    folder.WriteFile(L"Microsoft\\Windows\\Explorer\\thumbcache_16.db", "thumbnails");
+    const std::wstring explorer = local + L"\\Microsoft\\Windows\\Explorer\\";
+    struct Case {
+        const char* name;
+        NewerWindows newer;
+        std::vector<std::wstring> expected;
+    } cases[] = {
+        {"XP", NewerWindows::None, {}},
+        {"Vista, 7", NewerWindows::Vista7, {local + L"\\IconCache.db"}},
+        {"8, 8.1", NewerWindows::Win8, {local + L"\\IconCache.db", explorer + L"iconcache_16.db"}},
+        {"10", NewerWindows::Win10, {local + L"\\IconCache.db", explorer + L"iconcache_16.db"}},
+        {"11", NewerWindows::Win11, {local + L"\\IconCache.db", explorer + L"iconcache_16.db"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NewerIconCacheFiles(c.newer, local), c.expected);
+    }
+    EXPECT_TRUE(NewerIconCacheFiles(NewerWindows::Win10, L"").empty()) << "no folder, nothing to delete";
 }
 
 TEST(IconCacheFile, ChosenByWindowsVersion) {

@@ -1,5 +1,6 @@
-// SystemRequests that only record: Windows is never asked to restart, no help window
-// opens. Tests look at what was asked, in order.
+// SystemRequests that only record: Windows and the shell are never restarted (the shell's
+// stop is only pretended: what runs while it is stopped runs), no help window opens. Tests look at what was
+// asked, in order.
 #pragma once
 
 #include "controls/SystemRequests.h"
@@ -19,10 +20,16 @@ public:
         restarts.push_back({flags, reason});
         return acceptRestart;
     }
+    bool RestartShell(const std::function<void()>& whileStopped) override {
+        whileStopped();
+        ++shellRestarts;
+        return acceptRestart;
+    }
     void ShowHelp(HWND, const lv::HelpRequest& request) override { help.push_back(request); }
 
     bool acceptRestart = true; // what Windows answers
     std::vector<Restart> restarts;
+    int shellRestarts = 0;
     std::vector<lv::HelpRequest> help;
 };
 
