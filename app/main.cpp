@@ -2,7 +2,6 @@
 // command line and the stored silent-start choice, the loading window, the main window,
 // then the message loop or, for a run-then-exit start, the closing at once.
 #include "app/ApplicationWindow.h"
-#include "app/Directories.h"
 #include "companion/CompanionLibrary.h"
 #include "companion/ProcessBitness.h"
 #include "base/MessagePump.h"

@@ -1,6 +1,6 @@
 #include "controls/SystemRequests.h"
 
-#include "base/FileUtils.h"
+#include "base/FileSystem.h"
 #include "base/Handles.h"
 
 #include <htmlhelp.h>

@@ -2,7 +2,7 @@
 // dialogs and a recorder in place of the Windows restart (which a test must never make).
 #include "EditingFixture.h"
 
-#include "base/FileUtils.h"
+#include "base/FileSystem.h"
 #include "editing/IconCacheRepair.h"
 #include "support/ScriptedSystemRequests.h"
 #include "support/ScriptedUserInterface.h"
