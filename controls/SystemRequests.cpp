@@ -1,6 +1,7 @@
 #include "controls/SystemRequests.h"
 
 #include "base/FileSystem.h"
+#include "base/MessagePump.h"
 #include "base/Handles.h"
 
 #include <htmlhelp.h>

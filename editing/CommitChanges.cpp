@@ -258,6 +258,7 @@ PageCommit CommitCursors(const IconCatalogue& catalogue) {
     }
     if (reloadSystemCursors)
         SystemParametersInfoW(SPI_SETCURSORS, 0, nullptr, SPIF_SENDCHANGE);
+    page.systemCursorsReloaded = reloadSystemCursors;
     return page;
 }
 

@@ -38,6 +38,9 @@ struct CommitOutcome {
 struct PageCommit {
     bool wrote = false;               // a changed entry was met
     std::vector<std::wstring> failed; // the names of changed entries that could not be written
+    // Cursors: a cursor without a file of its own was written, and the system was asked
+    // to reload its cursors from the values.
+    bool systemCursorsReloaded = false;
 };
 
 // The message naming the entries that could not be written.

@@ -65,8 +65,8 @@ TEST_P(NewerWindowsProgram, ShowsEveryPageAndOffersToRestartOnlyTheShell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, NewerWindowsProgram,
-                         testing::Values(NewerVersion{"Windows7", L"win7"},
-                                         NewerVersion{"Windows10", L"win10"}),
+                         testing::Values(NewerVersion{"Windows7", L"win7", true},
+                                         NewerVersion{"Windows10", L"win10", false}),
                          [](const testing::TestParamInfo<NewerVersion>& info) { return info.param.name; });
 
 } // namespace

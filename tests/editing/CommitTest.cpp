@@ -308,7 +308,11 @@ TEST_F(CommitTest, LocationBackWhereItWasFoundIsWrittenAsRead) {
     const std::wstring home = RootHome(kMyComputer) + L"\\defaulticon";
     SetRegExpandString(HKEY_CLASSES_ROOT, home, L"", found);
     AddMany(DesktopIconsPage, 4);
-    catalogue_->AddNamedIconEntry(found, DesktopIconsPage, 0, L"My Computer");
+    lv::FoundIcon myComputer;
+    myComputer.name = L"My Computer";
+    myComputer.location = found;
+    myComputer.defaultLocation = found;
+    catalogue_->AddFoundIcon(DesktopIconsPage, std::move(myComputer));
     const std::wstring library = Library();
     using Value = std::pair<DWORD, std::wstring>;
 
@@ -338,9 +342,9 @@ TEST_F(CommitTest, CursorBackToTheDefaultIsReloadedByTheSystem) {
     IconRec* arrow = catalogue_->IconEntryAt(CursorsPage, 2);
     arrow->IconFile = folder_ / L"mine.cur";
     arrow->Modified = true;
-    EXPECT_FALSE(CommitCursors(*catalogue_)) << "a cursor file is set from the file";
+    EXPECT_FALSE(CommitCursors(*catalogue_).systemCursorsReloaded) << "a cursor file is set from the file";
     RestoreDefaultIcon(*session_, CursorsPage, 0);
-    EXPECT_TRUE(CommitCursors(*catalogue_)) << "the system was not asked to reload its cursors";
+    EXPECT_TRUE(CommitCursors(*catalogue_).systemCursorsReloaded) << "the system was not asked to reload its cursors";
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, cursorKey, L"wait"),
               (std::pair<DWORD, std::wstring>{REG_EXPAND_SZ, L""}));
 }
