@@ -36,7 +36,8 @@ void TLoadingForm::RegisterClasses(HINSTANCE instance) {
 }
 
 void TLoadingForm::Show() {
-    const DWORD style = WS_POPUP | WS_BORDER;
+    // Borderless: the skin's tiled background is the whole window.
+    const DWORD style = WS_POPUP;
     const DWORD exStyle = WS_EX_TOPMOST;
     RECT rc{0, 0, kClientWidth, kClientHeight};
     AdjustWindowRectEx(&rc, style, FALSE, exStyle);
