@@ -5,6 +5,7 @@
 #include "app/PageTable.h"
 #include "base/ControlIds.h"
 #include "base/MessagePump.h"
+#include "catalogue/IconPicture.h"
 #include "controls/EPanel.h"
 #include "controls/PanelWindow.h"
 #include "controls/ProcedureBoundary.h"
@@ -42,7 +43,12 @@ void TMainForm::RegisterClasses(HINSTANCE instance) {
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = WindowProc;
     wc.hInstance = instance;
-    wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    // The program's own icon, on the caption and the taskbar button.
+    wc.hIcon =
+        static_cast<HICON>(LoadImageW(instance, kMainIconName, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    wc.hIconSm =
+        static_cast<HICON>(LoadImageW(instance, kMainIconName, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                      GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     wc.lpszClassName = kMainFormClass;
@@ -62,6 +68,9 @@ bool TMainForm::Create(HWND owner) {
                             GetModuleHandleW(nullptr), this);
     if (!hwnd_)
         return false;
+    // Set on the window too: what asks the window for its icon (WM_GETICON) gets the program's.
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, static_cast<LPARAM>(GetClassLongPtrW(hwnd_, GCLP_HICON)));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(GetClassLongPtrW(hwnd_, GCLP_HICONSM)));
     menu_.HandToWindow();
     font_.reset(CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));

@@ -18,7 +18,8 @@ std::vector<DWORD> BitmapPixels(HBITMAP bitmap) {
     info.bmiHeader.biHeight = -size.bmHeight;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
-    std::vector<DWORD> pixels(static_cast<std::size_t>(size.bmWidth) * static_cast<std::size_t>(size.bmHeight));
+    std::vector<DWORD> pixels(static_cast<std::size_t>(size.bmWidth) *
+                              static_cast<std::size_t>(size.bmHeight));
     HDC screen = GetDC(nullptr);
     GetDIBits(screen, bitmap, 0, static_cast<UINT>(size.bmHeight), pixels.data(), &info, DIB_RGB_COLORS);
     ReleaseDC(nullptr, screen);
@@ -41,7 +42,8 @@ TEST(LoadingForm, ShowsCentredOnTopAndAKeyCancelsRunThenExit) {
     EXPECT_TRUE(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_NE(GetWindowLongW(hwnd, GWL_STYLE) & WS_CAPTION, WS_CAPTION) << "no caption bar";
     EXPECT_EQ(GetWindowLongW(hwnd, GWL_STYLE) & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME), 0) << "no border";
-    EXPECT_EQ(GetWindowLongW(hwnd, GWL_EXSTYLE) & (WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME), 0);
+    EXPECT_EQ(GetWindowLongW(hwnd, GWL_EXSTYLE) & (WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME),
+              0);
     RECT outer;
     GetWindowRect(hwnd, &outer);
     EXPECT_EQ(outer.right - outer.left, 440) << "the window is all client area";
@@ -58,8 +60,8 @@ TEST(LoadingForm, ShowsCentredOnTopAndAKeyCancelsRunThenExit) {
     ASSERT_GT(size.bmWidth, 0);
     for (POINT at : {POINT{0, 0}, POINT{439, 0}, POINT{0, 82}, POINT{439, 82}, POINT{5, 5}, POINT{200, 70}}) {
         SCOPED_TRACE(testing::Message() << at.x << "," << at.y);
-        const DWORD expected = background[static_cast<std::size_t>((at.y % size.bmHeight) * size.bmWidth +
-                                                                    at.x % size.bmWidth)];
+        const DWORD expected =
+            background[static_cast<std::size_t>((at.y % size.bmHeight) * size.bmWidth + at.x % size.bmWidth)];
         // The screen's pixels come bottom row first.
         EXPECT_EQ(shown[static_cast<std::size_t>((82 - at.y) * 440 + at.x)] & 0xffffff, expected & 0xffffff);
     }

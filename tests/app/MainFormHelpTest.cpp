@@ -3,6 +3,7 @@
 // shown, and "Rebuild Icon Cache" answered No asks Windows for nothing.
 #include "app/MainForm.h"
 #include "base/ControlIds.h"
+#include "catalogue/IconPicture.h"
 #include "controls/HelpTopics.h"
 #include "support/ScratchRegistry.h"
 #include "support/ScriptedSystemRequests.h"
@@ -11,6 +12,32 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// What an icon looks like drawn at size x size on magenta, as 32-bit pixels.
+std::vector<DWORD> DrawnIcon(HICON icon, int size) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size;
+    info.bmiHeader.biHeight = -size;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RECT all{0, 0, size, size};
+    HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
+    FillRect(dc, &all, magenta);
+    DeleteObject(magenta);
+    DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    GdiFlush();
+    std::vector<DWORD> pixels(static_cast<const DWORD*>(bits),
+                              static_cast<const DWORD*>(bits) + static_cast<std::size_t>(size) * size);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return pixels;
+}
 
 class MainFormInProcess : public testing::Test {
 protected:
@@ -87,6 +114,37 @@ TEST_F(MainFormInProcess, RebuildIconCacheAnsweredNoAsksWindowsForNothing) {
     SendMessageW(form_->Handle(), WM_COMMAND, lv::ctl::cmdRebuildIconCache, 0);
     EXPECT_EQ(ui_.RequestsOf(lvtest::ScriptedUserInterface::Kind::Question).size(), 1u);
     EXPECT_TRUE(system_.restarts.empty());
+}
+
+TEST_F(MainFormInProcess, WindowAndClassCarryTheProgramsOwnIcon) {
+    HWND window = form_->Handle();
+    const int small = GetSystemMetrics(SM_CXSMICON);
+    // The program's icon at both sizes, straight from its resources.
+    auto own = [](int size) {
+        HICON icon = static_cast<HICON>(
+            LoadImageW(GetModuleHandleW(nullptr), lv::kMainIconName, IMAGE_ICON, size, size, LR_SHARED));
+        EXPECT_NE(icon, nullptr);
+        return DrawnIcon(icon, size);
+    };
+    const std::vector<DWORD> ownBig = own(32), ownSmall = own(small);
+    ASSERT_NE(ownBig, DrawnIcon(LoadIconW(nullptr, IDI_APPLICATION), 32)) << "the two pictures differ";
+    struct Case {
+        const char* name;
+        HICON icon;
+        int size;
+    };
+    const Case cases[] = {
+        {"class icon", reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON)), 32},
+        {"small class icon", reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICONSM)), small},
+        {"window icon", reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0)), 32},
+        {"small window icon", reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_SMALL, 0)),
+         small},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.icon, nullptr);
+        EXPECT_EQ(DrawnIcon(c.icon, c.size), c.size == 32 ? ownBig : ownSmall);
+    }
 }
 
 TEST_F(MainFormInProcess, TrayIconTakesTheMainWindowsProperties) {
