@@ -14,6 +14,9 @@ constexpr int kIconRowPictureX = 4;
 constexpr int kIconRowPictureY = 6;
 constexpr int kIconRowTextX = 50;
 constexpr int kIconRowTextY = 16;
+// The font of the rows' names: Arial, 14 pixels high.
+constexpr int kIconRowFontHeight = 14;
+constexpr const wchar_t* kIconRowFontName = L"Arial";
 
 // Draws row `row` of the page's list into dc. The dc arrives with the brush, font and
 // colours of the row's state (normal or selected) already chosen: the whole rectangle is

@@ -68,9 +68,15 @@ IconPages::~IconPages() = default;
 
 void IconPages::Create(const PagePanels& panels, HFONT font) {
     ControlSet& controls = context_.Controls();
-    for (int page = kFirstIconPage; page <= kLastIconPage; ++page)
+    rowFont_.reset(CreateFontW(-kIconRowFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                               DEFAULT_PITCH | FF_SWISS, kIconRowFontName));
+    for (int page = kFirstIconPage; page <= kLastIconPage; ++page) {
         CreateIconPageFrame(controls, panels[static_cast<std::size_t>(page)], page, ControlKind::IconList,
                             font);
+        if (HWND list = List(page))
+            SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(rowFont_.get()), FALSE);
+    }
 
     const ControlSpec animation[] = {
         {.id = ctl::AnimationSpeedLabel,
@@ -268,11 +274,8 @@ bool IconPages::DrawRow(const DRAWITEMSTRUCT& item) {
     int page = (id - 3000) / 10;
     if (!IsIconPage(page) || item.itemID == static_cast<UINT>(-1) || !catalogue_)
         return true;
-    // The row arrives with the colours of its state chosen, as the catalogue expects.
-    bool selected = (item.itemState & ODS_SELECTED) != 0;
-    SelectInDc brush(item.hDC, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    SetBkColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    // The list hands its own font over already; chosen again, whatever the surface holds.
+    SelectInDc font(item.hDC, rowFont_.get());
     DrawIconRowItem(item, *catalogue_, page);
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "catalogue/BackgroundDiscovery.h"
 #include "catalogue/Discovery.h"
+#include "base/Handles.h"
 #include "catalogue/IconCatalogue.h"
 #include "controls/SystemRequests.h"
 #include "editing/CommitChanges.h"
@@ -85,6 +86,8 @@ private:
     void ShowSystemIconsProgress(bool done);
 
     PageContext& context_;
+    // The eight lists' names are drawn in Arial of 14 pixels, not in the window's font.
+    UniqueFont rowFont_;
     std::unique_ptr<IconCatalogue> catalogue_;
     std::unique_ptr<DesktopIconSource> desktopIcons_;
     std::unique_ptr<BackgroundDiscovery> discovery_;

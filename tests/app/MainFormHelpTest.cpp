@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 // What an icon looks like drawn at size x size on magenta, as 32-bit pixels.
@@ -145,6 +147,68 @@ TEST_F(MainFormInProcess, WindowAndClassCarryTheProgramsOwnIcon) {
         ASSERT_NE(c.icon, nullptr);
         EXPECT_EQ(DrawnIcon(c.icon, c.size), c.size == 32 ? ownBig : ownSmall);
     }
+}
+
+// A row of an icon list drawn as the list asks for it, into a surface that holds `font`.
+std::vector<DWORD> DrawnRow(HWND list, HFONT font) {
+    constexpr int kWidth = 277, kHeight = 44;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kWidth;
+    info.bmiHeader.biHeight = -kHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_LISTBOX;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID(list));
+    item.itemID = 1;
+    item.itemAction = ODA_DRAWENTIRE;
+    item.hwndItem = list;
+    item.hDC = dc;
+    item.rcItem = {0, 0, kWidth, kHeight};
+    SendMessageW(GetParent(list), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    GdiFlush();
+    std::vector<DWORD> pixels(static_cast<const DWORD*>(bits),
+                              static_cast<const DWORD*>(bits) + static_cast<std::size_t>(kWidth) * kHeight);
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return pixels;
+}
+
+TEST_F(MainFormInProcess, IconListsDrawTheirNamesInArialOf14Pixels) {
+    form_->Show();
+    HFONT first = nullptr;
+    for (int page = 1; page <= 8; ++page) {
+        SCOPED_TRACE(page);
+        HWND list = GetDlgItemInTree(lv::ctl::IconListOfPage(page));
+        ASSERT_NE(list, nullptr);
+        auto font = reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0));
+        ASSERT_NE(font, nullptr);
+        LOGFONTW described{};
+        ASSERT_TRUE(GetObjectW(font, sizeof described, &described));
+        EXPECT_EQ(std::abs(described.lfHeight), 14);
+        EXPECT_EQ(std::wstring(described.lfFaceName), L"Arial");
+        if (!first)
+            first = font;
+        EXPECT_EQ(font, first) << "one font for the eight lists";
+    }
+    // What the row shows does not depend on the font the surface arrives with: a row drawn
+    // over the system font looks as one drawn over Arial of 14 pixels.
+    HWND list = GetDlgItemInTree(lv::ctl::IconListOfPage(1));
+    ASSERT_GE(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
+    HFONT arial =
+        CreateFontW(-14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
+    const std::vector<DWORD> overArial = DrawnRow(list, arial);
+    EXPECT_EQ(DrawnRow(list, static_cast<HFONT>(GetStockObject(SYSTEM_FONT))), overArial);
+    DeleteObject(arial);
 }
 
 TEST_F(MainFormInProcess, TrayIconTakesTheMainWindowsProperties) {
