@@ -3,8 +3,10 @@
 // the registry read back, and a screenshot of the page for each style.
 #include "Pictures.h"
 #include "ProgramFixture.h"
+#include "themes/MockDesktop.h"
 #include "themes/WallpaperLayout.h"
 
+#include <set>
 #include <string>
 
 namespace {
@@ -114,6 +116,29 @@ TEST_F(ThemePageTest, WallpaperAloneInEachStyle) {
     EXPECT_EQ(run.WaitWindow(L"TAskUserDialog", 3000, true), nullptr);
     DWORD code = 1;
     EXPECT_TRUE(run.WaitExit(kStartTimeout, &code));
+}
+
+TEST_F(ThemePageTest, MockDesktopShowsTheFourDesktopIcons) {
+    Install();
+    ProgramRun run(Exe(), L"/s");
+    HWND main = StartShown(run);
+    ASSERT_NE(main, nullptr);
+    SelectPage(main, 11);
+    lvtest::Pump(400);
+    HWND preview = lvtest::ControlById(main, ctl::Image5);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(lvtest::SaveWindowPicture(main, lvtest::ScreenshotFolder() + L"\\themes-page-icons.bmp"));
+    const char* names[] = {"My Computer", "Network Neighborhood", "Recycle Bin", "My Documents"};
+    for (int slot = 0; slot < lv::MockDesktop::kIconSlots; ++slot) {
+        SCOPED_TRACE(names[slot]);
+        // An icon's place holds a picture of several colours; an empty one only the desktop's.
+        RECT place = lv::MockDesktopLayout::kIcons[slot];
+        MapWindowPoints(preview, nullptr, reinterpret_cast<POINT*>(&place), 2);
+        const std::vector<DWORD> pixels = lvtest::ScreenPixels(place);
+        const std::set<DWORD> colours(pixels.begin(), pixels.end());
+        EXPECT_GE(colours.size(), 3u);
+    }
+    CloseAndWait(run, main);
 }
 
 } // namespace
