@@ -188,6 +188,28 @@ TEST_F(ProgramTest, SecondStartDoesNotWaitForABusyRunningInstance) {
     CloseAndWait(run, main);
 }
 
+// The pictures the program draws from its own file: its icon, the Cursors page's pictures of
+// the Windows default cursors, and the fifteen built-in cursors it carries beside them.
+TEST(ProgramFile, CarriesItsBuiltInPicturesAndCursors) {
+    const std::wstring exe = lvtest::TestBinaryFolder() + L"\\lumivista.exe";
+    HMODULE program =
+        LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(program, nullptr);
+    EXPECT_NE(FindResourceW(program, L"MAINICON", RT_GROUP_ICON), nullptr);
+    for (int n = 1; n <= 15; ++n) {
+        SCOPED_TRACE(n);
+        const std::wstring cursor = L"CURSOR_" + std::to_wstring(n);
+        const std::wstring picture = L"ZICON_" + std::to_wstring(n);
+        EXPECT_NE(FindResourceW(program, cursor.c_str(), RT_GROUP_CURSOR), nullptr);
+        EXPECT_NE(FindResourceW(program, picture.c_str(), RT_GROUP_ICON), nullptr);
+        HANDLE loaded = LoadImageW(program, cursor.c_str(), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE);
+        EXPECT_NE(loaded, nullptr) << "the cursor loads";
+        if (loaded)
+            DestroyCursor(static_cast<HCURSOR>(loaded));
+    }
+    FreeLibrary(program);
+}
+
 TEST_F(ProgramTest, PageSwitchChoosesTheFirstPage) {
     struct Case {
         const wchar_t* arguments;

@@ -10,6 +10,7 @@ namespace {
 using namespace lv;
 using lvtest::EditingTest;
 using lvtest::GetRegString;
+using lvtest::RegKeyExists;
 using lvtest::SetRegString;
 
 constexpr wchar_t kRecycleBin[] = L"{645FF040-5081-101B-9F08-00AA002F954E}";
@@ -18,6 +19,8 @@ constexpr wchar_t kMyDocuments[] = L"{450D8FBA-AD25-11D0-98A8-0800361B1103}";
 constexpr wchar_t kExplorerHome[] = L"Software\\microsoft\\windows\\currentversion\\explorer\\CLSID\\";
 constexpr wchar_t kUserHome[] = L"Software\\classes\\clsid\\";
 constexpr wchar_t kShellIcons[] = L"software\\microsoft\\windows\\currentversion\\Explorer\\Shell Icons";
+constexpr wchar_t kExplorerKey[] = L"software\\microsoft\\windows\\currentversion\\Explorer";
+constexpr wchar_t kFavoritesClass[] = L"CLSID\\{1A9BA3A0-143A-11CF-8350-444553540000}";
 
 // A 32 x 32 monochrome cursor file with its hot spot at (x, y).
 std::string CursorFileBytes(int x, int y) {
@@ -183,9 +186,7 @@ TEST_F(CommitTest, ShellIconsNeedTheExplorerKey) {
     CreateKey(HKEY_CLASSES_ROOT, L"clsid\\{2559a1f0-21d7-11d4-bdaf-00c04f60b9f0}");
     flags_.SetPageChanged(DrivesPage, true);
     Commit();
-    EXPECT_EQ(
-        GetRegString(HKEY_LOCAL_MACHINE, L"software\\microsoft\\windows\\currentversion\\Explorer", L""),
-        L"<absent>");
+    EXPECT_FALSE(RegKeyExists(HKEY_LOCAL_MACHINE, kExplorerKey)) << "the Explorer key is never created";
 
     CreateKey(HKEY_LOCAL_MACHINE, L"software\\microsoft\\windows\\currentversion\\Explorer");
     catalogue_->IconEntryAt(DrivesPage, 7)->Modified = true;
@@ -223,12 +224,18 @@ TEST_F(CommitTest, FoldersAndMiscellaneous) {
     EXPECT_EQ(
         GetRegString(HKEY_CLASSES_ROOT, L"CLSID\\{21EC2020-3AEA-1069-A2DD-08002B30309D}\\defaulticon", L""),
         L"<absent>");
-    // Favorites: the class root only when it opens.
-    EXPECT_EQ(GetRegString(HKEY_CLASSES_ROOT, L"CLSID\\{1A9BA3A0-143A-11CF-8350-444553540000}", L"marker"),
-              L"<absent>");
+    // Favorites: the class root only when it opens, never created.
+    EXPECT_FALSE(RegKeyExists(HKEY_CLASSES_ROOT, kFavoritesClass));
     EXPECT_EQ(ShellIcon(40), L"C:\\windows\\system32\\shell32.dll,8");
     EXPECT_EQ(GetRegString(HKEY_CLASSES_ROOT, L".zip\\defaulticon", L""),
               L"C:\\windows\\system32\\shell32.dll,9");
+
+    // Once the class root is there, Favorites is written into it.
+    CreateKey(HKEY_CLASSES_ROOT, kFavoritesClass);
+    flags_.SetPageChanged(FoldersPage, true);
+    Commit();
+    EXPECT_EQ(GetRegString(HKEY_CLASSES_ROOT, std::wstring(kFavoritesClass) + L"\\defaulticon", L""),
+              L"C:\\windows\\system32\\shell32.dll,7");
 }
 
 TEST_F(CommitTest, CursorRestoredToTheDefaultWritesAnEmptyValue) {
@@ -246,9 +253,6 @@ TEST_F(CommitTest, CursorRestoredToTheDefaultWritesAnEmptyValue) {
     EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, L"control panel\\Cursors", L"wait"), L"");
     EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, L"control panel\\Cursors", L"NWPen"), arrow);
     EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, L"control panel\\Cursors", L"AppStarting"), L"<absent>");
-    // The built-in copy the commit hands to the system is there to be loaded.
-    EXPECT_NE(LoadCursorW(GetModuleHandleW(nullptr), L"CURSOR_1"), nullptr);
-    EXPECT_NE(LoadCursorW(GetModuleHandleW(nullptr), L"cursor_15"), nullptr);
 }
 
 TEST_F(CommitTest, ChangedCursorBecomesTheSystemCursor) {
@@ -277,7 +281,7 @@ TEST_F(CommitTest, ChangedCursorBecomesTheSystemCursor) {
     Commit();
     EXPECT_EQ(hotSpot(IDC_ARROW).x, 5);
     EXPECT_EQ(hotSpot(IDC_ARROW).y, 7);
-    // And back to the built-in copy.
+    // And back to the Windows default, which the system reloads from the emptied value.
     RestoreDefaultIcon(*session_, CursorsPage, 2);
     Commit();
     EXPECT_EQ(hotSpot(IDC_ARROW).x, 0);
@@ -344,7 +348,8 @@ TEST_F(CommitTest, CursorBackToTheDefaultIsReloadedByTheSystem) {
     arrow->Modified = true;
     EXPECT_FALSE(CommitCursors(*catalogue_).systemCursorsReloaded) << "a cursor file is set from the file";
     RestoreDefaultIcon(*session_, CursorsPage, 0);
-    EXPECT_TRUE(CommitCursors(*catalogue_).systemCursorsReloaded) << "the system was not asked to reload its cursors";
+    EXPECT_TRUE(CommitCursors(*catalogue_).systemCursorsReloaded)
+        << "the system was not asked to reload its cursors";
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, cursorKey, L"wait"),
               (std::pair<DWORD, std::wstring>{REG_EXPAND_SZ, L""}));
 }

@@ -58,6 +58,14 @@ void SetRegDWord(HKEY root, const std::wstring& key, const std::wstring& name, D
     RegCloseKey(k);
 }
 
+bool RegKeyExists(HKEY root, const std::wstring& key) {
+    HKEY k = nullptr;
+    if (RegOpenKeyExW(root, key.c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(k);
+    return true;
+}
+
 std::wstring GetRegString(HKEY root, const std::wstring& key, const std::wstring& name) {
     HKEY k = nullptr;
     if (RegOpenKeyExW(root, key.c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS)

@@ -34,5 +34,7 @@ void SetRegString(HKEY root, const std::wstring& key, const std::wstring& name, 
 void SetRegDWord(HKEY root, const std::wstring& key, const std::wstring& name, DWORD value);
 // Reads a string value; "<absent>" when it is not there, "<type N>" for another type.
 std::wstring GetRegString(HKEY root, const std::wstring& key, const std::wstring& name);
+// Whether the key opens (for reading).
+bool RegKeyExists(HKEY root, const std::wstring& key);
 
 } // namespace lvtest
