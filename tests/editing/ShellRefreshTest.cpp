@@ -2,6 +2,9 @@
 
 #include "editing/ShellRefresh.h"
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 using namespace lv;
@@ -11,6 +14,45 @@ using lvtest::SetRegDWord;
 using lvtest::SetRegString;
 
 constexpr wchar_t kMetrics[] = L"Control Panel\\Desktop\\WindowMetrics";
+
+// A top-level window of the test that notes each settings-change broadcast it receives, with
+// the icon size stored at that moment.
+class BroadcastWatcher {
+public:
+    struct Seen {
+        WPARAM action;
+        std::wstring size;
+        bool operator==(const Seen&) const = default;
+        friend void PrintTo(const Seen& seen, std::ostream* out) {
+            *out << "action " << seen.action << " with size \""
+                 << std::string(seen.size.begin(), seen.size.end()) << "\"";
+        }
+    };
+    BroadcastWatcher() {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = Proc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"LumivistaBroadcastWatcher";
+        RegisterClassW(&wc);
+        current_ = this;
+        window_ = CreateWindowExW(0, wc.lpszClassName, L"watcher", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                  wc.hInstance, nullptr);
+    }
+    ~BroadcastWatcher() {
+        DestroyWindow(window_);
+        current_ = nullptr;
+    }
+    std::vector<Seen> seen;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_SETTINGCHANGE && current_)
+            current_->seen.push_back({wParam, GetRegString(HKEY_CURRENT_USER, kMetrics, L"Shell Icon Size")});
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    static inline BroadcastWatcher* current_ = nullptr;
+    HWND window_ = nullptr;
+};
 
 const std::vector<std::wstring> kHookSequence = {L"SaveIconPos 11", L"RemoveHookProc", L"SetHookProc",
                                                  L"RestoreIconPos 11"};
@@ -29,10 +71,16 @@ TEST_F(EditingTest, RefreshTogglesTheIconSizeAndPutsItBack) {
         if (c.stored)
             SetRegString(HKEY_CURRENT_USER, kMetrics, L"Shell Icon Size", c.stored);
         companion_.calls.clear();
+        BroadcastWatcher watcher;
         RefreshOutcome outcome = RefreshShellIcons(companion_);
         EXPECT_TRUE(outcome.toggled);
         EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kMetrics, L"Shell Icon Size"), c.after);
         EXPECT_EQ(companion_.calls, kHookSequence);
+        // Each top-level window hears of the metrics twice: with "31" stored, then with the
+        // size put back.
+        using Seen = BroadcastWatcher::Seen;
+        EXPECT_EQ(watcher.seen,
+                  (std::vector<Seen>{{SPI_SETNONCLIENTMETRICS, L"31"}, {SPI_SETNONCLIENTMETRICS, c.after}}));
     }
 }
 
