@@ -2,6 +2,7 @@
 // and watched from outside: its windows, its settings store and the calls it makes to the
 // companion library (a recording stand-in beside it).
 #include "ProgramFixture.h"
+#include "controls/AskUserDialog.h"
 
 #include <thread>
 
@@ -358,9 +359,16 @@ TEST_F(ProgramTest, ShellIconSizeSetsUseLargeIcons) {
         ASSERT_NE(main, nullptr);
         HWND largeIcons = lvtest::ControlById(main, lv::ctl::CheckBox17);
         EXPECT_EQ(SendMessageW(largeIcons, BM_GETCHECK, 0, 0) == BST_CHECKED, c.checked);
-        // Set by the load, so no question at closing: creation clears the marks.
-        CloseAndWait(run, main);
-        EXPECT_EQ(run.FindWindowOfClass(L"TAskUserDialog", false), nullptr);
+        // Set by the load, so no question at closing: creation clears the marks. The question
+        // is looked for while the program runs (it would wait for an answer).
+        PostMessageW(main, WM_CLOSE, 0, 0);
+        HWND question = run.WaitWindow(L"TAskUserDialog", 3000, true);
+        EXPECT_EQ(question, nullptr) << "a question at closing";
+        if (question)
+            PostMessageW(lvtest::ControlById(question, lv::TAskUserDialog::kNoId), BM_CLICK, 0, 0);
+        DWORD code = 1;
+        EXPECT_TRUE(run.WaitExit(kStartTimeout, &code));
+        EXPECT_EQ(code, 0u);
     }
 }
 
