@@ -185,6 +185,27 @@ TEST_F(IconRowDrawingTest, OwnerDrawnListBox) {
     SendMessageW(list, LB_SETCURSEL, 1, 0);
     UpdateWindow(list);
     EXPECT_GE(host.drawn, 2);
+    // What the list shows: the first row in the normal colours with its picture, the second
+    // (selected, without a picture) in the selected colours with its name.
+    HDC shown = GetDC(list);
+    auto at = [&](int x, int y) { return GetPixel(shown, x, y); };
+    auto holds = [&](const RECT& r, COLORREF colour) {
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                if (at(x, y) == colour)
+                    return true;
+        return false;
+    };
+    const COLORREF window = GetNearestColor(shown, GetSysColor(COLOR_WINDOW));
+    const COLORREF highlight = GetNearestColor(shown, GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(at(4, 6), RGB(255, 0, 0)) << "the first row's picture";
+    EXPECT_EQ(at(35, 37), RGB(255, 0, 0));
+    EXPECT_EQ(at(40, 20), window);
+    EXPECT_EQ(at(20, 44 + 20), highlight) << "the selected row's background";
+    EXPECT_TRUE(holds({50, 44 + 16, 140, 44 + 40}, GetNearestColor(shown, GetSysColor(COLOR_HIGHLIGHTTEXT))))
+        << "the selected row's name";
+    EXPECT_FALSE(holds({0, 44, 50, 88}, RGB(255, 0, 0))) << "no picture in the second row";
+    ReleaseDC(list, shown);
     DestroyWindow(parent);
     currentHost = nullptr;
 }
