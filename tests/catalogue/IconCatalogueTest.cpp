@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 using lv::IconCatalogue;
@@ -167,18 +170,29 @@ TEST_F(IconCatalogueTest, PicturesAreLoadedLazilyIntoABoundedCache) {
     for (int i = 0; i < 200; ++i)
         catalogue->AddIconEntry(program + L"," + std::to_wstring(i % 16), lv::SystemIconsPage, 0, 63);
     EXPECT_EQ(catalogue->PictureCache().Size(), 0u) << "nothing loaded before a row is drawn";
-    const DWORD before = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+    // Every picture handed out, to see afterwards which of them still hold a handle: those
+    // the cache let go must be gone, so the process holds no more icons than the cache.
+    std::set<HICON> handedOut;
     for (int row = 0; row < 200; ++row) {
         SCOPED_TRACE(row);
-        EXPECT_NE(
-            catalogue->PictureOf(lv::SystemIconsPage, *catalogue->IconEntryAt(lv::SystemIconsPage, row)),
-            nullptr);
+        HICON picture =
+            catalogue->PictureOf(lv::SystemIconsPage, *catalogue->IconEntryAt(lv::SystemIconsPage, row));
+        EXPECT_NE(picture, nullptr);
+        handedOut.insert(picture);
         EXPECT_LE(catalogue->PictureCache().Size(), 8u);
     }
-    const DWORD after = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
-    // Wine 8 answers 0 for every count (GetGuiResources is a stub there); on Windows this
-    // checks the process's real user objects.
-    EXPECT_LE(after, before + 16) << "user objects grow with the cache, not with the entries";
+    auto stillHeld = [](HICON icon) {
+        ICONINFO info{};
+        if (!GetIconInfo(icon, &info))
+            return false;
+        DeleteObject(info.hbmMask);
+        if (info.hbmColor)
+            DeleteObject(info.hbmColor);
+        return true;
+    };
+    const auto held = static_cast<std::size_t>(std::count_if(handedOut.begin(), handedOut.end(), stillHeld));
+    EXPECT_GT(handedOut.size(), 8u) << "the rows took more pictures than the cache holds";
+    EXPECT_LE(held, catalogue->PictureCache().Size()) << "icons let go by the cache are destroyed";
 
     // A changed location shows its new picture; an entry's own picture wins.
     IconRec& entry = *catalogue->IconEntryAt(lv::SystemIconsPage, 0);
