@@ -177,8 +177,9 @@ PageCommit CommitDrives(const IconCatalogue& catalogue) {
     for (int i = 0; i < static_cast<int>(entries.size()) && i < kDriveShellIconCount; ++i) {
         const IconRec& entry = *entries[static_cast<std::size_t>(i)];
         if (entry.Modified)
-            CommitEntry(entry, page,
-                        [&] { WriteShellIcon(kFirstDriveShellIcon + i, CommittedLocation(entry, catalogue.Paths())); });
+            CommitEntry(entry, page, [&] {
+                WriteShellIcon(kFirstDriveShellIcon + i, CommittedLocation(entry, catalogue.Paths()));
+            });
     }
     return page;
 }
@@ -192,8 +193,9 @@ PageCommit CommitFolders(const IconCatalogue& catalogue) {
     const std::size_t shellCount = entries.size() >= 7 ? std::size(kFolderShellIcons) : 0;
     for (std::size_t i = 0; i < shellCount; ++i)
         if (entries[i]->Modified)
-            CommitEntry(*entries[i], page,
-                        [&] { WriteShellIcon(kFolderShellIcons[i], CommittedLocation(*entries[i], catalogue.Paths())); });
+            CommitEntry(*entries[i], page, [&] {
+                WriteShellIcon(kFolderShellIcons[i], CommittedLocation(*entries[i], catalogue.Paths()));
+            });
     for (std::size_t i = shellCount; i < entries.size(); ++i) {
         const std::size_t classNumber = i - shellCount;
         if (classNumber > std::size(kFolderClasses))
@@ -219,12 +221,15 @@ PageCommit CommitMiscellaneous(const IconCatalogue& catalogue) {
     const std::size_t shellCount = std::min(entries.size() - 1, std::size(kMiscellaneousShellIcons));
     for (std::size_t i = 0; i < shellCount; ++i)
         if (entries[i]->Modified)
-            CommitEntry(*entries[i], page,
-                        [&] { WriteShellIcon(kMiscellaneousShellIcons[i], CommittedLocation(*entries[i], catalogue.Paths())); });
+            CommitEntry(*entries[i], page, [&] {
+                WriteShellIcon(kMiscellaneousShellIcons[i],
+                               CommittedLocation(*entries[i], catalogue.Paths()));
+            });
     const IconRec& zip = *entries.back();
     if (zip.Modified && !zip.IconFile.empty())
-        CommitEntry(zip, page,
-                    [&] { WriteDefaultIcon(HKEY_CLASSES_ROOT, L".zip", CommittedLocation(zip, catalogue.Paths()), true); });
+        CommitEntry(zip, page, [&] {
+            WriteDefaultIcon(HKEY_CLASSES_ROOT, L".zip", CommittedLocation(zip, catalogue.Paths()), true);
+        });
     return page;
 }
 
@@ -242,7 +247,8 @@ PageCommit CommitCursors(const IconCatalogue& catalogue) {
         const bool asFound = AtFoundLocation(entry, catalogue.Paths());
         const bool written = CommitEntry(entry, page, [&] {
             TRegIniFile reg(L"control panel");
-            reg.WriteStringKeepingType(L"Cursors", home.valueName, asFound ? *entry.FoundLocation : entry.IconFile);
+            reg.WriteStringKeepingType(L"Cursors", home.valueName,
+                                       asFound ? *entry.FoundLocation : entry.IconFile);
         });
         if (!written || home.systemCursor == 0)
             continue;
