@@ -5,6 +5,7 @@
 #include "base/ControlIds.h"
 #include "catalogue/IconPicture.h"
 #include "controls/HelpTopics.h"
+#include "support/PixelSurface.h"
 #include "support/ScratchRegistry.h"
 #include "support/ScriptedSystemRequests.h"
 #include "support/ScriptedUserInterface.h"
@@ -15,30 +16,9 @@
 
 namespace {
 
-// What an icon looks like drawn at size x size on magenta, as 32-bit pixels.
+// What an icon looks like drawn at size x size on magenta.
 std::vector<DWORD> DrawnIcon(HICON icon, int size) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size;
-    info.bmiHeader.biHeight = -size;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    RECT all{0, 0, size, size};
-    HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
-    FillRect(dc, &all, magenta);
-    DeleteObject(magenta);
-    DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-    GdiFlush();
-    std::vector<DWORD> pixels(static_cast<const DWORD*>(bits),
-                              static_cast<const DWORD*>(bits) + static_cast<std::size_t>(size) * size);
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    return pixels;
+    return lvtest::DrawnOver(icon, size, RGB(255, 0, 255));
 }
 
 class MainFormInProcess : public testing::Test {
@@ -151,35 +131,18 @@ TEST_F(MainFormInProcess, WindowAndClassCarryTheProgramsOwnIcon) {
 
 // A row of an icon list drawn as the list asks for it, into a surface that holds `font`.
 std::vector<DWORD> DrawnRow(HWND list, HFONT font) {
-    constexpr int kWidth = 277, kHeight = 44;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = kWidth;
-    info.bmiHeader.biHeight = -kHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-    HGDIOBJ oldFont = SelectObject(dc, font);
+    lvtest::PixelSurface surface(277, 44);
+    lv::SelectInDc selected(surface.Dc(), font);
     DRAWITEMSTRUCT item{};
     item.CtlType = ODT_LISTBOX;
     item.CtlID = static_cast<UINT>(GetDlgCtrlID(list));
     item.itemID = 1;
     item.itemAction = ODA_DRAWENTIRE;
     item.hwndItem = list;
-    item.hDC = dc;
-    item.rcItem = {0, 0, kWidth, kHeight};
+    item.hDC = surface.Dc();
+    item.rcItem = {0, 0, 277, 44};
     SendMessageW(GetParent(list), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-    GdiFlush();
-    std::vector<DWORD> pixels(static_cast<const DWORD*>(bits),
-                              static_cast<const DWORD*>(bits) + static_cast<std::size_t>(kWidth) * kHeight);
-    SelectObject(dc, oldFont);
-    SelectObject(dc, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    return pixels;
+    return surface.Pixels();
 }
 
 TEST_F(MainFormInProcess, IconListsDrawTheirNamesInArialOf14Pixels) {

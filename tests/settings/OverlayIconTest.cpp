@@ -2,6 +2,8 @@
 // read with the system's own icon functions, it must draw nothing at every size and colour
 // depth the shell may ask for. Any icon resource added to the program ahead of it would
 // shift it; these tests guard the order.
+#include "support/PixelSurface.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -23,32 +25,6 @@ std::wstring ProgramFile() {
     return file.substr(0, file.find_last_of(L'\\') + 1) + L"lumivista.exe";
 }
 
-// What the icon leaves of a background when drawn on it, as 32-bit pixels.
-std::vector<DWORD> DrawnOver(HICON icon, int size, COLORREF background) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size;
-    info.bmiHeader.biHeight = -size;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    HBRUSH brush = CreateSolidBrush(background);
-    RECT all{0, 0, size, size};
-    FillRect(dc, &all, brush);
-    DeleteObject(brush);
-    DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-    GdiFlush();
-    const auto* pixels = static_cast<const DWORD*>(bits);
-    std::vector<DWORD> result(pixels, pixels + size * size);
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    return result;
-}
-
 // The icon leaves every pixel of a light and of a dark background as it was.
 void ExpectTransparent(HICON icon, int size) {
     ASSERT_NE(icon, nullptr);
@@ -56,7 +32,7 @@ void ExpectTransparent(HICON icon, int size) {
         SCOPED_TRACE(background);
         const DWORD expected =
             GetRValue(background) << 16 | GetGValue(background) << 8 | GetBValue(background);
-        std::vector<DWORD> pixels = DrawnOver(icon, size, background);
+        std::vector<DWORD> pixels = lvtest::DrawnOver(icon, size, background);
         int changed = 0;
         for (DWORD pixel : pixels)
             changed += (pixel & 0xFFFFFF) != expected;
@@ -154,7 +130,7 @@ TEST(OverlayIcon, Icon0IsTheProgramsOwnPicture) {
     UINT id = 0;
     ASSERT_EQ(PrivateExtractIconsW(file.c_str(), 0, 32, 32, &first, &id, 1, 0), 1u);
     for (COLORREF background : {RGB(255, 0, 255), RGB(0, 0, 0)})
-        EXPECT_EQ(DrawnOver(first, 32, background), DrawnOver(own, 32, background));
+        EXPECT_EQ(lvtest::DrawnOver(first, 32, background), lvtest::DrawnOver(own, 32, background));
     DestroyIcon(first);
     DestroyIcon(own);
     FreeLibrary(program);
