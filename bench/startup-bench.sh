@@ -33,22 +33,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-for n in $(seq 200 299); do
-    { [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; } && continue
-    setsid Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp </dev/null >"$WINE_ROOT/bench-xvfb.log" 2>&1 &
-    pid=$!
-    for _ in $(seq 50); do
-        [ -e /tmp/.X11-unix/X$n ] && break
-        kill -0 $pid 2>/dev/null || break
-        sleep 0.1
-    done
-    if [ -e /tmp/.X11-unix/X$n ] && kill -0 $pid 2>/dev/null; then
-        xvfb_pid=$pid
-        export DISPLAY=:$n
-        break
-    fi
-done
-[ -n "$xvfb_pid" ] || { echo "could not start Xvfb" >&2; exit 1; }
+wine_start_xvfb 200 299 1280x1024x24 "$WINE_ROOT/bench-xvfb.log" || { echo "could not start Xvfb" >&2; exit 1; }
+xvfb_pid=$XVFB_PID
+export DISPLAY=$XVFB_DISPLAY
 
 run_in() { # NAME LVSEED-ARGUMENTS...
     local name=$1

@@ -52,22 +52,9 @@ trap 'exit 130' INT TERM
 headless=0
 if [ -z "${DISPLAY:-}" ]; then
     headless=1
-    for n in $(seq 120 199); do
-        { [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; } && continue
-        setsid Xvfb :$n -screen 0 1024x768x24 -nolisten tcp </dev/null >"$WINE_ROOT/sandbox-xvfb.log" 2>&1 &
-        pid=$!
-        for _ in $(seq 50); do
-            [ -e /tmp/.X11-unix/X$n ] && break
-            kill -0 $pid 2>/dev/null || break
-            sleep 0.1
-        done
-        if [ -e /tmp/.X11-unix/X$n ] && kill -0 $pid 2>/dev/null; then
-            xvfb_pid=$pid
-            export DISPLAY=:$n
-            break
-        fi
-    done
-    [ -n "$xvfb_pid" ] || { echo "could not start Xvfb" >&2; exit 1; }
+    wine_start_xvfb 120 199 1024x768x24 "$WINE_ROOT/sandbox-xvfb.log" || { echo "could not start Xvfb" >&2; exit 1; }
+    xvfb_pid=$XVFB_PID
+    export DISPLAY=$XVFB_DISPLAY
     echo "No display: started Xvfb on $DISPLAY"
 fi
 

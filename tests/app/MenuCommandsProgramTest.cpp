@@ -9,6 +9,7 @@
 #include "controls/AskUserDialog.h"
 #include "controls/Bitmaps.h"
 #include "controls/SkinLoading.h"
+#include "support/WineVersion.h"
 
 #include <commctrl.h>
 #include <dlgs.h>
@@ -219,6 +220,8 @@ TEST_F(MenuCommandsTest, AboutBoxFromTheMenuAndFromF2) {
 }
 
 TEST_F(MenuCommandsTest, RebuildIconCacheAnsweredNoDoesNothing) {
+    // Up to XP the question is about restarting Windows (newer systems restart the shell).
+    lvtest::ScopedWineVersion xp(L"lumivista.exe", L"winxp");
     ProgramRun run(Exe(), L"/s");
     HWND main = StartShown(run);
     ASSERT_NE(main, nullptr);

@@ -25,6 +25,28 @@ wine_use_harness_display() {
     fi
 }
 
+# Starts an Xvfb of its own on the first free display number from FIRST to LAST, and
+# waits for it to take connections. Sets XVFB_PID and XVFB_DISPLAY; fails when none starts.
+wine_start_xvfb() { # FIRST LAST SCREEN LOG
+    local n pid
+    for n in $(seq "$1" "$2"); do
+        { [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; } && continue
+        setsid Xvfb :$n -screen 0 "$3" -nolisten tcp </dev/null >"$4" 2>&1 &
+        pid=$!
+        for _ in $(seq 50); do
+            [ -e /tmp/.X11-unix/X$n ] && break
+            kill -0 $pid 2>/dev/null || break
+            sleep 0.1
+        done
+        if [ -e /tmp/.X11-unix/X$n ] && kill -0 $pid 2>/dev/null; then
+            XVFB_PID=$pid
+            XVFB_DISPLAY=:$n
+            return 0
+        fi
+    done
+    return 1
+}
+
 # Creates the template prefix once, then PREFIX as a copy of it when missing.
 # cp -a, never hard links: Wine rewrites its registry files in place.
 wine_ensure_prefix() { # PREFIX

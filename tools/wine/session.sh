@@ -13,21 +13,10 @@ start)
     wine_ensure_prefix "$prefix"
     pidfile=$WINE_ROOT/xvfb.pid
     if ! { [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; }; then
-        for n in $(seq 91 199); do
-            [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-            setsid Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp </dev/null >"$WINE_ROOT/xvfb.log" 2>&1 &
-            pid=$!
-            for _ in $(seq 50); do
-                [ -e /tmp/.X11-unix/X$n ] && break
-                kill -0 $pid 2>/dev/null || break
-                sleep 0.1
-            done
-            if [ -e /tmp/.X11-unix/X$n ] && kill -0 $pid 2>/dev/null; then
-                echo $pid >"$pidfile"
-                echo ":$n" >"$WINE_ROOT/xvfb.display"
-                break
-            fi
-        done
+        if wine_start_xvfb 91 199 1280x1024x24 "$WINE_ROOT/xvfb.log"; then
+            echo "$XVFB_PID" >"$pidfile"
+            echo "$XVFB_DISPLAY" >"$WINE_ROOT/xvfb.display"
+        fi
     fi
     [ -f "$pidfile" ] || { echo "could not start Xvfb" >&2; exit 1; }
     wine_use_harness_display
