@@ -153,12 +153,22 @@ std::wstring CommittedLocation(const IconRec& entry, const IconPathContext& path
     return JoinLocation(entry.IconFile, entry.IconIndex);
 }
 
-std::wstring CommitFailureMessage(const std::vector<std::wstring>& failed) {
-    std::wstring message = L"Lumivista could not save these icons:\r";
-    for (const std::wstring& name : failed)
+namespace {
+
+// A message naming entries, one to a line between its opening and its close.
+std::wstring NamingMessage(const std::wstring& opening, const std::vector<std::wstring>& names,
+                           const std::wstring& close) {
+    std::wstring message = opening + L"\r";
+    for (const std::wstring& name : names)
         message += L"\r" + name;
-    message += L"\r\rThey are still marked as changed.";
-    return message;
+    return message + L"\r\r" + close;
+}
+
+} // namespace
+
+std::wstring CommitFailureMessage(const std::vector<std::wstring>& failed) {
+    return NamingMessage(L"Lumivista could not save these icons:", failed,
+                         L"They are still marked as changed.");
 }
 
 PageCommit CommitDesktopIcons(const IconCatalogue& catalogue, const CommitRun& run) {
@@ -325,11 +335,8 @@ PageCommit CommitSystemIcons(const IconCatalogue& catalogue, const CommitRun& ru
 }
 
 std::wstring AdministratorRightsQuestion(const std::vector<std::wstring>& items) {
-    std::wstring message = L"These changes need administrator rights, which Lumivista does not have:\r";
-    for (const std::wstring& name : items)
-        message += L"\r" + name;
-    message += L"\r\rThey will not be saved, and stay marked as changed. Save the other changes?";
-    return message;
+    return NamingMessage(L"These changes need administrator rights, which Lumivista does not have:", items,
+                         L"They will not be saved, and stay marked as changed. Save the other changes?");
 }
 
 namespace {
