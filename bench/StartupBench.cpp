@@ -27,6 +27,26 @@ namespace {
 constexpr DWORD kTimeout = 180000;
 constexpr wchar_t kProgressStart[] = L"Looking for system icons";
 
+// A visible top-level window of one process and class, looked for by EnumWindows.
+struct WindowSearch {
+    DWORD pid;
+    const wchar_t* cls;
+    HWND found;
+};
+
+BOOL CALLBACK MatchVisibleWindow(HWND hwnd, LPARAM param) {
+    auto* search = reinterpret_cast<WindowSearch*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    wchar_t name[64] = {};
+    GetClassNameW(hwnd, name, 64);
+    if (pid == search->pid && wcscmp(name, search->cls) == 0 && IsWindowVisible(hwnd)) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 class Child {
 public:
     Child(const std::wstring& exe, const std::wstring& arguments) {
@@ -54,25 +74,8 @@ public:
         return Elapsed();
     }
     HWND VisibleWindow(const wchar_t* cls) const {
-        struct Search {
-            DWORD pid;
-            const wchar_t* cls;
-            HWND found;
-        } search{pi_.dwProcessId, cls, nullptr};
-        EnumWindows(
-            [](HWND hwnd, LPARAM param) -> BOOL {
-                auto* s = reinterpret_cast<Search*>(param);
-                DWORD pid = 0;
-                GetWindowThreadProcessId(hwnd, &pid);
-                wchar_t name[64] = {};
-                GetClassNameW(hwnd, name, 64);
-                if (pid == s->pid && wcscmp(name, s->cls) == 0 && IsWindowVisible(hwnd)) {
-                    s->found = hwnd;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
+        WindowSearch search{pi_.dwProcessId, cls, nullptr};
+        EnumWindows(MatchVisibleWindow, reinterpret_cast<LPARAM>(&search));
         return search.found;
     }
     // Seconds until a visible window of the class appears; negative on timeout.
@@ -94,22 +97,23 @@ private:
     lvbench::Stopwatch clock_;
 };
 
+// A child window with a control identifier, looked for by EnumChildWindows.
+struct ChildSearch {
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK MatchChildId(HWND hwnd, LPARAM param) {
+    auto* search = reinterpret_cast<ChildSearch*>(param);
+    if (GetDlgCtrlID(hwnd) != search->id)
+        return TRUE;
+    search->found = hwnd;
+    return FALSE;
+}
+
 HWND ChildById(HWND parent, int id) {
-    struct Search {
-        int id;
-        HWND found;
-    } search{id, nullptr};
-    EnumChildWindows(
-        parent,
-        [](HWND hwnd, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(param);
-            if (GetDlgCtrlID(hwnd) == s->id) {
-                s->found = hwnd;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    ChildSearch search{id, nullptr};
+    EnumChildWindows(parent, MatchChildId, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 

@@ -12,6 +12,19 @@
 
 namespace {
 
+struct ControlSearch {
+    int id;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchControlId(HWND hwnd, LPARAM param) {
+    auto* search = reinterpret_cast<ControlSearch*>(param);
+    if (GetDlgCtrlID(hwnd) != search->id)
+        return TRUE;
+    search->found = hwnd;
+    return FALSE;
+}
+
 class MainFormInProcess : public testing::Test {
 protected:
     void SetUp() override {
@@ -40,20 +53,8 @@ protected:
         return TranslateAcceleratorW(form_->Handle(), form_->Accelerators(), &msg) != 0;
     }
     HWND GetDlgItemInTree(int id) {
-        struct Search {
-            int id;
-            HWND found = nullptr;
-        } search{id};
-        EnumChildWindows(
-            form_->Handle(),
-            [](HWND hwnd, LPARAM param) {
-                auto* s = reinterpret_cast<Search*>(param);
-                if (GetDlgCtrlID(hwnd) != s->id)
-                    return TRUE;
-                s->found = hwnd;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
+        ControlSearch search{id};
+        EnumChildWindows(form_->Handle(), MatchControlId, reinterpret_cast<LPARAM>(&search));
         return search.found;
     }
 

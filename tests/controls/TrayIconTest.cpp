@@ -228,6 +228,13 @@ TEST_F(TrayIconTest, HintFillsTheTipUpTo63Characters) {
     EXPECT_FALSE(tray_->Record().uFlags & NIF_TIP);
 }
 
+// Closes the tray menu from within its own loop, once it has opened.
+int* openedMenus = nullptr;
+void CALLBACK CloseOpenMenu(HWND, UINT, UINT_PTR, DWORD) {
+    if (*openedMenus > 0)
+        EndMenu();
+}
+
 TEST_F(TrayIconTest, MenuOpensOnTheRightButtonPressNotItsRelease) {
     SetUpAsTheMainWindowDoes();
     std::vector<std::wstring> events;
@@ -240,12 +247,8 @@ TEST_F(TrayIconTest, MenuOpensOnTheRightButtonPressNotItsRelease) {
             events.push_back(L"up right");
     };
     // The menu's own loop runs inside the press; a timer closes it from within.
-    static int* opened = nullptr;
-    opened = &app_.menusOpened;
-    const UINT_PTR closer = SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR, DWORD) {
-        if (*opened > 0)
-            EndMenu();
-    });
+    openedMenus = &app_.menusOpened;
+    const UINT_PTR closer = SetTimer(nullptr, 0, 200, CloseOpenMenu);
     Notify(tray_->MessageWindow(), WM_RBUTTONUP);
     EXPECT_EQ(app_.menusOpened, 0);
     Notify(tray_->MessageWindow(), WM_RBUTTONDOWN);
