@@ -189,6 +189,26 @@ bool TRegIniFile::KeyExists(const std::wstring& path) const {
     return static_cast<bool>(OpenRelative(path, KEY_READ));
 }
 
+bool TRegIniFile::CanWrite(const std::wstring& path) const {
+    HKEY base = CurrentKey();
+    std::wstring sub = path;
+    if (!sub.empty() && sub[0] == L'\\') {
+        base = root_;
+        sub.erase(0, 1);
+    }
+    for (;;) {
+        RegKey key;
+        const LONG rc = RegOpenKeyExW(base, sub.c_str(), 0, KEY_SET_VALUE, key.put());
+        if (rc == ERROR_SUCCESS)
+            return true;
+        key.release();
+        if (rc != ERROR_FILE_NOT_FOUND || sub.empty())
+            return false;
+        const std::size_t parent = sub.find_last_of(L'\\');
+        sub = parent == std::wstring::npos ? std::wstring() : sub.substr(0, parent);
+    }
+}
+
 std::optional<std::wstring> TRegIniFile::ReadText(const std::wstring& section,
                                                   const std::wstring& ident) const {
     // An empty section is the current key itself: read through the handle already open.

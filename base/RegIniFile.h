@@ -65,6 +65,12 @@ public:
     // where OpenKey may need two.
     bool OpenKeyReadOnly(const std::wstring& path);
     bool KeyExists(const std::wstring& path) const;
+    // Whether this user may write at path (taken as OpenKey takes it): the deepest key of
+    // the path that exists opens for setting values. A key still to be made counts as its
+    // nearest existing parent, since that is where it would be created. Newer systems let
+    // a user without administrator rights read the machine's keys but not write them; a
+    // missing root or a refused open gives false.
+    bool CanWrite(const std::wstring& path) const;
 
     // Reads raise "Invalid data type for '<ident>'" for a value of another type; writes
     // raise "Failed to create key <section>" when the section cannot be created or opened

@@ -37,6 +37,7 @@ WindowsVersionFlags DecideVersionFlags(const WindowsVersionReport& report) {
     flags.isWinXP = flags.isWin2000XP && (report.minor > 0 || flags.IsVistaOrLater());
     if (flags.isWin2000XP)
         flags.isNT4 = false;
+    flags.isWin7 = flags.newer == NewerWindows::Vista7 && report.minor == 1;
     return flags;
 }
 

@@ -35,6 +35,7 @@ struct WindowsVersionFlags {
     bool isWin2000XP = false; // major version 5 or later
     bool isWinXP = false;     // 5.1 or later
     NewerWindows newer = NewerWindows::None;
+    bool isWin7 = false; // 6.1: Vista's generation, with a logon background of its own
     bool IsNTFamily() const { return isNT4 || isWin2000XP; }
     bool IsVistaOrLater() const { return newer != NewerWindows::None; }
     bool IsWin8OrLater() const { return newer >= NewerWindows::Win8; }

@@ -31,7 +31,19 @@ inline constexpr VersionBehaviour kVersionBehaviours[] = {
       "as Vista"}},
     {"Start-Up Options page: the start-up screen",
      {"\"Logo.Sys\", \"Logow.Sys\", \"LogoS.Sys\"", "\"WinNT256.Bmp\"", "the logon desktop's \"WallPaper\"",
-      "as XP (these versions' logon screen does not show it)", "as Vista", "as Vista"}},
+      "Vista: says the screens are for older systems, writes nothing; 7: the logon background "
+      "(\"OEMBackground\" and a JPEG of at most 256 KB), not in a 32-bit program on 64-bit Windows",
+      "as Vista", "as Vista"}},
+    {"Start-Up Options page: the browser logos",
+     {"the browser's \"Toolbar\" values \"brandbitmap\" and \"smbrandbitmap\"", "as 95", "as 95",
+      "disabled: the browser no longer shows them", "as Vista", "as Vista"}},
+    {"Commit of the icon pages: a class's or file type's icon",
+     {"HKEY_CLASSES_ROOT", "as 95",
+      "as 95; where the user may not write it, the user's own \"Software\\Classes\"",
+      "as XP (a user without administrator rights)", "as Vista", "as Vista"}},
+    {"Commit of the icon pages: a change the user may not write (\"Shell Icons\"; classes on 95 and NT 4)",
+     {"named before anything is written; the commit goes on only if the user agrees", "as 95", "as 95",
+      "as 95", "as 95", "as 95"}},
     {"Rebuild Icon Cache",
      {"deletes the Windows directory's \"ShellIconCache\" and restarts Windows", "as 95",
       "2000 as 95; XP deletes the profile's \"IconCache.db\" and restarts Windows",
@@ -44,8 +56,9 @@ inline constexpr VersionBehaviour kVersionBehaviours[] = {
      {"the machine's \"Run\" key", "as 95", "as 95", "as 95; needs administrator rights", "as Vista",
       "as Vista"}},
     {"Start Button page",
-     {"the taskbar's Start button", "as 95", "as 95", "no effect: the Start button is no taskbar child",
-      "as Vista", "the page says so; its options are disabled"}},
+     {"the taskbar's Start button", "as 95", "as 95",
+      "the Start button's own top-level \"Button\" window beside the taskbar", "as Vista",
+      "the page says so; its options are disabled"}},
 };
 
 // The table in the README's form: a Markdown table, one line per command, "\n" after each.

@@ -8,6 +8,37 @@ HWND FindDesktopListView() {
     return lv::FindShellDesktopListView();
 }
 
+namespace {
+
+// The process shows a top-level "Shell_TrayWnd".
+bool HasTaskbar(DWORD process) {
+    for (HWND tray = FindWindowExW(nullptr, nullptr, L"Shell_TrayWnd", nullptr); tray;
+         tray = FindWindowExW(nullptr, tray, L"Shell_TrayWnd", nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(tray, &owner);
+        if (owner == process)
+            return true;
+    }
+    return false;
+}
+
+// Windows Vista and 7: a top-level "Button" window of a process that shows a taskbar.
+HWND FindTopLevelStartButton(DWORD shellProcess) {
+    HWND first = nullptr;
+    for (HWND button = FindWindowExW(nullptr, nullptr, L"Button", nullptr); button;
+         button = FindWindowExW(nullptr, button, L"Button", nullptr)) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(button, &process);
+        if (shellProcess && process == shellProcess && HasTaskbar(process))
+            return button;
+        if (!first && HasTaskbar(process))
+            first = button;
+    }
+    return first;
+}
+
+} // namespace
+
 HWND FindStartButton() {
     // With several candidates (Wine's virtual desktop draws a taskbar of its own), the
     // taskbar of the process that shows the desktop icons is the shell's.
@@ -27,7 +58,7 @@ HWND FindStartButton() {
         if (!first)
             first = button;
     }
-    return first;
+    return first ? first : FindTopLevelStartButton(shellProcess);
 }
 
 bool SendToShell(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -16,7 +16,9 @@ HWND FindDesktopListView();
 // The Start button: the "Button" child of a "Shell_TrayWnd" window. Every top-level
 // "Shell_TrayWnd" is tried in turn and the first with such a child wins: plain Wine
 // keeps a hidden taskbar window of that class without a Start button. The taskbar of
-// the desktop list view's process is preferred. Null when none.
+// the desktop list view's process is preferred. Without one, Windows Vista and 7 keep the
+// button in a top-level "Button" window of its own, beside the taskbar of the same process:
+// such a window is taken, again the shell's process first. Null when none.
 HWND FindStartButton();
 
 // SendMessageTimeout that fails at once on a hung window; false on failure or timeout.

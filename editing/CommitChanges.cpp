@@ -30,70 +30,119 @@ bool OpenExisting(TRegIniFile& reg, HKEY root, const std::wstring& key) {
     return reg.OpenKey(key, false);
 }
 
-enum class HomeWrite { Missing, Written, Failed };
-
-// One class home of a desktop item: Missing when the key is not there.
-HomeWrite WriteDesktopHome(HKEY root, const std::wstring& classKey, const DesktopClassHome& home,
-                           const std::wstring& location) {
+bool KeyExists(HKEY root, const std::wstring& key) {
     TRegIniFile reg;
-    if (!OpenExisting(reg, root, classKey))
-        return HomeWrite::Missing;
+    reg.RootKey(root);
+    return reg.KeyExists(L"\\" + key);
+}
+
+enum class HomeWrite { Missing, Written, Failed, NeedsAdministrator };
+
+// Runs one home's write: Failed when the registry refuses it. In the pass that only looks
+// for what needs administrator rights, nothing is written and the home counts as written.
+template <typename Write> HomeWrite RunWrite(const CommitRun& run, Write&& write) {
+    if (run.onlyFindRights)
+        return HomeWrite::Written;
     try {
-        reg.WriteStringKeepingType(home.subkey, home.value, location);
-        if (home.alsoDefault)
-            reg.WriteStringKeepingType(home.subkey, L"", location);
+        write();
     } catch (const RegistryError&) {
-        // One home failing does not stop the next.
         return HomeWrite::Failed;
     }
     return HomeWrite::Written;
 }
 
-// "Shell Icons" value n below the Explorer key of HKEY_LOCAL_MACHINE; the Explorer key is
-// never created. Raises when the write fails.
-bool WriteShellIcon(int n, const std::wstring& location) {
-    TRegIniFile reg;
-    if (!OpenExisting(reg, HKEY_LOCAL_MACHINE, kExplorerKey))
-        return false;
-    reg.WriteStringKeepingType(kShellIconsSection, std::to_wstring(n), location);
-    return true;
+// The class or file type below HKEY_CLASSES_ROOT, or the user's own copy of it when the
+// machine's cannot be written: subkey := location, and with alsoDefault its default value
+// too. A per-user copy is made when missing; the machine's key is created only with
+// createMachineKey.
+HomeWrite WriteClassesHome(const CommitRun& run, const std::wstring& classesKey, const std::wstring& subkey,
+                           const std::wstring& value, const std::wstring& location, bool alsoDefault,
+                           bool createMachineKey) {
+    const ClassesHome home = ChooseClassesHome(run.rights, classesKey);
+    if (home.needsAdministrator)
+        return HomeWrite::NeedsAdministrator;
+    return RunWrite(run, [&] {
+        TRegIniFile reg;
+        reg.RootKey(home.root);
+        const bool create = home.root != HKEY_CLASSES_ROOT || createMachineKey;
+        if (!reg.OpenKey(home.key, create))
+            throw RegistryError(L"Failed to create key " + home.key);
+        reg.WriteStringKeepingType(subkey, value, location);
+        if (alsoDefault)
+            reg.WriteStringKeepingType(subkey, L"", location);
+    });
 }
 
-// Default value of root\key\defaulticon when the key opens (or, with create, always).
-// Raises when the key cannot be made or the value is refused.
-void WriteDefaultIcon(HKEY root, const std::wstring& key, const std::wstring& location, bool create) {
-    TRegIniFile reg;
-    reg.RootKey(root);
-    if (!reg.OpenKey(key, create)) {
-        if (create)
-            throw RegistryError(L"Failed to create key " + key);
-        return;
-    }
-    reg.WriteStringKeepingType(L"defaulticon", L"", location);
+// One class home of a desktop item: Missing when the key is not there.
+HomeWrite WriteDesktopHome(const CommitRun& run, HKEY root, const std::wstring& classKey,
+                           const DesktopClassHome& home, const std::wstring& location) {
+    if (!KeyExists(root, classKey))
+        return HomeWrite::Missing;
+    if (root == HKEY_CLASSES_ROOT)
+        return WriteClassesHome(run, classKey, home.subkey, home.value, location, home.alsoDefault, false);
+    return RunWrite(run, [&] {
+        TRegIniFile reg;
+        if (!OpenExisting(reg, root, classKey))
+            throw RegistryError(L"Failed to create key " + classKey);
+        reg.WriteStringKeepingType(home.subkey, home.value, location);
+        if (home.alsoDefault)
+            reg.WriteStringKeepingType(home.subkey, L"", location);
+    });
+}
+
+// "Shell Icons" value n below the Explorer key of HKEY_LOCAL_MACHINE; the Explorer key is
+// never created. The system reads no per-user copy of these values.
+HomeWrite WriteShellIcon(const CommitRun& run, int n, const std::wstring& location) {
+    if (!KeyExists(HKEY_LOCAL_MACHINE, kExplorerKey))
+        return HomeWrite::Missing;
+    if (!ShellIconsWritable(run.rights))
+        return HomeWrite::NeedsAdministrator;
+    return RunWrite(run, [&] {
+        TRegIniFile reg;
+        if (!OpenExisting(reg, HKEY_LOCAL_MACHINE, kExplorerKey))
+            throw RegistryError(L"Failed to create key " + std::wstring(kExplorerKey));
+        reg.WriteStringKeepingType(kShellIconsSection, std::to_wstring(n), location);
+    });
+}
+
+// Default value of key\defaulticon below HKEY_CLASSES_ROOT (or the user's copy) when the
+// key exists, or, with create, always.
+HomeWrite WriteDefaultIcon(const CommitRun& run, const std::wstring& key, const std::wstring& location,
+                           bool create) {
+    if (!create && !KeyExists(HKEY_CLASSES_ROOT, key))
+        return HomeWrite::Missing;
+    return WriteClassesHome(run, key, L"defaulticon", L"", location, false, create);
 }
 
 // The per-user Classes key of the class when it exists, else HKEY_CLASSES_ROOT (created or
 // only opened, as the entry requires).
-void WriteClassTwoHomes(const std::wstring& classId, const std::wstring& location, bool createRoot) {
-    TRegIniFile user;
-    if (OpenExisting(user, HKEY_CURRENT_USER, L"Software\\Classes\\CLSID\\" + classId)) {
-        user.WriteStringKeepingType(L"defaulticon", L"", location);
-        return;
-    }
-    WriteDefaultIcon(HKEY_CLASSES_ROOT, kRootClasses + classId, location, createRoot);
+HomeWrite WriteClassTwoHomes(const CommitRun& run, const std::wstring& classId, const std::wstring& location,
+                             bool createRoot) {
+    const std::wstring userKey = L"Software\\Classes\\CLSID\\" + classId;
+    if (KeyExists(HKEY_CURRENT_USER, userKey))
+        return RunWrite(run, [&] {
+            TRegIniFile user;
+            if (!OpenExisting(user, HKEY_CURRENT_USER, userKey))
+                throw RegistryError(L"Failed to create key " + userKey);
+            user.WriteStringKeepingType(L"defaulticon", L"", location);
+        });
+    return WriteDefaultIcon(run, kRootClasses + classId, location, createRoot);
 }
 
-// Runs one entry's writes: a refused write fails the entry, not the page. True when the
-// writes went through.
-template <typename Write> bool CommitEntry(const IconRec& entry, PageCommit& page, Write&& write) {
+// Records what became of one changed entry's homes: a refused write fails the entry, a
+// home the user may not write lists it as needing administrator rights.
+void Tally(PageCommit& page, const IconRec& entry, const std::vector<HomeWrite>& homes) {
     page.wrote = true;
-    try {
-        write();
-        return true;
-    } catch (const RegistryError&) {
-        page.failed.push_back(entry.Name);
-        return false;
+    bool failed = false;
+    bool needsAdministrator = false;
+    for (HomeWrite home : homes) {
+        failed |= home == HomeWrite::Failed;
+        needsAdministrator |= home == HomeWrite::NeedsAdministrator;
     }
+    if (needsAdministrator)
+        page.needAdministrator.push_back(entry.Name);
+    else if (failed)
+        page.failed.push_back(entry.Name);
 }
 
 } // namespace
@@ -104,42 +153,50 @@ std::wstring CommittedLocation(const IconRec& entry, const IconPathContext& path
     return JoinLocation(entry.IconFile, entry.IconIndex);
 }
 
-std::wstring CommitFailureMessage(const std::vector<std::wstring>& failed) {
-    std::wstring message = L"Lumivista could not save these icons:\r";
-    for (const std::wstring& name : failed)
+namespace {
+
+// A message naming entries, one to a line between its opening and its close.
+std::wstring NamingMessage(const std::wstring& opening, const std::vector<std::wstring>& names,
+                           const std::wstring& close) {
+    std::wstring message = opening + L"\r";
+    for (const std::wstring& name : names)
         message += L"\r" + name;
-    message += L"\r\rThey are still marked as changed.";
-    return message;
+    return message + L"\r\r" + close;
 }
 
-PageCommit CommitDesktopIcons(const IconCatalogue& catalogue) {
+} // namespace
+
+std::wstring CommitFailureMessage(const std::vector<std::wstring>& failed) {
+    return NamingMessage(L"Lumivista could not save these icons:", failed,
+                         L"They are still marked as changed.");
+}
+
+PageCommit CommitDesktopIcons(const IconCatalogue& catalogue, const CommitRun& run) {
     PageCommit page;
     const auto& entries = EntriesOf(catalogue, DesktopIconsPage);
     for (std::size_t i = 0; i < entries.size() && i < std::size(kDesktopClassHomes); ++i) {
         const IconRec& entry = *entries[i];
         if (!entry.Modified)
             continue;
-        page.wrote = true;
         const DesktopClassHome& home = kDesktopClassHomes[i];
         const std::wstring location = CommittedLocation(entry, catalogue.Paths());
         const std::wstring id = home.classId;
-        bool failed = false;
-        // Each home tried; true when the entry is done with the homes it has.
+        // Each home tried; a failure in one does not stop the next. Without everyHome the
+        // first home that exists takes the entry.
+        std::vector<HomeWrite> results;
         auto writeHome = [&](HKEY root, const std::wstring& key) {
-            const HomeWrite result = WriteDesktopHome(root, key, home, location);
-            failed |= result == HomeWrite::Failed;
-            return result != HomeWrite::Missing && !home.everyHome;
+            results.push_back(WriteDesktopHome(run, root, key, home, location));
+            return results.back() != HomeWrite::Missing && !home.everyHome;
         };
         if (!writeHome(HKEY_CURRENT_USER, kUserExplorerClasses + id) &&
             !writeHome(HKEY_CURRENT_USER, kUserClasses + id))
             writeHome(HKEY_CLASSES_ROOT, kRootClasses + id);
-        if (failed)
-            page.failed.push_back(entry.Name);
+        Tally(page, entry, results);
     }
     return page;
 }
 
-PageCommit CommitStartBar(const IconCatalogue& catalogue) {
+PageCommit CommitStartBar(const IconCatalogue& catalogue, const CommitRun& run) {
     PageCommit page;
     const auto& entries = EntriesOf(catalogue, StartBarPage);
     for (std::size_t i = 0; i < entries.size() && i < std::size(kStartBarShellIcons); ++i) {
@@ -148,43 +205,30 @@ PageCommit CommitStartBar(const IconCatalogue& catalogue) {
             continue;
         const int n = kStartBarShellIcons[i];
         const std::wstring location = CommittedLocation(entry, catalogue.Paths());
-        page.wrote = true;
         // Each home is written whatever became of the one before.
-        bool written = true;
-        try {
-            WriteShellIcon(n, location);
-        } catch (const RegistryError&) {
-            written = false;
-        }
-        for (const StartMenuClass& menuClass : kStartMenuClasses) {
-            if (menuClass.shellIcon != n)
-                continue;
-            try {
-                WriteDefaultIcon(HKEY_CLASSES_ROOT, menuClass.classKey, location, false);
-            } catch (const RegistryError&) {
-                written = false;
-            }
-        }
-        if (!written)
-            page.failed.push_back(entry.Name);
+        HomeWrite menuClassWrite = HomeWrite::Missing;
+        for (const StartMenuClass& menuClass : kStartMenuClasses)
+            if (menuClass.shellIcon == n)
+                menuClassWrite = WriteDefaultIcon(run, menuClass.classKey, location, false);
+        Tally(page, entry, {WriteShellIcon(run, n, location), menuClassWrite});
     }
     return page;
 }
 
-PageCommit CommitDrives(const IconCatalogue& catalogue) {
+PageCommit CommitDrives(const IconCatalogue& catalogue, const CommitRun& run) {
     PageCommit page;
     const auto& entries = EntriesOf(catalogue, DrivesPage);
     for (int i = 0; i < static_cast<int>(entries.size()) && i < kDriveShellIconCount; ++i) {
         const IconRec& entry = *entries[static_cast<std::size_t>(i)];
         if (entry.Modified)
-            CommitEntry(entry, page, [&] {
-                WriteShellIcon(kFirstDriveShellIcon + i, CommittedLocation(entry, catalogue.Paths()));
-            });
+            Tally(
+                page, entry,
+                {WriteShellIcon(run, kFirstDriveShellIcon + i, CommittedLocation(entry, catalogue.Paths()))});
     }
     return page;
 }
 
-PageCommit CommitFolders(const IconCatalogue& catalogue) {
+PageCommit CommitFolders(const IconCatalogue& catalogue, const CommitRun& run) {
     PageCommit page;
     const auto& entries = EntriesOf(catalogue, FoldersPage);
     // Discovery lists the three "Shell Icons" entries only when the Explorer key opened at
@@ -193,9 +237,9 @@ PageCommit CommitFolders(const IconCatalogue& catalogue) {
     const std::size_t shellCount = entries.size() >= 7 ? std::size(kFolderShellIcons) : 0;
     for (std::size_t i = 0; i < shellCount; ++i)
         if (entries[i]->Modified)
-            CommitEntry(*entries[i], page, [&] {
-                WriteShellIcon(kFolderShellIcons[i], CommittedLocation(*entries[i], catalogue.Paths()));
-            });
+            Tally(page, *entries[i],
+                  {WriteShellIcon(run, kFolderShellIcons[i],
+                                  CommittedLocation(*entries[i], catalogue.Paths()))});
     for (std::size_t i = shellCount; i < entries.size(); ++i) {
         const std::size_t classNumber = i - shellCount;
         if (classNumber > std::size(kFolderClasses))
@@ -203,15 +247,14 @@ PageCommit CommitFolders(const IconCatalogue& catalogue) {
         if (!entries[i]->Modified)
             continue;
         const bool favorites = classNumber == std::size(kFolderClasses);
-        CommitEntry(*entries[i], page, [&] {
-            WriteClassTwoHomes(favorites ? kFavoritesClass : kFolderClasses[classNumber],
-                               CommittedLocation(*entries[i], catalogue.Paths()), !favorites);
-        });
+        Tally(page, *entries[i],
+              {WriteClassTwoHomes(run, favorites ? kFavoritesClass : kFolderClasses[classNumber],
+                                  CommittedLocation(*entries[i], catalogue.Paths()), !favorites)});
     }
     return page;
 }
 
-PageCommit CommitMiscellaneous(const IconCatalogue& catalogue) {
+PageCommit CommitMiscellaneous(const IconCatalogue& catalogue, const CommitRun& run) {
     PageCommit page;
     const auto& entries = EntriesOf(catalogue, MiscellaneousPage);
     if (entries.empty())
@@ -221,20 +264,20 @@ PageCommit CommitMiscellaneous(const IconCatalogue& catalogue) {
     const std::size_t shellCount = std::min(entries.size() - 1, std::size(kMiscellaneousShellIcons));
     for (std::size_t i = 0; i < shellCount; ++i)
         if (entries[i]->Modified)
-            CommitEntry(*entries[i], page, [&] {
-                WriteShellIcon(kMiscellaneousShellIcons[i],
-                               CommittedLocation(*entries[i], catalogue.Paths()));
-            });
+            Tally(page, *entries[i],
+                  {WriteShellIcon(run, kMiscellaneousShellIcons[i],
+                                  CommittedLocation(*entries[i], catalogue.Paths()))});
     const IconRec& zip = *entries.back();
     if (zip.Modified && !zip.IconFile.empty())
-        CommitEntry(zip, page, [&] {
-            WriteDefaultIcon(HKEY_CLASSES_ROOT, L".zip", CommittedLocation(zip, catalogue.Paths()), true);
-        });
+        Tally(page, zip, {WriteDefaultIcon(run, L".zip", CommittedLocation(zip, catalogue.Paths()), true)});
     return page;
 }
 
-PageCommit CommitCursors(const IconCatalogue& catalogue) {
+PageCommit CommitCursors(const IconCatalogue& catalogue, const CommitRun& run) {
     PageCommit page;
+    // The user's own key: nothing here needs administrator rights.
+    if (run.onlyFindRights)
+        return page;
     const auto& entries = EntriesOf(catalogue, CursorsPage);
     // Cursors without a file of their own (the Windows default, or a value the system
     // resolves itself) come back from the system's own reading of the values just written.
@@ -245,12 +288,13 @@ PageCommit CommitCursors(const IconCatalogue& catalogue) {
             continue;
         const CursorHome& home = kCursorHomes[i];
         const bool asFound = AtFoundLocation(entry, catalogue.Paths());
-        const bool written = CommitEntry(entry, page, [&] {
+        const HomeWrite written = RunWrite(run, [&] {
             TRegIniFile reg(L"control panel");
             reg.WriteStringKeepingType(L"Cursors", home.valueName,
                                        asFound ? *entry.FoundLocation : entry.IconFile);
         });
-        if (!written || home.systemCursor == 0)
+        Tally(page, entry, {written});
+        if (written != HomeWrite::Written || home.systemCursor == 0)
             continue;
         HCURSOR cursor = nullptr;
         if (!asFound && NamesExistingFile(entry.IconFile, catalogue.Paths()))
@@ -268,7 +312,7 @@ PageCommit CommitCursors(const IconCatalogue& catalogue) {
     return page;
 }
 
-PageCommit CommitSystemIcons(const IconCatalogue& catalogue) {
+PageCommit CommitSystemIcons(const IconCatalogue& catalogue, const CommitRun& run) {
     PageCommit page;
     // Each entry goes back to the key it was found under at start. (A fresh walk paired by
     // position would hand one type's icon to another as soon as a type was registered or
@@ -276,18 +320,49 @@ PageCommit CommitSystemIcons(const IconCatalogue& catalogue) {
     for (const auto& entry : EntriesOf(catalogue, SystemIconsPage)) {
         if (!entry->Modified || entry->HomeKey.empty())
             continue;
-        CommitEntry(*entry, page, [&] {
-            TRegIniFile reg;
-            reg.RootKey(HKEY_CLASSES_ROOT);
-            if (!reg.OpenKey(entry->HomeKey + L"\\defaulticon", false))
-                return;
-            const bool withIndex = AtFoundLocation(*entry, catalogue.Paths()) ||
-                                   NamesExistingFile(entry->IconFile, catalogue.Paths());
-            reg.WriteStringKeepingType(
-                L"", L"", withIndex ? CommittedLocation(*entry, catalogue.Paths()) : entry->IconFile);
-        });
+        if (!KeyExists(HKEY_CLASSES_ROOT, entry->HomeKey + L"\\defaulticon")) {
+            page.wrote = true;
+            continue;
+        }
+        const bool withIndex = AtFoundLocation(*entry, catalogue.Paths()) ||
+                               NamesExistingFile(entry->IconFile, catalogue.Paths());
+        const std::wstring location =
+            withIndex ? CommittedLocation(*entry, catalogue.Paths()) : entry->IconFile;
+        Tally(page, *entry,
+              {WriteClassesHome(run, entry->HomeKey, L"defaulticon", L"", location, false, false)});
     }
     return page;
+}
+
+std::wstring AdministratorRightsQuestion(const std::vector<std::wstring>& items) {
+    return NamingMessage(L"These changes need administrator rights, which Lumivista does not have:", items,
+                         L"They will not be saved, and stay marked as changed. Save the other changes?");
+}
+
+namespace {
+
+using PageCommitter = PageCommit (*)(const IconCatalogue&, const CommitRun&);
+
+constexpr std::pair<int, PageCommitter> kIconPageCommits[] = {{DesktopIconsPage, CommitDesktopIcons},
+                                                              {StartBarPage, CommitStartBar},
+                                                              {DrivesPage, CommitDrives},
+                                                              {FoldersPage, CommitFolders},
+                                                              {MiscellaneousPage, CommitMiscellaneous},
+                                                              {CursorsPage, CommitCursors},
+                                                              {SystemIconsPage, CommitSystemIcons}};
+
+} // namespace
+
+std::vector<std::wstring> ItemsNeedingAdministrator(const EditingSession& session) {
+    const CommitRun findOnly{session.rights, true};
+    std::vector<std::wstring> items;
+    for (const auto& [page, commit] : kIconPageCommits) {
+        if (!session.flags.PageChanged(page))
+            continue;
+        const PageCommit result = commit(session.catalogue, findOnly);
+        items.insert(items.end(), result.needAdministrator.begin(), result.needAdministrator.end());
+    }
+    return items;
 }
 
 CommitOutcome CommitChanges(EditingSession& session, UserInterface& ui, bool desktopIsWebPage,
@@ -298,27 +373,29 @@ CommitOutcome CommitChanges(EditingSession& session, UserInterface& ui, bool des
         outcome.blocked = true;
         return outcome;
     }
+    // Said before anything is written, once for all the items: the user may rather start
+    // the program again as administrator than save only part of the changes.
+    const std::vector<std::wstring> needAdministrator = ItemsNeedingAdministrator(session);
+    if (!needAdministrator.empty() && !AskYesNo(ui, L"", AdministratorRightsQuestion(needAdministrator))) {
+        outcome.blocked = true;
+        return outcome;
+    }
     const IconCatalogue& catalogue = session.catalogue;
+    const CommitRun run{session.rights, false};
     auto changed = [&](int page) { return session.flags.PageChanged(page); };
     std::vector<int> pending; // pages with an entry that could not be written
-    const std::pair<int, PageCommit (*)(const IconCatalogue&)> iconPages[] = {
-        {DesktopIconsPage, CommitDesktopIcons},
-        {StartBarPage, CommitStartBar},
-        {DrivesPage, CommitDrives},
-        {FoldersPage, CommitFolders},
-        {MiscellaneousPage, CommitMiscellaneous},
-        {CursorsPage, CommitCursors},
-        {SystemIconsPage, CommitSystemIcons}};
-    for (const auto& [page, commit] : iconPages) {
+    for (const auto& [page, commit] : kIconPageCommits) {
         if (!changed(page))
             continue;
-        PageCommit result = commit(catalogue);
+        PageCommit result = commit(catalogue, run);
         // Cursors and file types are the shell's icons too: a change of theirs alone needs
         // the refresh as much as any other page's.
         outcome.wrote |= result.wrote;
-        if (!result.failed.empty())
+        if (!result.failed.empty() || !result.needAdministrator.empty())
             pending.push_back(page);
         outcome.failed.insert(outcome.failed.end(), result.failed.begin(), result.failed.end());
+        outcome.needAdministrator.insert(outcome.needAdministrator.end(), result.needAdministrator.begin(),
+                                         result.needAdministrator.end());
     }
     if (changed(kDesktopControlsPage)) {
         if (hooks.desktopControls)

@@ -5,6 +5,7 @@
 
 #include "controls/UserInterface.h"
 #include "editing/EditingSession.h"
+#include "editing/WriteRights.h"
 
 #include <functional>
 #include <string>
@@ -26,18 +27,26 @@ struct SettingsCommitHooks {
 };
 
 struct CommitOutcome {
-    bool blocked = false;   // the desktop is a Web page: nothing written, flags kept
+    // Nothing written, flags kept: the desktop is a Web page, or the user chose not to go
+    // on without administrator rights.
+    bool blocked = false;
     bool wrote = false;     // a changed entry of an icon page, or page 12 or 14, was committed
     bool refreshed = false; // the shell was told to reload its icons
     // The entries whose values could not be written; their pages stay marked as changed,
     // and the user is told of them all in one message.
     std::vector<std::wstring> failed;
+    // The entries not written because their homes need administrator rights (the user was
+    // told before the commit); their pages stay marked as changed.
+    std::vector<std::wstring> needAdministrator;
 };
 
 // What the pass did with one icon page's changed entries.
 struct PageCommit {
     bool wrote = false;               // a changed entry was met
     std::vector<std::wstring> failed; // the names of changed entries that could not be written
+    // The names of changed entries with a home that needs administrator rights; the homes
+    // the user may write are written all the same.
+    std::vector<std::wstring> needAdministrator;
     // Cursors: a cursor without a file of its own was written, and the system was asked
     // to reload its cursors from the values.
     bool systemCursorsReloaded = false;
@@ -45,20 +54,33 @@ struct PageCommit {
 
 // The message naming the entries that could not be written.
 std::wstring CommitFailureMessage(const std::vector<std::wstring>& failed);
+// The question asked before the commit, naming the entries that need administrator rights.
+std::wstring AdministratorRightsQuestion(const std::vector<std::wstring>& items);
+
+// How one pass writes: with the rights found, or only finding the entries whose homes need
+// administrator rights (then nothing is written).
+struct CommitRun {
+    const WriteRights& rights;
+    bool onlyFindRights = false;
+};
+
+// The changed entries of the changed pages whose homes need administrator rights.
+std::vector<std::wstring> ItemsNeedingAdministrator(const EditingSession& session);
 
 CommitOutcome CommitChanges(EditingSession& session, UserInterface& ui, bool desktopIsWebPage,
                             bool refreshAfter, const SettingsCommitHooks& hooks = {});
 
 // The pages one by one. A home that is to be written only when it exists and does not is
 // passed over; a write that the registry refuses fails the entry, and the next entry is
-// still written.
-PageCommit CommitDesktopIcons(const IconCatalogue& catalogue);
-PageCommit CommitStartBar(const IconCatalogue& catalogue);
-PageCommit CommitDrives(const IconCatalogue& catalogue);
-PageCommit CommitFolders(const IconCatalogue& catalogue);
-PageCommit CommitMiscellaneous(const IconCatalogue& catalogue);
-PageCommit CommitCursors(const IconCatalogue& catalogue);
-PageCommit CommitSystemIcons(const IconCatalogue& catalogue);
+// still written. A class or file type whose machine key the user may not write goes to the
+// user's own classes where the system reads them.
+PageCommit CommitDesktopIcons(const IconCatalogue& catalogue, const CommitRun& run);
+PageCommit CommitStartBar(const IconCatalogue& catalogue, const CommitRun& run);
+PageCommit CommitDrives(const IconCatalogue& catalogue, const CommitRun& run);
+PageCommit CommitFolders(const IconCatalogue& catalogue, const CommitRun& run);
+PageCommit CommitMiscellaneous(const IconCatalogue& catalogue, const CommitRun& run);
+PageCommit CommitCursors(const IconCatalogue& catalogue, const CommitRun& run);
+PageCommit CommitSystemIcons(const IconCatalogue& catalogue, const CommitRun& run);
 
 // The text written for an entry: "file,index", or exactly the text it was found with when
 // it is back at that location.

@@ -6,6 +6,7 @@
 #include "catalogue/IconCatalogue.h"
 #include "editing/EditingCompanion.h"
 #include "editing/PageFlags.h"
+#include "editing/WriteRights.h"
 
 #include <functional>
 #include <string>
@@ -25,6 +26,8 @@ struct EditingSession {
     std::wstring workDir;
     // Repaints an icon page's list after an entry changed; may be empty.
     std::function<void(int page)> redraw;
+    // Who may write the commit's homes, and whether the system reads the user's own classes.
+    WriteRights rights;
 };
 
 } // namespace lv

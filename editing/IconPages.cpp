@@ -55,7 +55,9 @@ struct PageSession {
                                                           context.Controls().Get(ctl::IconListOfPage(page));
                                                       if (list)
                                                           InvalidateRect(list, nullptr, TRUE);
-                                                  }} {}
+                                                  },
+                                                  WriteRights{WriteRights::KeyCanBeWritten,
+                                                              context.Version().isWin2000XP}} {}
     LibraryEditingCompanion companion;
     EditingSession session;
 };

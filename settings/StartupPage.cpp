@@ -25,7 +25,7 @@ const ControlSpec kLayout[] = {
      .caption = L"(excludes XP systems)",
      .x = 28,
      .y = 28,
-     .w = 200,
+     .w = 420,
      .h = 16},
     {.id = ctl::StartUpLabel, .kind = K::Label, .caption = L"Start up:", .x = 28, .y = 56, .w = 70, .h = 16},
     {.id = ctl::Edit8, .kind = K::Edit, .x = 100, .y = 52, .w = 320, .h = 22},
@@ -129,6 +129,11 @@ void StartupPage::Create(HWND panel, HFONT font) {
     controls.OnChange(ctl::spSkinSpeedButton5, [this] { spSkinSpeedButton5Click(); });
 }
 
+bool StartupPage::RunsUnderWow64() {
+    BOOL wow64 = FALSE;
+    return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
+}
+
 void StartupPage::ShowStartupScreens() {
     const WindowsVersionFlags& version = context_.Version();
     if (!version.IsNTFamily())
@@ -139,7 +144,24 @@ void StartupPage::ShowStartupScreens() {
     for (int id : {ctl::Edit9, ctl::Edit11, ctl::spSkinSpeedButton2, ctl::spSkinSpeedButton3})
         controls.Enable(id, false);
     controls.Show(ctl::CheckBox6, false);
-    if (version.isWin2000XP) {
+    const ScreenSystem system = ScreenSystemOf(version, RunsUnderWow64());
+    if (!BrowserLogosRead(system)) {
+        controls.SetText(ctl::ExplorerLogosGroup, kLogosForOlderSystems);
+        for (int id :
+             {ctl::Edit5, ctl::Edit6, ctl::spSkinSpeedButton4, ctl::spSkinSpeedButton5, ctl::CheckBox5})
+            controls.Enable(id, false);
+    }
+    switch (system) {
+    case ScreenSystem::Windows7:
+        controls.SetText(ctl::ExcludesXpLabel, kLogonBackgroundNote);
+        controls.SetText(ctl::Edit8, LogonBackgroundInForce(context_.Directories().windows));
+        return;
+    case ScreenSystem::None:
+        controls.SetText(ctl::ExcludesXpLabel, kScreensForOlderSystems);
+        controls.Enable(ctl::Edit8, false);
+        controls.Enable(ctl::spSkinSpeedButton1, false);
+        return;
+    case ScreenSystem::Win2000XP:
         try {
             TRegIniFile users;
             users.RootKey(HKEY_USERS);
@@ -147,7 +169,8 @@ void StartupPage::ShowStartupScreens() {
                 controls.SetText(ctl::Edit8, users.ReadString(L"", L"WallPaper", L""));
         } catch (const RegistryError&) {
         }
-    } else {
+        return;
+    default:
         controls.SetText(ctl::Edit8, JoinPath(context_.Directories().windows, L"winNt256.Bmp"));
     }
 }
@@ -174,7 +197,8 @@ void StartupPage::CommitPage() {
     choice.explorerLogo = controls.Text(ctl::Edit5);
     choice.mailLogo = controls.Text(ctl::Edit6);
     choice.restoreLogos = controls.Checked(ctl::CheckBox5);
-    CommitStartupScreens(ScreenSystemOf(context_.Version()), context_.Directories().windows, choice);
+    CommitStartupScreens(ScreenSystemOf(context_.Version(), RunsUnderWow64()), context_.Directories().windows,
+                         choice);
 }
 
 // Any change of a field, typed or chosen, and either restore box: the commit applies the

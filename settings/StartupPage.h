@@ -8,11 +8,21 @@ namespace lv {
 
 class StartupPage {
 public:
+    // What the page says on the systems after XP, in place of "(excludes XP systems)" and
+    // of the logos' heading.
+    static constexpr const wchar_t* kLogonBackgroundNote =
+        L"Windows 7: \"Start up:\" is the logon background (JPEG, up to 256 KB)";
+    static constexpr const wchar_t* kScreensForOlderSystems =
+        L"These screens are for Windows 95 to XP; this Windows has none of them";
+    static constexpr const wchar_t* kLogosForOlderSystems = L"Explorer Logos (Windows 95 to XP only) ";
+
     explicit StartupPage(PageContext& context) : context_(context) {}
     void Create(HWND panel, HFONT font);
 
     // The start-up screen in force. The NT family has only the start-up screen: the other
-    // two fields are disabled and the restore box hidden.
+    // two fields are disabled and the restore box hidden. After XP the page offers only what
+    // the version reads: Windows 7's logon background; no screen at all and no logos on the
+    // others.
     void ShowStartupScreens();
     // The logos of the browser and of the mail program in force.
     void ShowBrowserLogos();
@@ -27,6 +37,7 @@ public:
     void spSkinSpeedButton5Click();
 
 private:
+    static bool RunsUnderWow64();
     // The picture dialog for one field; the file chosen goes into the field.
     void BrowseInto(int field);
 

@@ -8,10 +8,6 @@ namespace lv {
 
 namespace {
 
-bool IsFile(const std::wstring& path) {
-    return PathExists(path) && !IsDirectory(path);
-}
-
 // Copies over an existing file; a failure is skipped. (A field naming the screen file
 // itself, as the load fills it on Windows NT 4, fails to copy and leaves the file whole.)
 void CopyScreen(const std::wstring& from, const std::wstring& to) {
@@ -66,6 +62,38 @@ void CommitLogonWallpaper(const StartupScreenChoice& choice) {
         users.WriteString(L"", L"WallPaper", choice.startUp);
 }
 
+std::wstring LogonBackgroundPath(const std::wstring& windowsDir) {
+    return JoinPath(JoinPath(windowsDir, kLogonBackgroundFolder), kLogonBackgroundFile);
+}
+
+// A picture the logon screen shows: JPEG, and no larger than it accepts (a larger one
+// it ignores, showing its own).
+bool IsLogonBackgroundPicture(const std::wstring& path) {
+    const std::optional<std::string> bytes = ReadWholeFile(path, kLogonBackgroundMaxBytes);
+    return bytes && bytes->size() >= 3 && static_cast<unsigned char>((*bytes)[0]) == 0xFF &&
+           static_cast<unsigned char>((*bytes)[1]) == 0xD8 && static_cast<unsigned char>((*bytes)[2]) == 0xFF;
+}
+
+// Windows 7: the picture copied into place and the policy turned on; an emptied field turns
+// it off (the system's own background again). A missing file, or one the logon screen would
+// not show, writes nothing.
+void CommitLogonBackground(const std::wstring& windowsDir, const StartupScreenChoice& choice) {
+    const std::wstring target = LogonBackgroundPath(windowsDir);
+    if (!choice.startUp.empty()) {
+        if (!IsFile(choice.startUp) || !IsLogonBackgroundPicture(choice.startUp))
+            return;
+        CreateFolderPath(FolderOfPath(target));
+        // The field shows the picture in force after a load: copying it onto itself fails
+        // and leaves it whole.
+        if (!CopyFileW(choice.startUp.c_str(), target.c_str(), FALSE) && !IsFile(target))
+            return;
+    }
+    TRegIniFile machine;
+    machine.RootKey(HKEY_LOCAL_MACHINE);
+    if (machine.OpenKey(kLogonBackgroundKey, true))
+        machine.WriteDWord(L"", kLogonBackgroundValue, choice.startUp.empty() ? 0 : 1);
+}
+
 // The browser's key is never created: without a browser there is nothing to write.
 void CommitBrowserLogos(const StartupScreenChoice& choice) {
     const std::wstring mailLogo = choice.restoreLogos ? std::wstring() : choice.mailLogo;
@@ -83,10 +111,32 @@ void CommitBrowserLogos(const StartupScreenChoice& choice) {
 
 } // namespace
 
-ScreenSystem ScreenSystemOf(const WindowsVersionFlags& version) {
+ScreenSystem ScreenSystemOf(const WindowsVersionFlags& version, bool underWow64) {
+    if (version.isWin7 && !underWow64)
+        return ScreenSystem::Windows7;
+    if (version.IsVistaOrLater())
+        return ScreenSystem::None;
     if (version.isWin2000XP)
         return ScreenSystem::Win2000XP;
     return version.isNT4 ? ScreenSystem::NT4 : ScreenSystem::Windows9x;
+}
+
+bool BrowserLogosRead(ScreenSystem system) {
+    return system == ScreenSystem::Windows9x || system == ScreenSystem::NT4 ||
+           system == ScreenSystem::Win2000XP;
+}
+
+std::wstring LogonBackgroundInForce(const std::wstring& windowsDir) {
+    const std::wstring picture = LogonBackgroundPath(windowsDir);
+    try {
+        TRegIniFile machine;
+        machine.RootKey(HKEY_LOCAL_MACHINE);
+        if (machine.OpenKeyReadOnly(kLogonBackgroundKey) &&
+            machine.ReadDWord(L"", kLogonBackgroundValue, 0) == 1 && IsFile(picture))
+            return picture;
+    } catch (const RegistryError&) {
+    }
+    return {};
 }
 
 void CommitStartupScreens(ScreenSystem system, const std::wstring& windowsDir,
@@ -100,9 +150,13 @@ void CommitStartupScreens(ScreenSystem system, const std::wstring& windowsDir,
             CommitNT4Screen(windowsDir, choice);
         else if (system == ScreenSystem::Windows9x && !windowsDir.empty())
             CommitWindows9xScreens(windowsDir, choice);
-        CommitBrowserLogos(choice);
+        else if (system == ScreenSystem::Windows7 && !windowsDir.empty())
+            CommitLogonBackground(windowsDir, choice);
+        if (BrowserLogosRead(system))
+            CommitBrowserLogos(choice);
     } catch (const RegistryError&) {
-        // Without rights under HKEY_USERS the rest is not written; what was copied stays.
+        // Without rights under HKEY_USERS (or, on Windows 7, HKEY_LOCAL_MACHINE) the rest
+        // is not written; what was copied stays.
     }
 }
 

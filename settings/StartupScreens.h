@@ -1,11 +1,14 @@
 // The start-up and shut-down screens and the browser logos as the Start-Up Options page
 // commits them: bitmap files in the Windows directory (backed up the first time) on
 // Windows 95, 98 and Me and on Windows NT 4, the logon desktop's wallpaper on Windows 2000
-// and XP, and two values of the browser's tool bar everywhere. No window code.
+// and XP, the logon screen's background on Windows 7, and two values of the browser's tool
+// bar up to XP. Vista, 8, 10 and 11 read none of these places: nothing is written there.
+// No window code.
 #pragma once
 
 #include "base/WindowsVersion.h"
 
+#include <cstddef>
 #include <string>
 
 namespace lv {
@@ -14,9 +17,28 @@ enum class ScreenSystem {
     Windows9x, // Windows 95, 98 and Me: "LogoS.Sys", "Logow.Sys" and the root's "Logo.Sys"
     NT4,       // "WinNT256.Bmp"
     Win2000XP, // the logon desktop's "WallPaper"
+    Windows7,  // the logon screen's background: "backgroundDefault.jpg" and "OEMBackground"
+    None,      // Vista, 8, 10, 11: no start-up screen the program can change
 };
 
-ScreenSystem ScreenSystemOf(const WindowsVersionFlags& version);
+// underWow64: a 32-bit program on 64-bit Windows, whose writes to "System32" and to the
+// machine's software key the system moves where Windows 7's logon screen does not look.
+ScreenSystem ScreenSystemOf(const WindowsVersionFlags& version, bool underWow64);
+// The browser reads its tool bar's logos only up to Windows XP (its version 7 dropped them).
+bool BrowserLogosRead(ScreenSystem system);
+
+// Windows 7's logon background: a JPEG picture of at most 256 KB in this folder below the
+// Windows directory, used while the policy value is 1.
+inline constexpr wchar_t kLogonBackgroundFolder[] = L"System32\\oobe\\info\\backgrounds";
+inline constexpr wchar_t kLogonBackgroundFile[] = L"backgroundDefault.jpg";
+inline constexpr wchar_t kLogonBackgroundKey[] =
+    L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Authentication\\LogonUI\\Background";
+inline constexpr wchar_t kLogonBackgroundValue[] = L"OEMBackground";
+inline constexpr std::size_t kLogonBackgroundMaxBytes = 256 * 1024;
+
+// The logon background in force on Windows 7: the picture's path while the policy is on,
+// else empty.
+std::wstring LogonBackgroundInForce(const std::wstring& windowsDir);
 
 // The screen files and their backups (names are matched without regard to case).
 inline constexpr wchar_t kSafeScreenFile[] = L"LogoS.Sys";

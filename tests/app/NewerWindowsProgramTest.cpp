@@ -6,6 +6,7 @@
 #include "controls/AskUserDialog.h"
 #include "editing/IconCacheRepair.h"
 #include "settings/StartButtonPage.h"
+#include "settings/StartupPage.h"
 #include "support/WineVersion.h"
 
 namespace {
@@ -17,6 +18,8 @@ struct NewerVersion {
     const char* name;
     const wchar_t* wineVersion;
     bool startButtonPossible;
+    const wchar_t* startupNote; // what the Start-Up Options page says of its screens
+    bool startupScreenOffered;  // Windows 7's logon background
 };
 
 class NewerWindowsProgram : public ProgramTest, public testing::WithParamInterface<NewerVersion> {};
@@ -52,6 +55,18 @@ TEST_P(NewerWindowsProgram, ShowsEveryPageAndOffersToRestartOnlyTheShell) {
                   lv::StartButtonPage::kNotPossibleNote,
               !GetParam().startButtonPossible);
 
+    // Start-Up Options: only what the version reads is offered; the browser logos nowhere.
+    EXPECT_EQ(lvtest::WindowText(lvtest::ControlById(main, lv::ctl::ExcludesXpLabel)),
+              GetParam().startupNote);
+    for (int id : {lv::ctl::Edit8, lv::ctl::spSkinSpeedButton1}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(IsWindowEnabled(lvtest::ControlById(main, id)) != FALSE, GetParam().startupScreenOffered);
+    }
+    for (int id : {lv::ctl::Edit9, lv::ctl::Edit11, lv::ctl::Edit5, lv::ctl::Edit6, lv::ctl::CheckBox5}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(IsWindowEnabled(lvtest::ControlById(main, id)));
+    }
+
     // The version the program sees is the real one (its manifest names these systems):
     // the rebuild of the icon cache offers the shell's restart, not Windows'. "No" keeps
     // the shell running.
@@ -65,8 +80,10 @@ TEST_P(NewerWindowsProgram, ShowsEveryPageAndOffersToRestartOnlyTheShell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, NewerWindowsProgram,
-                         testing::Values(NewerVersion{"Windows7", L"win7", true},
-                                         NewerVersion{"Windows10", L"win10", false}),
+                         testing::Values(NewerVersion{"Windows7", L"win7", true,
+                                                      lv::StartupPage::kLogonBackgroundNote, true},
+                                         NewerVersion{"Windows10", L"win10", false,
+                                                      lv::StartupPage::kScreensForOlderSystems, false}),
                          [](const testing::TestParamInfo<NewerVersion>& info) { return info.param.name; });
 
 } // namespace

@@ -83,6 +83,26 @@ TEST_F(CompanionShell, DesktopUnderAWorkerWWindowIsFound) {
     }
 }
 
+// Windows Vista and 7 keep the Start button in a top-level "Button" window of its own: the
+// library finds it there to hide, show and change it.
+TEST_F(CompanionShell, TopLevelStartButtonIsFound) {
+    StandinShell shell(FourItems(), true, false, true);
+    ASSERT_TRUE(shell.Ready());
+    ASSERT_NE(shell.StartButton(), nullptr);
+    ASSERT_EQ(GetAncestor(shell.StartButton(), GA_ROOT), shell.StartButton()) << "no taskbar child";
+    c.HideStartBtn();
+    EXPECT_FALSE(IsWindowVisible(shell.StartButton()));
+    c.ShowStartBtn();
+    EXPECT_TRUE(IsWindowVisible(shell.StartButton()));
+    Set(L"StartUse", L"1");
+    Set(L"StartCaption", L"Go!");
+    c.SetHookProc();
+    c.SetStartBtn();
+    EXPECT_EQ(shell.ButtonText(), L"Go!");
+    c.RemoveHookProc();
+    EXPECT_EQ(shell.ButtonText(), L"Start");
+}
+
 TEST_F(CompanionShell, RestoreMatchesItemsByLabelAfterRemovalAndAddition) {
     std::vector<DesktopItem> saved;
     {

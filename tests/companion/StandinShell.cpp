@@ -28,7 +28,8 @@ struct Found {
     DWORD pid;
     HWND progman = nullptr;
     HWND tray = nullptr;
-    HWND worker = nullptr; // the "WorkerW" that holds the desktop's view
+    HWND worker = nullptr;      // the "WorkerW" that holds the desktop's view
+    HWND startButton = nullptr; // a top-level "Button"
 };
 
 BOOL CALLBACK FindOwnWindows(HWND hwnd, LPARAM param) {
@@ -45,6 +46,8 @@ BOOL CALLBACK FindOwnWindows(HWND hwnd, LPARAM param) {
         found->tray = hwnd;
     else if (std::wstring(name) == L"WorkerW" && FindWindowExW(hwnd, nullptr, L"SHELLDLL_DefView", nullptr))
         found->worker = hwnd;
+    else if (std::wstring(name) == L"Button")
+        found->startButton = hwnd;
     return TRUE;
 }
 
@@ -56,7 +59,8 @@ struct ItemBlock {
 
 } // namespace
 
-StandinShell::StandinShell(const std::vector<DesktopItem>& items, bool tray, bool inWorkerW) {
+StandinShell::StandinShell(const std::vector<DesktopItem>& items, bool tray, bool inWorkerW,
+                           bool startTopLevel) {
     std::wstring eventName = L"LumivistaStandinReady-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                              std::to_wstring(++startCount);
     HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
@@ -68,6 +72,8 @@ StandinShell::StandinShell(const std::vector<DesktopItem>& items, bool tray, boo
         command += L" --no-tray";
     if (inWorkerW)
         command += L" --workerw";
+    if (startTopLevel)
+        command += L" --start-top-level";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
@@ -87,6 +93,8 @@ StandinShell::StandinShell(const std::vector<DesktopItem>& items, bool tray, boo
     HWND view = host ? FindWindowExW(host, nullptr, L"SHELLDLL_DefView", nullptr) : nullptr;
     listView_ = view ? FindWindowExW(view, nullptr, L"SysListView32", nullptr) : nullptr;
     startButton_ = found.tray ? FindWindowExW(found.tray, nullptr, L"Button", nullptr) : nullptr;
+    if (!startButton_)
+        startButton_ = found.startButton;
 }
 
 StandinShell::~StandinShell() {

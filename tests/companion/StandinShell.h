@@ -19,8 +19,11 @@ struct DesktopItem {
 
 class StandinShell {
 public:
-    // inWorkerW: the desktop's view in a top-level "WorkerW" window (see standin_shell.cpp).
-    explicit StandinShell(const std::vector<DesktopItem>& items, bool tray = true, bool inWorkerW = false);
+    // inWorkerW: the desktop's view in a top-level "WorkerW" window; startTopLevel: the
+    // Start button a top-level window of its own, as on Windows Vista and 7 (see
+    // standin_shell.cpp).
+    explicit StandinShell(const std::vector<DesktopItem>& items, bool tray = true, bool inWorkerW = false,
+                          bool startTopLevel = false);
     StandinShell(const StandinShell&) = delete;
     StandinShell& operator=(const StandinShell&) = delete;
     ~StandinShell();

@@ -346,9 +346,10 @@ TEST_F(CommitTest, CursorBackToTheDefaultIsReloadedByTheSystem) {
     IconRec* arrow = catalogue_->IconEntryAt(CursorsPage, 2);
     arrow->IconFile = folder_ / L"mine.cur";
     arrow->Modified = true;
-    EXPECT_FALSE(CommitCursors(*catalogue_).systemCursorsReloaded) << "a cursor file is set from the file";
+    EXPECT_FALSE(CommitCursors(*catalogue_, CommitRun{session_->rights}).systemCursorsReloaded)
+        << "a cursor file is set from the file";
     RestoreDefaultIcon(*session_, CursorsPage, 0);
-    EXPECT_TRUE(CommitCursors(*catalogue_).systemCursorsReloaded)
+    EXPECT_TRUE(CommitCursors(*catalogue_, CommitRun{session_->rights}).systemCursorsReloaded)
         << "the system was not asked to reload its cursors";
     EXPECT_EQ(RegValue(HKEY_CURRENT_USER, cursorKey, L"wait"),
               (std::pair<DWORD, std::wstring>{REG_EXPAND_SZ, L""}));

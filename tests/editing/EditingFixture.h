@@ -62,7 +62,8 @@ protected:
         setup.homeDir = folder_.Path();
         catalogue_.emplace(setup);
         session_.emplace(lv::EditingSession{*catalogue_, flags_, companion_, kSettingsKey, iconDir_,
-                                            folder_.Path(), [this](int page) { redrawn_.push_back(page); }});
+                                            folder_.Path(), [this](int page) { redrawn_.push_back(page); },
+                                            lv::WriteRights{}});
     }
 
     // A new entry at the end of the page, as discovery would leave it.

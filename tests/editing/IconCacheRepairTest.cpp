@@ -80,7 +80,7 @@ TEST_F(IconCacheTest, RepairSetsTheStartButtonEvenWhenAStepFails) {
         void ReloadAniIcons() override { throw std::runtime_error("the library failed"); }
     } companion;
     EditingSession session{*catalogue_, flags_,         companion, lvtest::kSettingsKey,
-                           iconDir_,    folder_.Path(), {}};
+                           iconDir_,    folder_.Path(), {},        WriteRights{}};
     IconCacheCommand command{session, ui_, false, {}};
     EXPECT_THROW(RepairIconCache(command, 0), std::runtime_error);
     ASSERT_FALSE(companion.calls.empty());

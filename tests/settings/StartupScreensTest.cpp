@@ -2,6 +2,8 @@
 // of the test's own and a redirected HKEY_USERS: the files, their backups and the values.
 #include "settings/StartupScreens.h"
 
+#include "base/WindowsVersion.h"
+
 #include "support/ScratchFolder.h"
 #include "support/ScratchRegistry.h"
 
@@ -30,6 +32,7 @@ class StartupScreens : public testing::Test {
 protected:
     void SetUp() override {
         registry_.Redirect(HKEY_USERS);
+        registry_.Redirect(HKEY_LOCAL_MACHINE);
         windows_ = folder_ / L"Windows";
         folder_.WriteFile(L"Windows\\LogoS.Sys", "safe as found");
         folder_.WriteFile(L"Windows\\Logow.Sys", "shut down as found");
@@ -180,6 +183,92 @@ TEST_F(StartupScreens, BrowserLogosAreWrittenOnlyWhereTheBrowserIs) {
     CommitStartupScreens(ScreenSystem::Win2000XP, windows_, choice);
     EXPECT_EQ(lvtest::GetRegString(HKEY_USERS, toolbar, L"brandbitmap"), L"");
     EXPECT_EQ(lvtest::GetRegString(HKEY_USERS, toolbar, L"smbrandbitmap"), L"");
+}
+
+// The policy value of Windows 7's logon background; -1 when absent.
+long LogonBackgroundPolicy() {
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, lv::kLogonBackgroundKey, lv::kLogonBackgroundValue, RRF_RT_REG_DWORD,
+                     nullptr, &value, &size) != ERROR_SUCCESS)
+        return -1;
+    return static_cast<long>(value);
+}
+
+TEST_F(StartupScreens, Windows7SetsTheLogonBackgroundToAJpegItShows) {
+    const std::string jpeg = "\xFF\xD8\xFF\xE0 a small picture";
+    folder_.WriteFile(L"small.jpg", jpeg);
+    folder_.WriteFile(L"large.jpg", "\xFF\xD8\xFF\xE0" + std::string(lv::kLogonBackgroundMaxBytes, 'x'));
+    const std::wstring background = windows_ + L"\\System32\\oobe\\info\\backgrounds\\backgroundDefault.jpg";
+    struct Case {
+        const char* name;
+        std::wstring field;
+        std::string picture; // of the background afterwards
+        long policy;
+    };
+    const Case cases[] = {
+        {"a bitmap the logon screen would not show", folder_ / L"first.bmp", "<absent>", -1},
+        {"a JPEG over 256 KB, which it ignores", folder_ / L"large.jpg", "<absent>", -1},
+        {"a missing file", folder_ / L"missing.jpg", "<absent>", -1},
+        {"a small JPEG", folder_ / L"small.jpg", jpeg, 1},
+        {"the picture in force, as the load shows it", background, jpeg, 1},
+        {"emptied: the system's own background", L"", jpeg, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartupScreenChoice choice;
+        choice.startUp = c.field;
+        CommitStartupScreens(ScreenSystem::Windows7, windows_, choice);
+        EXPECT_EQ(Contents(background), c.picture);
+        EXPECT_EQ(LogonBackgroundPolicy(), c.policy);
+        EXPECT_EQ(lv::LogonBackgroundInForce(windows_), c.policy == 1 ? background : L"");
+    }
+}
+
+TEST_F(StartupScreens, AfterXpNothingIsWrittenWhereTheVersionDoesNotRead) {
+    lvtest::SetRegString(HKEY_USERS, lv::kBrowserKey, L"", L"");
+    const std::wstring desktop = lv::kLogonDesktopKey;
+    for (ScreenSystem system : {ScreenSystem::Windows7, ScreenSystem::None}) {
+        SCOPED_TRACE(static_cast<int>(system));
+        StartupScreenChoice choice;
+        choice.startUp = folder_ / L"first.bmp";
+        choice.shutDown = folder_ / L"first.bmp";
+        choice.explorerLogo = L"C:\\logos\\ie.bmp";
+        CommitStartupScreens(system, windows_, choice);
+        EXPECT_EQ(lvtest::GetRegString(HKEY_USERS, desktop, L"WallPaper"), L"<absent>");
+        EXPECT_EQ(
+            lvtest::GetRegString(HKEY_USERS, std::wstring(lv::kBrowserKey) + L"\\Toolbar", L"brandbitmap"),
+            L"<absent>");
+        EXPECT_EQ(Contents(File(L"Logow.Sys")), "shut down as found");
+        EXPECT_EQ(Contents(File(L"WinNT256.Bmp")), "nt screen as found");
+    }
+    StartupScreenChoice emptied;
+    CommitStartupScreens(ScreenSystem::None, windows_, emptied);
+    EXPECT_EQ(LogonBackgroundPolicy(), -1) << "Windows 7's policy is for Windows 7 only";
+}
+
+TEST(StartupScreenSystem, EachVersionHasItsOwnScreens) {
+    struct Case {
+        const char* name;
+        lv::WindowsVersionReport report;
+        bool underWow64;
+        ScreenSystem expected;
+    };
+    const Case cases[] = {
+        {"98", {1, 4, 10, 1998}, false, ScreenSystem::Windows9x},
+        {"NT 4", {2, 4, 0, 1381}, false, ScreenSystem::NT4},
+        {"XP", {2, 5, 1, 2600}, false, ScreenSystem::Win2000XP},
+        {"Vista", {2, 6, 0, 6002}, false, ScreenSystem::None},
+        {"7", {2, 6, 1, 7601}, false, ScreenSystem::Windows7},
+        {"7, a 32-bit program on 64-bit Windows", {2, 6, 1, 7601}, true, ScreenSystem::None},
+        {"8.1", {2, 6, 3, 9600}, false, ScreenSystem::None},
+        {"10", {2, 10, 0, 19045}, false, ScreenSystem::None},
+        {"11", {2, 10, 0, 22631}, false, ScreenSystem::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(lv::ScreenSystemOf(lv::DecideVersionFlags(c.report), c.underWow64), c.expected);
+    }
 }
 
 } // namespace
