@@ -71,8 +71,12 @@ void XpAsFound(const Scene&) {
     SetRegString(HKEY_USERS, std::wstring(kBrowserKey) + L"\\Toolbar", L"smbrandbitmap", L"old small.bmp");
 }
 
-bool XpWallpaperWritten(const Scene& scene) {
-    return GetRegString(HKEY_USERS, kLogonDesktopKey, L"WallPaper") == scene.bitmap;
+// How many of the XP choice's new values are in place: the wallpaper, and with new logos
+// the browser's logo.
+int XpValuesWritten(const Scene& scene) {
+    return (GetRegString(HKEY_USERS, kLogonDesktopKey, L"WallPaper") == scene.bitmap) +
+           (GetRegString(HKEY_USERS, std::wstring(kBrowserKey) + L"\\Toolbar", L"brandbitmap") ==
+            scene.bitmap);
 }
 
 DWORD LogonBackgroundPolicy() {
@@ -87,12 +91,13 @@ struct Case {
     const char* name;
     int page;
     SettingsPageCommit SettingsCommitHooks::*hook;
-    std::function<void(const Scene&)> asFound;
+    std::function<void(const Scene&)> asFound = [](const Scene&) {};
     std::function<SettingsPageCommit(const Scene&)> step;
-    // Whether the step's value is in place.
-    std::function<bool(const Scene&)> written;
+    // How many of the step's values (values in all) are in place now.
+    std::function<int(const Scene&)> written;
+    int values = 1;
     // Named in the question after the icon pages' entry, and left unwritten.
-    std::vector<std::wstring> items;
+    std::vector<std::wstring> items = {};
     // Written all the same: a home of the user's own.
     bool writtenWithoutRights = false;
 };
@@ -102,74 +107,74 @@ void PrintTo(const Case& test, std::ostream* out) {
     *out << test.name;
 }
 
-void NothingFound(const Scene&) {}
-
 const Case kCases[] = {
-    {"ShortcutOverlayTakenAway",
-     kInterfacePage,
-     &SettingsCommitHooks::interfacePage,
-     [](const Scene&) { SetRegString(HKEY_LOCAL_MACHINE, kShellIcons, L"29", kArrow); },
-     [](const Scene&) { return OverlayStep(kNoArrow, false); },
-     [](const Scene&) { return GetRegString(HKEY_LOCAL_MACHINE, kShellIcons, L"29") == kNoArrow; },
-     {L"Shortcut overlay"}},
+    {.name = "ShortcutOverlayTakenAway",
+     .page = kInterfacePage,
+     .hook = &SettingsCommitHooks::interfacePage,
+     .asFound = [](const Scene&) { SetRegString(HKEY_LOCAL_MACHINE, kShellIcons, L"29", kArrow); },
+     .step = [](const Scene&) { return OverlayStep(kNoArrow, false); },
+     .written =
+         [](const Scene&) { return int{GetRegString(HKEY_LOCAL_MACHINE, kShellIcons, L"29") == kNoArrow}; },
+     .items = {L"Shortcut overlay"}},
     // Without the value the shell shows its own arrow already: nothing to ask about.
-    {"SystemArrowWhereNoValueIs",
-     kInterfacePage,
-     &SettingsCommitHooks::interfacePage,
-     NothingFound,
-     [](const Scene&) { return OverlayStep(kArrow, true); },
-     [](const Scene&) { return GetRegString(HKEY_LOCAL_MACHINE, kShellIcons, L"29") == kArrow; },
-     {}},
-    {"Windows7LogonBackground",
-     kStartupOptionsPage,
-     &SettingsCommitHooks::startupOptions,
-     NothingFound,
-     [](const Scene& scene) {
-         StartupScreenChoice choice;
-         choice.startUp = scene.jpeg;
-         return StartupStep(ScreenSystem::Windows7, scene.windowsDir, choice);
-     },
-     [](const Scene& scene) {
-         return IsFile(JoinPath(JoinPath(scene.windowsDir, kLogonBackgroundFolder), kLogonBackgroundFile)) &&
-                LogonBackgroundPolicy() == 1;
-     },
-     {L"Logon background"}},
-    {"XpLogonWallpaperAndLogos",
-     kStartupOptionsPage,
-     &SettingsCommitHooks::startupOptions,
-     XpAsFound,
-     [](const Scene& scene) {
-         return StartupStep(ScreenSystem::Win2000XP, scene.windowsDir, XpChoice(scene, true));
-     },
-     [](const Scene& scene) {
-         return XpWallpaperWritten(scene) &&
-                GetRegString(HKEY_USERS, std::wstring(kBrowserKey) + L"\\Toolbar", L"brandbitmap") ==
-                    scene.bitmap;
-     },
-     {L"Start-up screen", L"Explorer logos"}},
+    {.name = "SystemArrowWhereNoValueIs",
+     .page = kInterfacePage,
+     .hook = &SettingsCommitHooks::interfacePage,
+     .step = [](const Scene&) { return OverlayStep(kArrow, true); },
+     .written =
+         [](const Scene&) { return int{GetRegString(HKEY_LOCAL_MACHINE, kShellIcons, L"29") == kArrow}; }},
+    {.name = "Windows7LogonBackground",
+     .page = kStartupOptionsPage,
+     .hook = &SettingsCommitHooks::startupOptions,
+     .step =
+         [](const Scene& scene) {
+             StartupScreenChoice choice;
+             choice.startUp = scene.jpeg;
+             return StartupStep(ScreenSystem::Windows7, scene.windowsDir, choice);
+         },
+     .written =
+         [](const Scene& scene) {
+             return int{IsFile(
+                        JoinPath(JoinPath(scene.windowsDir, kLogonBackgroundFolder), kLogonBackgroundFile))} +
+                    int{LogonBackgroundPolicy() == 1};
+         },
+     .values = 2,
+     .items = {L"Logon background"}},
+    {.name = "XpLogonWallpaperAndLogos",
+     .page = kStartupOptionsPage,
+     .hook = &SettingsCommitHooks::startupOptions,
+     .asFound = XpAsFound,
+     .step =
+         [](const Scene& scene) {
+             return StartupStep(ScreenSystem::Win2000XP, scene.windowsDir, XpChoice(scene, true));
+         },
+     .written = XpValuesWritten,
+     .values = 2,
+     .items = {L"Start-up screen", L"Explorer logos"}},
     // Logos left as found are written again, but need no question.
-    {"XpLogosAsFound",
-     kStartupOptionsPage,
-     &SettingsCommitHooks::startupOptions,
-     XpAsFound,
-     [](const Scene& scene) {
-         return StartupStep(ScreenSystem::Win2000XP, scene.windowsDir, XpChoice(scene, false));
-     },
-     XpWallpaperWritten,
-     {L"Start-up screen"}},
-    {"DesktopControlsUsersOwnValues",
-     kDesktopControlsPage,
-     &SettingsCommitHooks::desktopControls,
-     NothingFound,
-     [](const Scene&) {
-         return SettingsPageCommit{[](const WriteRights&) { WriteShellIconMetrics(true, true); }, {}};
-     },
-     [](const Scene&) {
-         return GetRegString(HKEY_CURRENT_USER, L"Control Panel\\Desktop\\WindowMetrics",
-                             L"Shell Icon BPP") == L"24";
-     },
-     {},
-     true},
+    {.name = "XpLogosAsFound",
+     .page = kStartupOptionsPage,
+     .hook = &SettingsCommitHooks::startupOptions,
+     .asFound = XpAsFound,
+     .step =
+         [](const Scene& scene) {
+             return StartupStep(ScreenSystem::Win2000XP, scene.windowsDir, XpChoice(scene, false));
+         },
+     .written = XpValuesWritten,
+     .items = {L"Start-up screen"}},
+    {.name = "DesktopControlsUsersOwnValues",
+     .page = kDesktopControlsPage,
+     .hook = &SettingsCommitHooks::desktopControls,
+     .step =
+         [](const Scene&) {
+             return SettingsPageCommit{[](const WriteRights&) { WriteShellIconMetrics(true, true); }, {}};
+         },
+     .written =
+         [](const Scene&) {
+             return int{GetRegString(HKEY_CURRENT_USER, L"Control Panel\\Desktop\\WindowMetrics",
+                                     L"Shell Icon BPP") == L"24"};
+         },
+     .writtenWithoutRights = true},
 };
 
 class SettingsCommitRights : public lvtest::EditingTest, public testing::WithParamInterface<Case> {
@@ -193,7 +198,7 @@ protected:
         hooks.*GetParam().hook = GetParam().step(scene_);
         return CommitChanges(*session_, ui_, false, false, hooks);
     }
-    bool Written() const { return GetParam().written(scene_); }
+    int Written() const { return GetParam().written(scene_); }
 
     Scene scene_;
     lvtest::ScriptedUserInterface ui_;
@@ -209,7 +214,7 @@ TEST_P(SettingsCommitRights, MachineValuesAreNamedInTheOneQuestionBeforeAnything
     EXPECT_TRUE(Commit().blocked);
     ASSERT_EQ(ui_.RequestsOf(Kind::Question).size(), 1u);
     EXPECT_EQ(ui_.RequestsOf(Kind::Question)[0].message, AdministratorRightsQuestion(named));
-    EXPECT_FALSE(Written()) << "\"No\" writes nothing";
+    EXPECT_EQ(Written(), 0) << "\"No\" writes nothing";
     EXPECT_TRUE(flags_.PageChanged(test.page));
 
     ui_.QueueAnswer(kAnswerFirst);
@@ -217,7 +222,7 @@ TEST_P(SettingsCommitRights, MachineValuesAreNamedInTheOneQuestionBeforeAnything
     EXPECT_FALSE(went.blocked);
     EXPECT_EQ(went.needAdministrator, named);
     EXPECT_TRUE(went.failed.empty());
-    EXPECT_EQ(Written(), test.writtenWithoutRights);
+    EXPECT_EQ(Written(), test.writtenWithoutRights ? test.values : 0);
     EXPECT_EQ(flags_.PageChanged(test.page), !test.items.empty()) << "kept for a run with the rights";
 
     // The registry's own answer: Wine lets every user write every key.
@@ -226,7 +231,7 @@ TEST_P(SettingsCommitRights, MachineValuesAreNamedInTheOneQuestionBeforeAnything
     const std::size_t asked = ui_.Requests().size();
     Commit();
     EXPECT_EQ(ui_.Requests().size(), asked) << "nothing asked where every home is writable";
-    EXPECT_TRUE(Written());
+    EXPECT_EQ(Written(), test.values);
     EXPECT_FALSE(flags_.PageChanged(test.page));
 }
 
