@@ -114,9 +114,13 @@ void TMainForm::CommitChanges(bool refreshAfter) {
 
 SettingsCommitHooks TMainForm::CommitHooks() {
     SettingsCommitHooks hooks;
-    hooks.desktopControls = [this] { desktopControlsPage_.CommitPage(); };
-    hooks.startupOptions = [this] { startupPage_.CommitPage(); };
-    hooks.interfacePage = [this] { interfacePage_.CommitPage(); };
+    hooks.desktopControls.write = [this](const WriteRights&) { desktopControlsPage_.CommitPage(); };
+    hooks.startupOptions = {
+        [this](const WriteRights& rights) { startupPage_.CommitPage(rights); },
+        [this](const WriteRights& rights) { return startupPage_.ItemsNeedingAdministrator(rights); }};
+    hooks.interfacePage = {
+        [this](const WriteRights& rights) { interfacePage_.CommitPage(rights); },
+        [this](const WriteRights& rights) { return interfacePage_.ItemsNeedingAdministrator(rights); }};
     return hooks;
 }
 

@@ -8,6 +8,7 @@
 #include "editing/ShellRefresh.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -351,6 +352,25 @@ constexpr std::pair<int, PageCommitter> kIconPageCommits[] = {{DesktopIconsPage,
                                                               {CursorsPage, CommitCursors},
                                                               {SystemIconsPage, CommitSystemIcons}};
 
+constexpr std::pair<int, SettingsPageCommit SettingsCommitHooks::*> kSettingsPageCommits[] = {
+    {kDesktopControlsPage, &SettingsCommitHooks::desktopControls},
+    {kStartupOptionsPage, &SettingsCommitHooks::startupOptions},
+    {kInterfacePage, &SettingsCommitHooks::interfacePage}};
+
+// The items of each changed settings page whose homes need administrator rights, in page
+// order (none for a page without a look-only step).
+std::array<std::vector<std::wstring>, std::size(kSettingsPageCommits)>
+SettingsItemsNeedingAdministrator(const EditingSession& session, const SettingsCommitHooks& hooks) {
+    std::array<std::vector<std::wstring>, std::size(kSettingsPageCommits)> items;
+    for (std::size_t i = 0; i < std::size(kSettingsPageCommits); ++i) {
+        const auto& [page, member] = kSettingsPageCommits[i];
+        const SettingsPageCommit& step = hooks.*member;
+        if (session.flags.PageChanged(page) && step.itemsNeedingAdministrator)
+            items[i] = step.itemsNeedingAdministrator(session.rights);
+    }
+    return items;
+}
+
 } // namespace
 
 std::vector<std::wstring> ItemsNeedingAdministrator(const EditingSession& session) {
@@ -374,8 +394,13 @@ CommitOutcome CommitChanges(EditingSession& session, UserInterface& ui, bool des
         return outcome;
     }
     // Said before anything is written, once for all the items: the user may rather start
-    // the program again as administrator than save only part of the changes.
-    const std::vector<std::wstring> needAdministrator = ItemsNeedingAdministrator(session);
+    // the program again as administrator than save only part of the changes. The settings
+    // pages are asked now, not before their own steps: an icon page may write the same
+    // value first (the shortcut overlay is also a "Shell Icons" entry of Miscellaneous).
+    const auto settingsItems = SettingsItemsNeedingAdministrator(session, hooks);
+    std::vector<std::wstring> needAdministrator = ItemsNeedingAdministrator(session);
+    for (const std::vector<std::wstring>& items : settingsItems)
+        needAdministrator.insert(needAdministrator.end(), items.begin(), items.end());
     if (!needAdministrator.empty() && !AskYesNo(ui, L"", AdministratorRightsQuestion(needAdministrator))) {
         outcome.blocked = true;
         return outcome;
@@ -397,17 +422,20 @@ CommitOutcome CommitChanges(EditingSession& session, UserInterface& ui, bool des
         outcome.needAdministrator.insert(outcome.needAdministrator.end(), result.needAdministrator.begin(),
                                          result.needAdministrator.end());
     }
-    if (changed(kDesktopControlsPage)) {
-        if (hooks.desktopControls)
-            hooks.desktopControls();
-        outcome.wrote = true;
-    }
-    if (changed(kStartupOptionsPage) && hooks.startupOptions)
-        hooks.startupOptions();
-    if (changed(kInterfacePage)) {
-        if (hooks.interfacePage)
-            hooks.interfacePage();
-        outcome.wrote = true;
+    for (std::size_t i = 0; i < std::size(kSettingsPageCommits); ++i) {
+        const auto& [page, member] = kSettingsPageCommits[i];
+        if (!changed(page))
+            continue;
+        const SettingsPageCommit& step = hooks.*member;
+        if (step.write)
+            step.write(session.rights);
+        // The start-up screens are not the shell's icons: they need no refresh.
+        outcome.wrote |= page != kStartupOptionsPage;
+        const std::vector<std::wstring>& passedOver = settingsItems[i];
+        if (!passedOver.empty())
+            pending.push_back(page);
+        outcome.needAdministrator.insert(outcome.needAdministrator.end(), passedOver.begin(),
+                                         passedOver.end());
     }
     if (outcome.wrote && refreshAfter) {
         RefreshShellIcons(session.companion);

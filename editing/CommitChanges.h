@@ -18,12 +18,21 @@ inline constexpr wchar_t kWebPageMessage[] =
     L"deactivate this feature by right \rclicking the desktop and selecting \"Active Desktop/View as Web "
     L"page\".";
 
-// The settings pages' own commit steps (Desktop Controls, Start-Up Options, Interface);
-// empty ones do nothing.
+// One settings page's part in the commit. write: the page's own step, which passes over
+// the homes that rights says the user may not write. itemsNeedingAdministrator: looks
+// only, writing nothing; names the page's current values that the step would change in a
+// home shared by the whole machine that the user may not write. Either may be empty.
+struct SettingsPageCommit {
+    std::function<void(const WriteRights& rights)> write;
+    std::function<std::vector<std::wstring>(const WriteRights& rights)> itemsNeedingAdministrator;
+};
+
+// The settings pages' own commit steps. Desktop Controls writes only the user's own values,
+// so it never needs administrator rights.
 struct SettingsCommitHooks {
-    std::function<void()> desktopControls; // page 12
-    std::function<void()> startupOptions;  // page 13
-    std::function<void()> interfacePage;   // page 14
+    SettingsPageCommit desktopControls; // page 12
+    SettingsPageCommit startupOptions;  // page 13
+    SettingsPageCommit interfacePage;   // page 14
 };
 
 struct CommitOutcome {
@@ -35,8 +44,9 @@ struct CommitOutcome {
     // The entries whose values could not be written; their pages stay marked as changed,
     // and the user is told of them all in one message.
     std::vector<std::wstring> failed;
-    // The entries not written because their homes need administrator rights (the user was
-    // told before the commit); their pages stay marked as changed.
+    // The entries (and settings pages' items) not written because their homes need
+    // administrator rights (the user was told before the commit); their pages stay marked
+    // as changed.
     std::vector<std::wstring> needAdministrator;
 };
 
@@ -64,7 +74,8 @@ struct CommitRun {
     bool onlyFindRights = false;
 };
 
-// The changed entries of the changed pages whose homes need administrator rights.
+// The changed entries of the changed icon pages whose homes need administrator rights.
+// (The commit adds the settings pages' items through their hooks.)
 std::vector<std::wstring> ItemsNeedingAdministrator(const EditingSession& session);
 
 CommitOutcome CommitChanges(EditingSession& session, UserInterface& ui, bool desktopIsWebPage,

@@ -272,15 +272,21 @@ bool InterfacePage::RunsMinimized() const {
 
 // "Shell Icons" 29: the program's own transparent icon without the overlay, the system
 // library's arrow with it. Failures are not reported; the page counts as written anyway.
-void InterfacePage::CommitPage() {
+std::wstring InterfacePage::ShortcutOverlayLocation() const {
     const ProgramDirectories& dirs = context_.Directories();
-    if (!shortcutOverlay_) {
-        WriteShortcutOverlay(dirs.programPath + L"," + std::to_wstring(kNoArrowIconIndex));
-        return;
-    }
+    if (!shortcutOverlay_)
+        return dirs.programPath + L"," + std::to_wstring(kNoArrowIconIndex);
     const IconPathContext paths{dirs.windows, dirs.programFiles, context_.Version().IsNTFamily()};
     const SplitLocation arrow = SplitIconLocation(FindCatalogueItem(kShortcutItem)->windowsDefault, 0);
-    WriteShortcutOverlay(ExpandIconPath(arrow.path, paths) + L"," + std::to_wstring(arrow.index));
+    return ExpandIconPath(arrow.path, paths) + L"," + std::to_wstring(arrow.index);
+}
+
+void InterfacePage::CommitPage(const WriteRights& rights) {
+    WriteShortcutOverlay(ShortcutOverlayLocation(), rights);
+}
+
+std::vector<std::wstring> InterfacePage::ItemsNeedingAdministrator(const WriteRights& rights) const {
+    return ShortcutOverlayNeedingAdministrator(ShortcutOverlayLocation(), shortcutOverlay_, rights);
 }
 
 // The text colour: chosen in the colour dialog, then sent by the colour rule.

@@ -4,6 +4,10 @@
 
 #include "catalogue/Discovery.h"
 #include "editing/PageContext.h"
+#include "editing/WriteRights.h"
+
+#include <string>
+#include <vector>
 
 namespace lv {
 
@@ -35,8 +39,12 @@ public:
     bool LoadsFaster() const;
     // "Run Lumivista minimized".
     bool RunsMinimized() const;
-    // The page's commit step: the shortcut overlay.
-    void CommitPage();
+    // The page's commit step: the shortcut overlay, unless rights says the user may not
+    // write it.
+    void CommitPage(const WriteRights& rights);
+    // {"Shortcut overlay"} when the commit would change it and the user may not write it;
+    // writes nothing.
+    std::vector<std::wstring> ItemsNeedingAdministrator(const WriteRights& rights) const;
 
     void spSkinSpeedButton8Click();
     void spSkinSpeedButton9Click();
@@ -58,6 +66,9 @@ private:
     int BackgroundColour() const;
     // Sends the chosen caption colours by the colour rule.
     void SendIconTextColours(bool transparent);
+    // What the commit writes as the shortcut overlay: the program's empty icon while the
+    // overlay is off, else Windows' own arrow.
+    std::wstring ShortcutOverlayLocation() const;
 
     PageContext& context_;
     // The transparent caption background ("FillTrans").

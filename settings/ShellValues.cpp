@@ -3,6 +3,8 @@
 #include "base/RegIniFile.h"
 #include "catalogue/ShellRegistry.h"
 
+#include <optional>
+
 namespace lv {
 
 void WriteShellIconMetrics(bool allColours, bool largeIcons) {
@@ -14,17 +16,57 @@ void WriteShellIconMetrics(bool allColours, bool largeIcons) {
     desktop.WriteString(L"WindowMetrics", L"Shell Icon Size", largeIcons ? L"48" : L"32");
 }
 
-bool WriteShortcutOverlay(const std::wstring& location) {
+namespace {
+
+constexpr wchar_t kShellIconsSection[] = L"Shell Icons";
+constexpr wchar_t kShortcutOverlayValue[] = L"29";
+
+bool ExplorerKeyExists() {
+    TRegIniFile machine;
+    machine.RootKey(HKEY_LOCAL_MACHINE);
+    return machine.KeyExists(L"\\" + std::wstring(kExplorerKey));
+}
+
+// The overlay value as stored; empty when absent, nullopt when of another type (whatever
+// is written replaces it).
+std::optional<std::wstring> StoredShortcutOverlay() {
     try {
+        TRegIniFile machine;
+        machine.RootKey(HKEY_LOCAL_MACHINE);
+        if (!machine.OpenKeyReadOnly(kExplorerKey))
+            return std::wstring();
+        return machine.ReadString(kShellIconsSection, kShortcutOverlayValue, L"");
+    } catch (const RegistryError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool WriteShortcutOverlay(const std::wstring& location, const WriteRights& rights) {
+    try {
+        if (!ShellIconsWritable(rights))
+            return false;
         TRegIniFile machine;
         machine.RootKey(HKEY_LOCAL_MACHINE);
         if (!machine.OpenKey(kExplorerKey, false))
             return false;
-        machine.WriteString(L"Shell Icons", L"29", location);
+        machine.WriteString(kShellIconsSection, kShortcutOverlayValue, location);
         return true;
     } catch (const RegistryError&) {
         return false;
     }
+}
+
+std::vector<std::wstring> ShortcutOverlayNeedingAdministrator(const std::wstring& location, bool systemArrow,
+                                                              const WriteRights& rights) {
+    if (!ExplorerKeyExists() || ShellIconsWritable(rights))
+        return {};
+    // Without a value (or with an empty one) the shell shows its own arrow.
+    const std::optional<std::wstring> stored = StoredShortcutOverlay();
+    if (stored && (*stored == location || (stored->empty() && systemArrow)))
+        return {};
+    return {L"Shortcut overlay"};
 }
 
 void WriteFileListPictures(const FileListPictures& kind, bool shown) {

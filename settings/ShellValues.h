@@ -2,7 +2,10 @@
 // window, so that each rule stands once and can be checked on its own.
 #pragma once
 
+#include "editing/WriteRights.h"
+
 #include <string>
+#include <vector>
 
 namespace lv {
 
@@ -17,9 +20,15 @@ void WriteShellIconMetrics(bool allColours, bool largeIcons);
 
 // Icon 58 of the program file, fully transparent: the shell draws it in place of the arrow.
 inline constexpr int kNoArrowIconIndex = 58;
-// "Shell Icons" value 29 (the shortcut overlay) of the Explorer key, which is never created.
-// False when nothing was written; failures are not reported.
-bool WriteShortcutOverlay(const std::wstring& location);
+// "Shell Icons" value 29 (the shortcut overlay) of the Explorer key, which is never created,
+// and is passed over when rights says the user may not write it. False when nothing was
+// written; failures are not reported.
+bool WriteShortcutOverlay(const std::wstring& location, const WriteRights& rights = {});
+// {"Shortcut overlay"} when writing location would change the overlay and rights says the
+// user may not write it; else none. systemArrow: location is Windows' own arrow, which the
+// shell shows as well while the value is absent. Writes nothing.
+std::vector<std::wstring> ShortcutOverlayNeedingAdministrator(const std::wstring& location, bool systemArrow,
+                                                              const WriteRights& rights);
 
 // The file-type classes whose icons can show each file's own picture in file lists.
 struct FileListPictures {

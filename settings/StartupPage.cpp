@@ -4,7 +4,6 @@
 #include "base/PathText.h"
 #include "base/RegIniFile.h"
 #include "settings/ImageChoice.h"
-#include "settings/StartupScreens.h"
 
 namespace lv {
 
@@ -144,7 +143,7 @@ void StartupPage::ShowStartupScreens() {
     for (int id : {ctl::Edit9, ctl::Edit11, ctl::spSkinSpeedButton2, ctl::spSkinSpeedButton3})
         controls.Enable(id, false);
     controls.Show(ctl::CheckBox6, false);
-    const ScreenSystem system = ScreenSystemOf(version, RunsUnderWow64());
+    const ScreenSystem system = System();
     if (!BrowserLogosRead(system)) {
         controls.SetText(ctl::ExplorerLogosGroup, kLogosForOlderSystems);
         for (int id :
@@ -187,7 +186,11 @@ void StartupPage::ShowBrowserLogos() {
     }
 }
 
-void StartupPage::CommitPage() {
+ScreenSystem StartupPage::System() const {
+    return ScreenSystemOf(context_.Version(), RunsUnderWow64());
+}
+
+StartupScreenChoice StartupPage::Choice() const {
     const ControlSet& controls = context_.Controls();
     StartupScreenChoice choice;
     choice.startUp = controls.Text(ctl::Edit8);
@@ -197,8 +200,15 @@ void StartupPage::CommitPage() {
     choice.explorerLogo = controls.Text(ctl::Edit5);
     choice.mailLogo = controls.Text(ctl::Edit6);
     choice.restoreLogos = controls.Checked(ctl::CheckBox5);
-    CommitStartupScreens(ScreenSystemOf(context_.Version(), RunsUnderWow64()), context_.Directories().windows,
-                         choice);
+    return choice;
+}
+
+void StartupPage::CommitPage(const WriteRights& rights) {
+    CommitStartupScreens(System(), context_.Directories().windows, Choice(), rights);
+}
+
+std::vector<std::wstring> StartupPage::ItemsNeedingAdministrator(const WriteRights& rights) const {
+    return StartupItemsNeedingAdministrator(System(), context_.Directories().windows, Choice(), rights);
 }
 
 // Any change of a field, typed or chosen, and either restore box: the commit applies the

@@ -3,6 +3,11 @@
 #pragma once
 
 #include "editing/PageContext.h"
+#include "editing/WriteRights.h"
+#include "settings/StartupScreens.h"
+
+#include <string>
+#include <vector>
 
 namespace lv {
 
@@ -26,8 +31,11 @@ public:
     void ShowStartupScreens();
     // The logos of the browser and of the mail program in force.
     void ShowBrowserLogos();
-    // The page's commit step (screens and logos); failures are skipped silently.
-    void CommitPage();
+    // The page's commit step (screens and logos); what rights says the user may not write
+    // is passed over, failures are skipped silently.
+    void CommitPage(const WriteRights& rights);
+    // The fields the commit would change in keys the user may not write; writes nothing.
+    std::vector<std::wstring> ItemsNeedingAdministrator(const WriteRights& rights) const;
 
     void StartupFieldChange();
     void spSkinSpeedButton1Click();
@@ -38,6 +46,9 @@ public:
 
 private:
     static bool RunsUnderWow64();
+    ScreenSystem System() const;
+    // What the fields and boxes hold now.
+    StartupScreenChoice Choice() const;
     // The picture dialog for one field; the file chosen goes into the field.
     void BrowseInto(int field);
 

@@ -4,6 +4,9 @@
 #include "base/PathText.h"
 #include "base/RegIniFile.h"
 
+#include <optional>
+#include <utility>
+
 namespace lv {
 
 namespace {
@@ -52,10 +55,43 @@ void CommitNT4Screen(const std::wstring& windowsDir, const StartupScreenChoice& 
         CopyScreen(choice.startUp, screen);
 }
 
-// The logon desktop's wallpaper: a file that exists, or none; a missing file is not written.
+// What the commit names when a value below needs administrator rights.
+constexpr wchar_t kLogonBackgroundItem[] = L"Logon background";
+constexpr wchar_t kStartUpScreenItem[] = L"Start-up screen";
+constexpr wchar_t kBrowserLogosItem[] = L"Explorer logos";
+
+constexpr wchar_t kBrowserToolbar[] = L"Toolbar";
+
+// A text value as stored; an absent value or key reads as empty, a value of another type
+// as nothing (whatever the commit writes replaces it).
+std::optional<std::wstring> StoredText(HKEY root, const std::wstring& key, const std::wstring& section,
+                                       const std::wstring& name) {
+    try {
+        TRegIniFile reg;
+        reg.RootKey(root);
+        if (!reg.OpenKeyReadOnly(key))
+            return std::wstring();
+        return reg.ReadString(section, name, L"");
+    } catch (const RegistryError&) {
+        return std::nullopt;
+    }
+}
+
+// The logon desktop's wallpaper (2000 and XP) is written from a file that exists, or as
+// none; a missing file is not written.
+bool WritesLogonWallpaper(ScreenSystem system, const StartupScreenChoice& choice) {
+    return system == ScreenSystem::Win2000XP && (choice.startUp.empty() || IsFile(choice.startUp));
+}
+
+bool LogonWallpaperWritable(const WriteRights& rights) {
+    return rights.canWrite(HKEY_USERS, kLogonDesktopKey);
+}
+
+bool LogonWallpaperChanges(const StartupScreenChoice& choice) {
+    return StoredText(HKEY_USERS, kLogonDesktopKey, L"", L"WallPaper") != choice.startUp;
+}
+
 void CommitLogonWallpaper(const StartupScreenChoice& choice) {
-    if (!choice.startUp.empty() && !IsFile(choice.startUp))
-        return;
     TRegIniFile users;
     users.RootKey(HKEY_USERS);
     if (users.OpenKey(kLogonDesktopKey, true))
@@ -74,14 +110,44 @@ bool IsLogonBackgroundPicture(const std::wstring& path) {
            static_cast<unsigned char>((*bytes)[1]) == 0xD8 && static_cast<unsigned char>((*bytes)[2]) == 0xFF;
 }
 
-// Windows 7: the picture copied into place and the policy turned on; an emptied field turns
-// it off (the system's own background again). A missing file, or one the logon screen would
-// not show, writes nothing.
+// Windows 7's logon background is written from a picture the logon screen would show, or
+// as none (an emptied field). A missing file, or one the logon screen would not show,
+// writes nothing. Without the Windows directory the picture's place is unknown.
+bool WritesLogonBackground(ScreenSystem system, const std::wstring& windowsDir,
+                           const StartupScreenChoice& choice) {
+    return system == ScreenSystem::Windows7 && !windowsDir.empty() &&
+           (choice.startUp.empty() || (IsFile(choice.startUp) && IsLogonBackgroundPicture(choice.startUp)));
+}
+
+// The picture goes below the Windows directory, which a user without administrator rights
+// cannot write either: the key stands for both.
+bool LogonBackgroundWritable(const WriteRights& rights) {
+    return rights.canWrite(HKEY_LOCAL_MACHINE, kLogonBackgroundKey);
+}
+
+// The policy value changes, or another picture takes the place of the one in force (a
+// field naming that picture itself, as the load fills it, changes nothing).
+bool LogonBackgroundChanges(const std::wstring& windowsDir, const StartupScreenChoice& choice) {
+    const DWORD policy = choice.startUp.empty() ? 0 : 1;
+    try {
+        TRegIniFile machine;
+        machine.RootKey(HKEY_LOCAL_MACHINE);
+        const DWORD stored = machine.OpenKeyReadOnly(kLogonBackgroundKey)
+                                 ? machine.ReadDWord(L"", kLogonBackgroundValue, 0)
+                                 : 0;
+        if (stored != policy)
+            return true;
+    } catch (const RegistryError&) {
+        return true;
+    }
+    return !choice.startUp.empty() && choice.startUp != LogonBackgroundPath(windowsDir);
+}
+
+// The picture copied into place and the policy turned on; an emptied field turns it off
+// (the system's own background again).
 void CommitLogonBackground(const std::wstring& windowsDir, const StartupScreenChoice& choice) {
     const std::wstring target = LogonBackgroundPath(windowsDir);
     if (!choice.startUp.empty()) {
-        if (!IsFile(choice.startUp) || !IsLogonBackgroundPicture(choice.startUp))
-            return;
         CreateFolderPath(FolderOfPath(target));
         // The field shows the picture in force after a load: copying it onto itself fails
         // and leaves it whole.
@@ -95,18 +161,42 @@ void CommitLogonBackground(const std::wstring& windowsDir, const StartupScreenCh
 }
 
 // The browser's key is never created: without a browser there is nothing to write.
+bool WritesBrowserLogos(ScreenSystem system) {
+    if (!BrowserLogosRead(system))
+        return false;
+    TRegIniFile users;
+    users.RootKey(HKEY_USERS);
+    return users.KeyExists(L"\\" + std::wstring(kBrowserKey));
+}
+
+bool BrowserLogosWritable(const WriteRights& rights) {
+    return rights.canWrite(HKEY_USERS, std::wstring(kBrowserKey) + L"\\" + kBrowserToolbar);
+}
+
+// "smbrandbitmap" and "brandbitmap" as the commit writes them.
+std::pair<std::wstring, std::wstring> BrowserLogosOf(const StartupScreenChoice& choice) {
+    if (choice.restoreLogos)
+        return {};
+    return {choice.mailLogo, choice.explorerLogo};
+}
+
+bool BrowserLogosChange(const StartupScreenChoice& choice) {
+    const auto [mailLogo, explorerLogo] = BrowserLogosOf(choice);
+    return StoredText(HKEY_USERS, kBrowserKey, kBrowserToolbar, L"smbrandbitmap") != mailLogo ||
+           StoredText(HKEY_USERS, kBrowserKey, kBrowserToolbar, L"brandbitmap") != explorerLogo;
+}
+
 void CommitBrowserLogos(const StartupScreenChoice& choice) {
-    const std::wstring mailLogo = choice.restoreLogos ? std::wstring() : choice.mailLogo;
-    const std::wstring explorerLogo = choice.restoreLogos ? std::wstring() : choice.explorerLogo;
+    const auto [mailLogo, explorerLogo] = BrowserLogosOf(choice);
     TRegIniFile users;
     users.RootKey(HKEY_USERS);
     if (!users.OpenKey(kBrowserKey, false))
         return;
-    users.WriteString(L"Toolbar", L"smbrandbitmap", mailLogo);
+    users.WriteString(kBrowserToolbar, L"smbrandbitmap", mailLogo);
     TRegIniFile again;
     again.RootKey(HKEY_USERS);
     if (again.OpenKey(kBrowserKey, false))
-        again.WriteString(L"Toolbar", L"brandbitmap", explorerLogo);
+        again.WriteString(kBrowserToolbar, L"brandbitmap", explorerLogo);
 }
 
 } // namespace
@@ -140,24 +230,40 @@ std::wstring LogonBackgroundInForce(const std::wstring& windowsDir) {
 }
 
 void CommitStartupScreens(ScreenSystem system, const std::wstring& windowsDir,
-                          const StartupScreenChoice& choice) {
+                          const StartupScreenChoice& choice, const WriteRights& rights) {
     try {
         // Without the Windows directory the screen files' names would land in the current
         // folder: they are left alone then.
-        if (system == ScreenSystem::Win2000XP)
+        if (WritesLogonWallpaper(system, choice) && LogonWallpaperWritable(rights))
             CommitLogonWallpaper(choice);
         else if (system == ScreenSystem::NT4 && !windowsDir.empty())
             CommitNT4Screen(windowsDir, choice);
         else if (system == ScreenSystem::Windows9x && !windowsDir.empty())
             CommitWindows9xScreens(windowsDir, choice);
-        else if (system == ScreenSystem::Windows7 && !windowsDir.empty())
+        else if (WritesLogonBackground(system, windowsDir, choice) && LogonBackgroundWritable(rights))
             CommitLogonBackground(windowsDir, choice);
-        if (BrowserLogosRead(system))
+        if (WritesBrowserLogos(system) && BrowserLogosWritable(rights))
             CommitBrowserLogos(choice);
     } catch (const RegistryError&) {
         // Without rights under HKEY_USERS (or, on Windows 7, HKEY_LOCAL_MACHINE) the rest
         // is not written; what was copied stays.
     }
+}
+
+std::vector<std::wstring> StartupItemsNeedingAdministrator(ScreenSystem system,
+                                                           const std::wstring& windowsDir,
+                                                           const StartupScreenChoice& choice,
+                                                           const WriteRights& rights) {
+    std::vector<std::wstring> items;
+    if (WritesLogonWallpaper(system, choice) && !LogonWallpaperWritable(rights) &&
+        LogonWallpaperChanges(choice))
+        items.push_back(kStartUpScreenItem);
+    if (WritesLogonBackground(system, windowsDir, choice) && !LogonBackgroundWritable(rights) &&
+        LogonBackgroundChanges(windowsDir, choice))
+        items.push_back(kLogonBackgroundItem);
+    if (WritesBrowserLogos(system) && !BrowserLogosWritable(rights) && BrowserLogosChange(choice))
+        items.push_back(kBrowserLogosItem);
+    return items;
 }
 
 } // namespace lv

@@ -7,9 +7,11 @@
 #pragma once
 
 #include "base/WindowsVersion.h"
+#include "editing/WriteRights.h"
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace lv {
 
@@ -69,8 +71,19 @@ struct StartupScreenChoice {
 
 // The commit of the page. Copies overwrite; a backup, once made, is never replaced, so
 // restoring always goes back to the screens found the first time. A copy or delete that
-// fails is skipped; a registry write that fails ends the rest silently. Never raises.
+// fails is skipped; a value whose key rights says the user may not write is passed over
+// (on Windows 7 with the picture it goes with); a registry write that fails ends the rest
+// silently. Never raises.
 void CommitStartupScreens(ScreenSystem system, const std::wstring& windowsDir,
-                          const StartupScreenChoice& choice);
+                          const StartupScreenChoice& choice, const WriteRights& rights = {});
+
+// The items of the choice that the commit would write differently from what the machine
+// holds now, in keys shared by every user that rights says the user may not write: "Logon
+// background" (Windows 7), "Start-up screen" (the logon desktop's wallpaper, 2000 and XP),
+// "Explorer logos" (up to XP). Writes nothing.
+std::vector<std::wstring> StartupItemsNeedingAdministrator(ScreenSystem system,
+                                                           const std::wstring& windowsDir,
+                                                           const StartupScreenChoice& choice,
+                                                           const WriteRights& rights);
 
 } // namespace lv

@@ -396,7 +396,7 @@ TEST_F(CommitTest, WebPageDesktopBlocksTheCommit) {
     flags_.SetPageChanged(12, true);
     bool settingsCommitted = false;
     SettingsCommitHooks hooks;
-    hooks.desktopControls = [&] { settingsCommitted = true; };
+    hooks.desktopControls.write = [&](const WriteRights&) { settingsCommitted = true; };
     CommitOutcome outcome = CommitChanges(*session_, ui_, true, true, hooks);
     EXPECT_TRUE(outcome.blocked);
     ASSERT_EQ(ui_.Requests().size(), 1u);
@@ -416,9 +416,9 @@ TEST_F(CommitTest, WebPageDesktopBlocksTheCommit) {
 TEST_F(CommitTest, SettingsPagesInOrderAndTheRefreshAfter) {
     std::vector<int> order;
     SettingsCommitHooks hooks;
-    hooks.desktopControls = [&] { order.push_back(12); };
-    hooks.startupOptions = [&] { order.push_back(13); };
-    hooks.interfacePage = [&] { order.push_back(14); };
+    hooks.desktopControls.write = [&](const WriteRights&) { order.push_back(12); };
+    hooks.startupOptions.write = [&](const WriteRights&) { order.push_back(13); };
+    hooks.interfacePage.write = [&](const WriteRights&) { order.push_back(14); };
     flags_.SetPageChanged(13, true);
     CommitOutcome startupOnly = CommitChanges(*session_, ui_, false, true, hooks);
     EXPECT_FALSE(startupOnly.refreshed) << "the start-up screens need no icon refresh";
