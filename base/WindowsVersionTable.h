@@ -44,6 +44,12 @@ inline constexpr VersionBehaviour kVersionBehaviours[] = {
     {"Commit of the icon pages: a change the user may not write (\"Shell Icons\"; classes on 95 and NT 4)",
      {"named before anything is written; the commit goes on only if the user agrees", "as 95", "as 95",
       "as 95", "as 95", "as 95"}},
+    {"Commit of the settings pages: a changed value the user may not write (the shortcut overlay; the logon "
+     "background, the logon desktop's wallpaper, the browser logos)",
+     {"named with the icon pages' changes before anything is written; the page stays marked as changed",
+      "as 95", "as 95",
+      "as 95; the shortcut overlay and Windows 7's logon background need administrator rights", "as Vista",
+      "as Vista"}},
     {"Rebuild Icon Cache",
      {"deletes the Windows directory's \"ShellIconCache\" and restarts Windows", "as 95",
       "2000 as 95; XP deletes the profile's \"IconCache.db\" and restarts Windows",
