@@ -24,8 +24,16 @@ wine_ensure_prefix "$prefix"
 export WINEPREFIX=$prefix
 wine_use_harness_display
 wine_ensure_server "$prefix"
-if [ $fresh = 1 ]; then
-    "$WINE64" "$@"
-else
-    exec "$WINE64" "$@"
-fi
+# The program's output reaches the caller through a file, not directly: a Wine helper
+# process that the program starts (the desktop process, a service) inherits its output
+# and may live on for minutes after it, and CTest waits until every holder of its pipe
+# lets go. A stop of this script stops the program too.
+out=$(mktemp "$TMPDIR/run-output.XXXXXX")
+"$WINE64" "$@" >"$out" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; cat "$out"; rm -f "$out"; exit 143' TERM INT
+rc=0
+wait "$pid" || rc=$?
+cat "$out"
+rm -f "$out"
+exit $rc
