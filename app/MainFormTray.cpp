@@ -7,8 +7,8 @@
 
 namespace lv {
 
-// The component's properties in the order the window gives them; the frames last, which
-// shows frame 0. The icon stays out of the notification area until the option says.
+// The component's properties in the order the window gives them. The icon stays out of the
+// notification area until the option says; its frames come with it (ShowTrayIcon).
 void TMainForm::CreateTrayIcon() {
     trayIcon_ = std::make_unique<TTrayIcon>();
     trayIcon_->SetCycleInterval(kTrayCycleIntervalMs);
@@ -17,8 +17,6 @@ void TMainForm::CreateTrayIcon() {
     trayIcon_->SetPopupMenu(trayMenu_.Handle(), hwnd_);
     trayIcon_->SetApplicationWindow(hwnd_);
     trayIcon_->OnDblClick = [this] { spTrayIcon1DblClick(); };
-    trayFrames_ = LoadTrayFrames();
-    trayIcon_->SetIconList(trayFrames_.get());
 }
 
 void TMainForm::spTrayIcon1DblClick() {
@@ -43,7 +41,13 @@ void TMainForm::Restore1Click() {
         ShowWindow(hwnd_, SW_RESTORE);
 }
 
+// The frames are loaded when the icon first goes to the notification area: most starts never
+// show it, and loading them is most of what the component costs at start.
 void TMainForm::ShowTrayIcon(bool visible) {
+    if (visible && !trayFrames_) {
+        trayFrames_ = LoadTrayFrames();
+        trayIcon_->SetIconList(trayFrames_.get());
+    }
     trayIcon_->SetIconVisible(visible);
 }
 

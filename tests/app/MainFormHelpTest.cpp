@@ -180,10 +180,15 @@ TEST_F(MainFormInProcess, TrayIconTakesTheMainWindowsProperties) {
     EXPECT_EQ(tray.CycleInterval(), 150u);
     EXPECT_TRUE(tray.CycleIcons());
     EXPECT_EQ(tray.IconIndex(), 0);
-    ASSERT_NE(tray.IconList(), nullptr);
-    EXPECT_EQ(ImageList_GetImageCount(tray.IconList()), 8);
     EXPECT_TRUE(tray.Hint().empty());
     EXPECT_FALSE(tray.IconVisible()) << "the tray option is off on a first run";
+    // The eight frames come with the icon's first showing, frame 0 first.
+    form_->ShowTrayIcon(true);
+    EXPECT_TRUE(tray.IconVisible());
+    ASSERT_NE(tray.IconList(), nullptr);
+    EXPECT_EQ(ImageList_GetImageCount(tray.IconList()), 8);
+    EXPECT_EQ(tray.IconIndex(), 0);
+    form_->ShowTrayIcon(false);
 }
 
 } // namespace
