@@ -2,9 +2,8 @@
 
 #include "controls/AlertDialog.h"
 #include "controls/AskUserDialog.h"
+#include "controls/CommonDialogs.h"
 #include "controls/picture/PictureDialog.h"
-
-#include <commdlg.h>
 
 namespace lv {
 
@@ -39,7 +38,7 @@ bool DialogUserInterface::ChooseColour(HWND owner, COLORREF& colour) {
     choose.lpCustColors = custom;
     choose.Flags = CC_RGBINIT | CC_FULLOPEN | CC_ENABLEHOOK;
     choose.lpfnHook = TitleColourDialog;
-    if (!::ChooseColorW(&choose))
+    if (!ShowChooseColorDialog(choose))
         return false;
     colour = choose.rgbResult;
     return true;
@@ -53,7 +52,7 @@ bool DialogUserInterface::ChooseFont(HWND owner, LOGFONTW& font, COLORREF& colou
     choose.lpLogFont = &chosen;
     choose.rgbColors = colour;
     choose.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
-    if (!::ChooseFontW(&choose)) // the method's name is the API's macro: call the API by its own name
+    if (!ShowChooseFontDialog(choose))
         return false;
     font = chosen;
     colour = choose.rgbColors;

@@ -1,9 +1,9 @@
 #include "controls/OpenFileDialog.h"
 
 #include "base/Handles.h"
+#include "controls/CommonDialogs.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 
 #include <vector>
 
@@ -96,7 +96,7 @@ bool ShowOpenFileDialog(HWND owner, OpenFileRequest& request) {
                    OFN_HIDEREADONLY;
     dialog.lpfnHook = BackgroundHook;
     dialog.lCustData = reinterpret_cast<LPARAM>(background.get());
-    if (!GetOpenFileNameW(&dialog))
+    if (!ShowOpenFileNameDialog(dialog))
         return false;
     request.fileName = file.data();
     return true;

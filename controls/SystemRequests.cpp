@@ -3,6 +3,7 @@
 #include "base/FileSystem.h"
 #include "base/MessagePump.h"
 #include "base/Handles.h"
+#include "base/SystemLibrary.h"
 
 #include <htmlhelp.h>
 
@@ -18,11 +19,7 @@ using HtmlHelpFn = HWND(WINAPI*)(HWND, LPCWSTR, UINT, DWORD_PTR);
 // HTML Help lives in the system's "hhctrl.ocx", loaded on first use from the system
 // folder only, and kept for the program's life: its help windows run inside it.
 HtmlHelpFn HtmlHelpEntry() {
-    static const HtmlHelpFn entry = [] {
-        HMODULE module = LoadLibraryExW(L"hhctrl.ocx", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        FARPROC proc = module ? GetProcAddress(module, "HtmlHelpW") : nullptr;
-        return reinterpret_cast<HtmlHelpFn>(reinterpret_cast<void*>(proc));
-    }();
+    static const HtmlHelpFn entry = SystemLibraryEntry<HtmlHelpFn>(L"hhctrl.ocx", "HtmlHelpW");
     return entry;
 }
 
