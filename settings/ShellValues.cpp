@@ -27,21 +27,20 @@ bool ExplorerKeyExists() {
     return machine.KeyExists(L"\\" + std::wstring(kExplorerKey));
 }
 
-// The overlay value as stored; empty when absent, nullopt when of another type (whatever
-// is written replaces it).
-std::optional<std::wstring> StoredShortcutOverlay() {
+} // namespace
+
+std::optional<std::wstring> StoredRegistryText(HKEY root, const std::wstring& key,
+                                               const std::wstring& section, const std::wstring& name) {
     try {
-        TRegIniFile machine;
-        machine.RootKey(HKEY_LOCAL_MACHINE);
-        if (!machine.OpenKeyReadOnly(kExplorerKey))
+        TRegIniFile reg;
+        reg.RootKey(root);
+        if (!reg.OpenKeyReadOnly(key))
             return std::wstring();
-        return machine.ReadString(kShellIconsSection, kShortcutOverlayValue, L"");
+        return reg.ReadString(section, name, L"");
     } catch (const RegistryError&) {
         return std::nullopt;
     }
 }
-
-} // namespace
 
 bool WriteShortcutOverlay(const std::wstring& location, const WriteRights& rights) {
     try {
@@ -63,7 +62,8 @@ std::vector<std::wstring> ShortcutOverlayNeedingAdministrator(const std::wstring
     if (!ExplorerKeyExists() || ShellIconsWritable(rights))
         return {};
     // Without a value (or with an empty one) the shell shows its own arrow.
-    const std::optional<std::wstring> stored = StoredShortcutOverlay();
+    const std::optional<std::wstring> stored =
+        StoredRegistryText(HKEY_LOCAL_MACHINE, kExplorerKey, kShellIconsSection, kShortcutOverlayValue);
     if (stored && (*stored == location || (stored->empty() && systemArrow)))
         return {};
     return {L"Shortcut overlay"};

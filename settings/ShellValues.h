@@ -4,6 +4,7 @@
 
 #include "editing/WriteRights.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ inline constexpr int kNoArrowIconIndex = 58;
 // and is passed over when rights says the user may not write it. False when nothing was
 // written; failures are not reported.
 bool WriteShortcutOverlay(const std::wstring& location, const WriteRights& rights = {});
+// A text value as stored, read to tell whether a commit would change it: an absent value or
+// key reads as empty, a value of another type as nothing (whatever is written replaces it).
+std::optional<std::wstring> StoredRegistryText(HKEY root, const std::wstring& key,
+                                               const std::wstring& section, const std::wstring& name);
 // {"Shortcut overlay"} when writing location would change the overlay and rights says the
 // user may not write it; else none. systemArrow: location is Windows' own arrow, which the
 // shell shows as well while the value is absent. Writes nothing.

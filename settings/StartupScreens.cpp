@@ -3,6 +3,7 @@
 #include "base/FileSystem.h"
 #include "base/PathText.h"
 #include "base/RegIniFile.h"
+#include "settings/ShellValues.h"
 
 #include <optional>
 #include <utility>
@@ -62,21 +63,6 @@ constexpr wchar_t kBrowserLogosItem[] = L"Explorer logos";
 
 constexpr wchar_t kBrowserToolbar[] = L"Toolbar";
 
-// A text value as stored; an absent value or key reads as empty, a value of another type
-// as nothing (whatever the commit writes replaces it).
-std::optional<std::wstring> StoredText(HKEY root, const std::wstring& key, const std::wstring& section,
-                                       const std::wstring& name) {
-    try {
-        TRegIniFile reg;
-        reg.RootKey(root);
-        if (!reg.OpenKeyReadOnly(key))
-            return std::wstring();
-        return reg.ReadString(section, name, L"");
-    } catch (const RegistryError&) {
-        return std::nullopt;
-    }
-}
-
 // The logon desktop's wallpaper (2000 and XP) is written from a file that exists, or as
 // none; a missing file is not written.
 bool WritesLogonWallpaper(ScreenSystem system, const StartupScreenChoice& choice) {
@@ -88,7 +74,7 @@ bool LogonWallpaperWritable(const WriteRights& rights) {
 }
 
 bool LogonWallpaperChanges(const StartupScreenChoice& choice) {
-    return StoredText(HKEY_USERS, kLogonDesktopKey, L"", L"WallPaper") != choice.startUp;
+    return StoredRegistryText(HKEY_USERS, kLogonDesktopKey, L"", L"WallPaper") != choice.startUp;
 }
 
 void CommitLogonWallpaper(const StartupScreenChoice& choice) {
@@ -182,8 +168,8 @@ std::pair<std::wstring, std::wstring> BrowserLogosOf(const StartupScreenChoice& 
 
 bool BrowserLogosChange(const StartupScreenChoice& choice) {
     const auto [mailLogo, explorerLogo] = BrowserLogosOf(choice);
-    return StoredText(HKEY_USERS, kBrowserKey, kBrowserToolbar, L"smbrandbitmap") != mailLogo ||
-           StoredText(HKEY_USERS, kBrowserKey, kBrowserToolbar, L"brandbitmap") != explorerLogo;
+    return StoredRegistryText(HKEY_USERS, kBrowserKey, kBrowserToolbar, L"smbrandbitmap") != mailLogo ||
+           StoredRegistryText(HKEY_USERS, kBrowserKey, kBrowserToolbar, L"brandbitmap") != explorerLogo;
 }
 
 void CommitBrowserLogos(const StartupScreenChoice& choice) {
