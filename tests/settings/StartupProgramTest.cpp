@@ -3,6 +3,7 @@
 // the commit leaves in the Windows directory (screens and backups) and the registry.
 #include "SettingsProgram.h"
 
+#include "support/MachineLock.h"
 #include "support/WineVersion.h"
 
 namespace {
@@ -43,6 +44,7 @@ protected:
 };
 
 TEST_F(StartupProgramTest, Windows98ScreensAreReplacedKeepingTheFirstBackups) {
+    lvtest::MachineLock rootInUse(lvtest::kDriveRootLock);
     lvtest::ScopedWineVersion version(L"lumivista.exe", L"win98");
     PointWindowsDirectoryHere(L"software\\microsoft\\windows\\currentversion");
     files_.WriteFile(L"Windows\\LogoS.Sys", "safe as found");

@@ -4,6 +4,7 @@
 
 #include "base/WindowsVersion.h"
 
+#include "support/MachineLock.h"
 #include "support/ScratchFolder.h"
 #include "support/ScratchRegistry.h"
 
@@ -50,6 +51,7 @@ protected:
 };
 
 TEST_F(StartupScreens, Windows98KeepsTheFirstBackupAndRestoresFromIt) {
+    lvtest::MachineLock rootInUse(lvtest::kDriveRootLock);
     const std::wstring rootLogo = RootLogo();
     const std::string rootLogoBefore = Contents(rootLogo);
     StartupScreenChoice choice;
