@@ -271,7 +271,7 @@ bool InterfacePage::RunsMinimized() const {
 }
 
 // "Shell Icons" 29: the program's own transparent icon without the overlay, the system
-// library's arrow with it. Failures are not reported; the page counts as written anyway.
+// library's arrow with it.
 std::wstring InterfacePage::ShortcutOverlayLocation() const {
     const ProgramDirectories& dirs = context_.Directories();
     if (!shortcutOverlay_)
@@ -281,6 +281,8 @@ std::wstring InterfacePage::ShortcutOverlayLocation() const {
     return ExpandIconPath(arrow.path, paths) + L"," + std::to_wstring(arrow.index);
 }
 
+// A value the user may not write was named before the commit and is passed over; other
+// failures are not reported, and the page counts as written anyway.
 void InterfacePage::CommitPage(const WriteRights& rights) {
     WriteShortcutOverlay(ShortcutOverlayLocation(), rights);
 }
