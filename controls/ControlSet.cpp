@@ -66,6 +66,42 @@ void ControlSet::CreateAll(HWND parent, std::span<const ControlSpec> specs, HFON
 }
 
 HWND ControlSet::Create(HWND parent, const ControlSpec& spec, HFONT font) {
+    Entry& entry = entries_[spec.id];
+    entry.kind = spec.kind;
+    entry.onCloseUp = spec.onCloseUp;
+    if (spec.kind == ControlKind::Slider)
+        entry.lastSliderPos = spec.minValue;
+    auto deferred = deferred_.find(parent);
+    if (deferred != deferred_.end()) {
+        Held held;
+        held.parent = parent;
+        held.font = font;
+        held.spec = spec;
+        // The held control keeps its own copies: the caller's table need not outlive it.
+        held.spec.caption = nullptr;
+        held.spec.items = nullptr;
+        held.text = spec.caption ? spec.caption : L"";
+        held.visible = !spec.hidden;
+        if (spec.items)
+            for (const wchar_t* const* item = spec.items; *item; ++item)
+                held.items.emplace_back(*item);
+        entry.hwnd = nullptr;
+        entry.held = std::move(held);
+        deferred->second.push_back({spec.id, {}});
+        return nullptr;
+    }
+    HWND hwnd = MakeWindow(spec, parent, font, entry);
+    if (!hwnd)
+        return nullptr;
+    if (spec.items) {
+        for (const wchar_t* const* item = spec.items; *item; ++item)
+            SendMessageW(hwnd, spec.kind == ControlKind::DropList ? CB_ADDSTRING : LB_ADDSTRING, 0,
+                         reinterpret_cast<LPARAM>(*item));
+    }
+    return hwnd;
+}
+
+HWND ControlSet::MakeWindow(const ControlSpec& spec, HWND parent, HFONT font, Entry& entry) {
     WindowKind kind = KindOf(spec.kind);
     DWORD style = kind.style;
     if (spec.hidden)
@@ -78,23 +114,69 @@ HWND ControlSet::Create(HWND parent, const ControlSpec& spec, HFONT font) {
     if (!hwnd)
         return nullptr;
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    Entry& entry = entries_[spec.id];
     entry.hwnd = hwnd;
-    entry.kind = spec.kind;
-    entry.onCloseUp = spec.onCloseUp;
     if (spec.kind == ControlKind::IconList)
         SendMessageW(hwnd, LB_SETITEMHEIGHT, 0, 44);
-    if (spec.items) {
-        for (const wchar_t* const* item = spec.items; *item; ++item)
-            SendMessageW(hwnd, spec.kind == ControlKind::DropList ? CB_ADDSTRING : LB_ADDSTRING, 0,
-                         reinterpret_cast<LPARAM>(*item));
-    }
     if (spec.kind == ControlKind::Slider) {
         SendMessageW(hwnd, TBM_SETRANGE, FALSE, MAKELPARAM(spec.minValue, spec.maxValue));
-        SendMessageW(hwnd, TBM_SETPOS, TRUE, spec.minValue);
-        entry.lastSliderPos = spec.minValue;
+        SendMessageW(hwnd, TBM_SETPOS, TRUE, entry.lastSliderPos);
     }
     return hwnd;
+}
+
+// The window of a held control, showing what the program set meanwhile.
+void ControlSet::MakeHeld(Entry& entry) {
+    Held held = std::move(*entry.held);
+    entry.held.reset();
+    ControlSpec spec = held.spec;
+    spec.caption = held.text.c_str();
+    spec.hidden = !held.visible;
+    HWND hwnd = MakeWindow(spec, held.parent, held.font, entry);
+    if (!hwnd)
+        return;
+    const bool dropList = spec.kind == ControlKind::DropList;
+    for (const std::wstring& item : held.items)
+        SendMessageW(hwnd, dropList ? CB_ADDSTRING : LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    if (held.index >= 0)
+        SendMessageW(hwnd, dropList ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(held.index), 0);
+    if (held.checked)
+        SendMessageW(hwnd, BM_SETCHECK, BST_CHECKED, 0);
+    if (!held.enabled)
+        EnableWindow(hwnd, FALSE);
+}
+
+void ControlSet::Defer(HWND parent) {
+    deferred_.try_emplace(parent);
+}
+
+bool ControlSet::IsDeferred(HWND parent) const {
+    return deferred_.count(parent) != 0;
+}
+
+void ControlSet::CreateDeferred(HWND parent) {
+    auto it = deferred_.find(parent);
+    if (it == deferred_.end())
+        return;
+    // From here on the parent is made: what its steps declare on it is made at once.
+    std::vector<DeferredStep> steps = std::move(it->second);
+    deferred_.erase(it);
+    for (DeferredStep& step : steps) {
+        if (step.step) {
+            step.step();
+            continue;
+        }
+        auto entry = entries_.find(step.id);
+        if (entry != entries_.end() && entry->second.held)
+            MakeHeld(entry->second);
+    }
+}
+
+void ControlSet::WhenCreated(HWND parent, std::function<void()> step) {
+    auto it = deferred_.find(parent);
+    if (it == deferred_.end())
+        step();
+    else
+        it->second.push_back({0, std::move(step)});
 }
 
 void ControlSet::OnChange(int id, Handler handler) {
@@ -127,21 +209,35 @@ void ControlSet::Fire(const Entry& entry) const {
 
 void ControlSet::SetChecked(int id, bool checked) {
     Entry& entry = At(id);
-    SendMessageW(entry.hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (entry.held)
+        entry.held->checked = checked;
+    else
+        SendMessageW(entry.hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     Fire(entry);
 }
 
 void ControlSet::SetComboIndex(int id, int index) {
     Entry& entry = At(id);
-    SendMessageW(entry.hwnd, entry.kind == ControlKind::DropList ? CB_SETCURSEL : LB_SETCURSEL,
-                 static_cast<WPARAM>(index), 0);
+    if (entry.held)
+        // As the list itself: an index outside the items clears the choice.
+        entry.held->index = index >= 0 && index < static_cast<int>(entry.held->items.size()) ? index : -1;
+    else
+        SendMessageW(entry.hwnd, entry.kind == ControlKind::DropList ? CB_SETCURSEL : LB_SETCURSEL,
+                     static_cast<WPARAM>(index), 0);
     Fire(entry);
 }
 
 void ControlSet::SetSliderPos(int id, int position) {
     Entry& entry = At(id);
-    SendMessageW(entry.hwnd, TBM_SETPOS, TRUE, position);
-    int now = static_cast<int>(SendMessageW(entry.hwnd, TBM_GETPOS, 0, 0));
+    int now = 0;
+    if (entry.held) {
+        // As the trackbar itself: the position stays within its range.
+        const ControlSpec& spec = entry.held->spec;
+        now = position < spec.minValue ? spec.minValue : position > spec.maxValue ? spec.maxValue : position;
+    } else {
+        SendMessageW(entry.hwnd, TBM_SETPOS, TRUE, position);
+        now = static_cast<int>(SendMessageW(entry.hwnd, TBM_GETPOS, 0, 0));
+    }
     if (now == entry.lastSliderPos)
         return;
     entry.lastSliderPos = now;
@@ -152,15 +248,18 @@ void ControlSet::SetText(int id, const std::wstring& text) {
     Entry& entry = At(id);
     if (Text(id) == text)
         return;
-    ++settingText_;
-    SetWindowTextW(entry.hwnd, text.c_str());
-    --settingText_;
+    SetTextQuietly(id, text);
     Fire(entry);
 }
 
 void ControlSet::SetTextQuietly(int id, const std::wstring& text) {
+    Entry& entry = At(id);
+    if (entry.held) {
+        entry.held->text = text;
+        return;
+    }
     ++settingText_;
-    SetWindowTextW(At(id).hwnd, text.c_str());
+    SetWindowTextW(entry.hwnd, text.c_str());
     --settingText_;
 }
 
@@ -168,21 +267,31 @@ void ControlSet::SetSwatch(int id, int colour) {
     Entry& entry = At(id);
     entry.swatchColour = colour;
     entry.swatchBrush.reset();
-    InvalidateRect(entry.hwnd, nullptr, TRUE);
+    // A null window would ask every window to repaint.
+    if (entry.hwnd)
+        InvalidateRect(entry.hwnd, nullptr, TRUE);
 }
 
 bool ControlSet::Checked(int id) const {
-    return SendMessageW(At(id).hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    const Entry& entry = At(id);
+    if (entry.held)
+        return entry.held->checked;
+    return SendMessageW(entry.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 int ControlSet::ComboIndex(int id) const {
     const Entry& entry = At(id);
+    if (entry.held)
+        return entry.held->index;
     return static_cast<int>(
         SendMessageW(entry.hwnd, entry.kind == ControlKind::DropList ? CB_GETCURSEL : LB_GETCURSEL, 0, 0));
 }
 
 std::wstring ControlSet::ComboText(int id) const {
-    HWND hwnd = At(id).hwnd;
+    const Entry& entry = At(id);
+    if (entry.held)
+        return entry.held->index >= 0 ? entry.held->items[static_cast<std::size_t>(entry.held->index)] : L"";
+    HWND hwnd = entry.hwnd;
     int index = static_cast<int>(SendMessageW(hwnd, CB_GETCURSEL, 0, 0));
     if (index < 0)
         return L"";
@@ -196,11 +305,17 @@ std::wstring ControlSet::ComboText(int id) const {
 }
 
 int ControlSet::SliderPos(int id) const {
-    return static_cast<int>(SendMessageW(At(id).hwnd, TBM_GETPOS, 0, 0));
+    const Entry& entry = At(id);
+    if (entry.held)
+        return entry.lastSliderPos;
+    return static_cast<int>(SendMessageW(entry.hwnd, TBM_GETPOS, 0, 0));
 }
 
 std::wstring ControlSet::Text(int id) const {
-    HWND hwnd = At(id).hwnd;
+    const Entry& entry = At(id);
+    if (entry.held)
+        return entry.held->text;
+    HWND hwnd = entry.hwnd;
     int length = GetWindowTextLengthW(hwnd);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     int got = GetWindowTextW(hwnd, text.data(), length + 1);
@@ -213,22 +328,47 @@ int ControlSet::Swatch(int id) const {
 }
 
 void ControlSet::AddComboItem(int id, const std::wstring& text) {
-    SendMessageW(At(id).hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    Entry& entry = At(id);
+    if (entry.held)
+        entry.held->items.push_back(text);
+    else
+        SendMessageW(entry.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void ControlSet::Show(int id, bool visible) {
-    ShowWindow(At(id).hwnd, visible ? SW_SHOW : SW_HIDE);
+    Entry& entry = At(id);
+    if (entry.held)
+        entry.held->visible = visible;
+    else
+        ShowWindow(entry.hwnd, visible ? SW_SHOW : SW_HIDE);
 }
 
 void ControlSet::SetHeight(int id, int height) {
-    HWND hwnd = At(id).hwnd;
+    Entry& entry = At(id);
+    if (entry.held) {
+        entry.held->spec.h = height;
+        return;
+    }
+    HWND hwnd = entry.hwnd;
     RECT rc;
     GetWindowRect(hwnd, &rc);
     SetWindowPos(hwnd, nullptr, 0, 0, rc.right - rc.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ControlSet::Enable(int id, bool enabled) {
-    EnableWindow(At(id).hwnd, enabled ? TRUE : FALSE);
+    Entry& entry = At(id);
+    if (entry.held)
+        entry.held->enabled = enabled;
+    else
+        EnableWindow(entry.hwnd, enabled ? TRUE : FALSE);
+}
+
+void ControlSet::SetFont(int id, HFONT font) {
+    Entry& entry = At(id);
+    if (entry.held)
+        entry.held->font = font;
+    else
+        SendMessageW(entry.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 bool ControlSet::Route(UINT message, WPARAM wParam, LPARAM lParam) {

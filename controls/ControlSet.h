@@ -2,6 +2,12 @@
 // a value set by the program runs the same handler as the user's own action (check boxes
 // and combo boxes always, sliders and edit fields when the value changes). Loading the
 // settings relies on this to put options back in force.
+//
+// A parent's controls may be deferred: declared with their handlers, but made only when the
+// parent is first needed. Until then the set keeps what each control would show (check
+// mark, text, items and choice, slider position, visibility, size, font) and reads and sets
+// that, firing the same handlers; the controls are made from it, in declaration order, with
+// the steps a page asked to run once its windows exist.
 #pragma once
 
 #include "base/Handles.h"
@@ -10,8 +16,10 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace lv {
 
@@ -51,10 +59,22 @@ public:
     ControlSet& operator=(const ControlSet&) = delete;
     ~ControlSet();
 
-    // Creates the controls of a table on parent, in table order (the tab order).
+    // Creates the controls of a table on parent, in table order (the tab order); on a
+    // deferred parent, declares them.
     void CreateAll(HWND parent, std::span<const ControlSpec> specs, HFONT font);
+    // The control's window; null while its parent is deferred.
     HWND Create(HWND parent, const ControlSpec& spec, HFONT font);
     void OnChange(int id, Handler handler);
+
+    // Controls declared on parent from now on are made by CreateDeferred.
+    void Defer(HWND parent);
+    // Makes parent's deferred controls and runs its waiting steps, in declaration order;
+    // nothing when parent has none waiting.
+    void CreateDeferred(HWND parent);
+    bool IsDeferred(HWND parent) const;
+    // Runs step once parent's windows exist: at once, or in its place among them when
+    // they are made.
+    void WhenCreated(HWND parent, std::function<void()> step);
 
     HWND Get(int id) const;
     bool Has(int id) const { return entries_.count(id) != 0; }
@@ -78,6 +98,8 @@ public:
     void Show(int id, bool visible);
     void SetHeight(int id, int height);
     void Enable(int id, bool enabled);
+    // The font the control draws its text in (owned by the caller, which keeps it alive).
+    void SetFont(int id, HFONT font);
 
     // Routes a notification from a control (WM_COMMAND, WM_HSCROLL, WM_VSCROLL) to its
     // handler; true when it belonged to one of the set's controls.
@@ -86,6 +108,18 @@ public:
     HBRUSH SwatchBrush(HWND control);
 
 private:
+    // What a control not yet made shows, as it will be made.
+    struct Held {
+        HWND parent = nullptr;
+        HFONT font = nullptr;
+        ControlSpec spec;
+        std::wstring text;
+        std::vector<std::wstring> items;
+        int index = -1;
+        bool checked = false;
+        bool visible = true;
+        bool enabled = true;
+    };
     struct Entry {
         HWND hwnd = nullptr;
         ControlKind kind = ControlKind::Label;
@@ -94,12 +128,21 @@ private:
         int lastSliderPos = 0;
         int swatchColour = 0;
         UniqueBrush swatchBrush;
+        std::optional<Held> held;
+    };
+    // One step of a deferred parent's creation: a control, or a page's own step.
+    struct DeferredStep {
+        int id = 0;
+        std::function<void()> step;
     };
     void Fire(const Entry& entry) const;
     Entry& At(int id);
     const Entry& At(int id) const;
+    HWND MakeWindow(const ControlSpec& spec, HWND parent, HFONT font, Entry& entry);
+    void MakeHeld(Entry& entry);
 
     std::map<int, Entry> entries_;
+    std::map<HWND, std::vector<DeferredStep>> deferred_;
     // Edit fields report the program's own SetWindowText as a change: the setter fires
     // the handler itself and ignores that report.
     int settingText_ = 0;
