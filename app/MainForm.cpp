@@ -77,9 +77,16 @@ bool TMainForm::Create(HWND owner) {
     BindWindowSettings();
     CreateLayout();
     CreateTrayIcon();
-    SetTimer(hwnd_, kTimerId, 1000, nullptr);
     FormCreate();
     return true;
+}
+
+void TMainForm::Load() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    FormLoad();
+    SetTimer(hwnd_, kTimerId, 1000, nullptr);
 }
 
 void TMainForm::CreateLayout() {
@@ -143,12 +150,15 @@ void TMainForm::CreatePageList() {
     controls_.OnChange(ctl::RebuildIconCacheButton, [this] { RebuildIconCache1Click(); });
 }
 
+// Each page's controls are made when the page is first shown: what a page holds until
+// then (the settings load into it, its handlers run) needs no window.
 void TMainForm::CreatePages() {
     for (int page = 1; page <= kPageCount; ++page) {
         HWND hwnd = CreatePanel(rightPanel_, 25, 33, kPageWidth, kPageHeight, false);
         SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         SetWindowTextW(hwnd, kPages[page - 1].caption);
         pages_[static_cast<std::size_t>(page)] = hwnd;
+        controls_.Defer(hwnd);
     }
     HFONT font = font_.get();
     directoriesPage_.Create(pages_[kDirectoriesPage], font);
@@ -233,9 +243,10 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             ResizePanels(LOWORD(lParam), HIWORD(lParam));
         return 0;
     case WM_PAINT: {
-        // The panels cover the client area: only the first paint has work to do.
+        // The panels cover the client area: only the first paint has work to do, once the
+        // options it puts back in force are loaded.
         { PaintDc paint(hwnd_); }
-        if (firstPaint_)
+        if (firstPaint_ && loaded_)
             FormPaint();
         return 0;
     }
@@ -251,6 +262,11 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             iconPages_.TakeFoundIcons();
             return 0;
         }
+        break;
+    case WM_SHOWWINDOW:
+        // However the window comes into view, the page it shows is made first.
+        if (wParam)
+            CreatePageShown(CurrentPage());
         break;
     case WM_CLOSE:
         Close();
@@ -298,6 +314,10 @@ void TMainForm::SelectPage(int page) {
 void TMainForm::ShowPage(int page, bool repaint) {
     if (page < 1 || page > kPageCount)
         return;
+    // A window not yet in view makes the page when it comes into view (WM_SHOWWINDOW): a
+    // start that closes at once makes none.
+    if (IsWindowVisible(hwnd_))
+        CreatePageShown(page);
     for (int other = 1; other <= kPageCount; ++other)
         if (other != page)
             ShowWindow(pages_[static_cast<std::size_t>(other)], SW_HIDE);
@@ -307,6 +327,11 @@ void TMainForm::ShowPage(int page, bool repaint) {
     if (repaint)
         RedrawWindow(rightPanel_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     spSkinNotebook1PageChanged();
+}
+
+void TMainForm::CreatePageShown(int page) {
+    if (page >= 1 && page <= kPageCount)
+        controls_.CreateDeferred(pages_[static_cast<std::size_t>(page)]);
 }
 
 void TMainForm::spSkinListBox1ListBoxClick() {
@@ -328,14 +353,24 @@ void TMainForm::spSkinNotebook1PageChanged() {
         iconPages_.ShowSlowPageNotice(SystemIconsPage);
 }
 
+// The window appears at once with the page it opens on; the settings load right after,
+// input held off until they are in force, and the slow pages go on filling in the
+// background.
 void TMainForm::Show() {
-    iconPages_.DiscoverFixedPages();
-    if (const IconCatalogue* catalogue = iconPages_.Catalogue())
-        themePage_.ShowDesktopIcons(catalogue->Previews());
-    FormShow();
+    PutStoredSkinInForce();
+    ShowPageChosenOnCommandLine();
+    if (!loaded_)
+        EnableWindow(hwnd_, FALSE);
     ShowWindow(hwnd_, SW_SHOW);
     UpdateWindow(hwnd_);
+    Load();
+    if (const ThemePreviewPictures* previews = iconPages_.DesktopIconPreviews())
+        themePage_.ShowDesktopIcons(*previews);
+    FormShow();
+    EnableWindow(hwnd_, TRUE);
     SetForegroundWindow(hwnd_);
+    if (!IsChild(hwnd_, GetFocus()))
+        SetFocus(hwnd_);
     // The first paint re-applies options; a window whose client area is all covered by
     // its panels may never be asked to paint itself.
     if (firstPaint_)

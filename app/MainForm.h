@@ -48,9 +48,12 @@ public:
     ~TMainForm() override;
 
     static void RegisterClasses(HINSTANCE instance);
-    // Creates the window (without showing it) and runs FormCreate.
+    // Creates the window (without showing it) with its page list and its pages, each made
+    // when first shown, and runs FormCreate.
     bool Create(HWND owner);
-    // First show: FormShow, then the window appears.
+    // Loads the settings into the pages and starts the companion library (FormLoad); once.
+    void Load();
+    // First show: the window appears with its first page, then Load and FormShow.
     void Show();
     // Asks to close: FormCloseQuery, then the window is destroyed.
     void Close();
@@ -75,6 +78,7 @@ public:
 
     // Life cycle.
     void FormCreate();
+    void FormLoad();
     void FormShow();
     void FormPaint();
     void FormCloseQuery();
@@ -112,6 +116,9 @@ public:
     void UndoClick();
 
     // Settings store.
+    // What the window's first sight needs: the program's, work, home and Windows folders,
+    // and the skin.
+    void LoadFirstSightSettings();
     void LoadSettings();
     void SaveSettings();
 
@@ -125,6 +132,8 @@ private:
     void CreatePages();
     void BindIconButtons();
     void ShowPage(int page, bool repaint);
+    // Makes the controls of the page about to be shown, once.
+    void CreatePageShown(int page);
     void SelectPage(int page);
     void ResizePanels(int width, int height);
     // The skin's background picture behind both panels and every dialog.
@@ -147,6 +156,7 @@ private:
     // The settings pages' own steps of the commit.
     SettingsCommitHooks CommitHooks();
     void ShowPageChosenOnCommandLine();
+    void PutStoredSkinInForce();
     void MinimizeWhenChosen();
     // Settings load and save.
     void BindWindowSettings();
@@ -171,6 +181,8 @@ private:
     MainMenu menu_;
     TrayMenu trayMenu_;
     bool firstPaint_ = true;
+    // The settings are loaded: until then nothing is saved at close.
+    bool loaded_ = false;
     // The closing steps run once: a close asked while they pump messages is ignored.
     bool closing_ = false;
     // An item button is running; a close asked meanwhile is posted again when it ends.

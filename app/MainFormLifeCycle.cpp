@@ -1,6 +1,7 @@
-// The main window's life: creation does all the start-up work, the first show and the
-// first paint put the chosen look and options in force, the closing asks about icon
-// changes and saves the settings, and the timer keeps two desktop options in force.
+// The main window's life: creation makes what the window's first sight needs, the load
+// puts the settings into the pages and starts the companion library, the first show and the
+// first paint put the chosen look and options in force, the closing asks about icon changes
+// and saves the settings, and the timer keeps two desktop options in force.
 #include "app/MainForm.h"
 
 #include "base/ControlIds.h"
@@ -23,17 +24,23 @@ void TMainForm::FormCreate() {
     firstPaint_ = true;
     desktopIsWebPage_ = false;
     version_ = DecideVersionFlags(QueryWindowsVersion());
+    LoadFirstSightSettings();
+    // The icon pages read the icons in force when each is first made: a start that closes
+    // at once ("/x") reads none, and the slow ones never hold the window back.
+    iconPages_.CreateCatalogue();
+    ShowFirstPage();
+}
+
+void TMainForm::FormLoad() {
     startButtonPage_.DisableWhereNotPossible();
     themePage_.ShowDesktopWallpaper();
     LoadSettings();
     StartCompanionLibrary();
-    // The icon pages are filled when the window is first shown: a start that closes at
-    // once ("/x") has no use for them, and the slow ones never hold the window back.
-    iconPages_.CreateCatalogue();
     interfacePage_.ShowIconPictureOptions(ReadInterfaceCheckBoxes());
-    ShowFirstPage();
     // The settings load marked pages through their controls' actions.
     ClearPageChangedFlags();
+    // A slow page chosen on the command line shows its notice once the choice is known.
+    spSkinNotebook1PageChanged();
     if (ctx_.flags.exitAfterStart)
         desktopControlsPage_.RestoreSavedArrangementIfChosen();
 }
@@ -41,10 +48,12 @@ void TMainForm::FormCreate() {
 void TMainForm::FormShow() {
     startButtonPage_.TakeFieldColourForFontSample();
     directoriesPage_.OpenTreeDownToDirectory();
-    // The stored skin, when its file is there; else the built-in one stays.
+}
+
+// The stored skin, when its file is there; else the built-in one stays.
+void TMainForm::PutStoredSkinInForce() {
     LoadStoredSkin(CurrentSkin(), interfaceSkin_);
     TileSkinBackground();
-    ShowPageChosenOnCommandLine();
 }
 
 void TMainForm::FormPaint() {
@@ -59,9 +68,12 @@ void TMainForm::FormPaint() {
 void TMainForm::FormCloseQuery() {
     // Nothing is read in the background from here on, and nothing half-written remains.
     iconPages_.StopDiscovery();
-    if (AnyPageChanged() && AskToSaveChanges())
-        CommitBeforeClosing();
-    SaveSettings();
+    // Settings never loaded are not saved: that would write the defaults over them.
+    if (loaded_) {
+        if (AnyPageChanged() && AskToSaveChanges())
+            CommitBeforeClosing();
+        SaveSettings();
+    }
     ctx_.companion.RemoveHookProc();
     iconPages_.FreeIconEntries();
 }

@@ -1,7 +1,8 @@
-// LoadSettings: the program's own values from the settings store, then the values of
-// Windows shown on the pages. Each value goes where the settings table and the pages'
-// bindings put it; setting a control runs its own handler, so the stored options are put
-// back in force at every start.
+// LoadFirstSightSettings: the folders and the skin, before the window shows. LoadSettings:
+// the program's own values from the settings store, then the values of Windows shown on the
+// pages. Each value goes where the settings table and the pages' bindings put it; setting a
+// control runs its own handler (a page not yet made holds the value, see ControlSet), so the
+// stored options are put back in force at every start.
 #include "app/HomeDirectory.h"
 #include "app/MainForm.h"
 #include "app/SettingsRules.h"
@@ -62,25 +63,33 @@ void TMainForm::BindWindowSettings() {
         [this] { return StoredText(trayIcon_->CycleIcons()); });
 }
 
-void TMainForm::LoadSettings() {
+void TMainForm::LoadFirstSightSettings() {
     FindProgramFiles();
+    {
+        TRegIniFile store(ctx_.settingsKey);
+        CreateWorkDirectory(store);
+        FindHomeDirectory(store);
+        StoreReader(store, settings_).Read({Setting::InterfaceSkin});
+    }
+    ReadSystemFolders();
+}
+
+void TMainForm::LoadSettings() {
     {
         TRegIniFile store(ctx_.settingsKey);
         StoreReader settings(store, settings_);
         settings.SetDefault(Setting::IconDir, dirs_.programFolder);
         settings.SetDefault(Setting::ImageDir, dirs_.programFolder);
-        settings.Read({Setting::IconDir, Setting::ImageDir, Setting::RegDir, Setting::WrapText});
-        CreateWorkDirectory(store);
-        settings.Read({Setting::FillBehindText, Setting::RunExit, Setting::FillTrans});
+        settings.Read({Setting::IconDir, Setting::ImageDir, Setting::RegDir, Setting::WrapText,
+                       Setting::FillBehindText, Setting::RunExit, Setting::FillTrans});
         int shellText = 0;
         int shellBack = 0;
         ctx_.companion.GetIconTextColor(shellText, shellBack);
         settings.SetDefault(Setting::TextColor, std::to_wstring(shellText));
         settings.SetDefault(Setting::FillTextColor, std::to_wstring(shellBack));
-        settings.Read({Setting::InterfaceSkin, Setting::WebSite, Setting::TextColor, Setting::ChangeTextColor,
-                       Setting::FillTextColor, Setting::CycleIcons});
+        settings.Read({Setting::WebSite, Setting::TextColor, Setting::ChangeTextColor, Setting::FillTextColor,
+                       Setting::CycleIcons});
         interfacePage_.PutIconTextColoursInForce(shellText, shellBack);
-        FindHomeDirectory(store);
         settings.Read({Setting::RestoreDesktop, Setting::RestoreText, Setting::IconCount, Setting::SystemTray,
                        Setting::RunMini, Setting::UseSound, Setting::AniSpeed, Setting::StartCaption,
                        Setting::StartImage});
@@ -127,7 +136,6 @@ void TMainForm::LoadWindowsValues() {
     themePage_.ShowWallpaperStyle();
     ReadDesktopIsWebPage();
     desktopControlsPage_.ShowIconCacheSize();
-    ReadSystemFolders();
     startupPage_.ShowStartupScreens();
     interfacePage_.ShowToolTipsOption();
     startupPage_.ShowBrowserLogos();

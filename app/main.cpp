@@ -56,15 +56,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     ApplicationWindow application(instance);
     ProcessMessages();
 
-    // 10: the loading window.
+    // 10: the loading window, while a start that shows no window does its work; a start
+    // that stays shows its main window at once instead, and loads with it in view.
     TLoadingForm::RegisterClasses(instance);
     std::unique_ptr<TLoadingForm> loading;
-    if (!flags.silentStart) {
+    if (!flags.silentStart && flags.exitAfterStart) {
         loading = std::make_unique<TLoadingForm>(flags, skinFile);
         loading->Show();
     }
 
-    // 11: the main window does all the loading; the alert dialog lives from here on.
+    // 11: the main window and, for a start that closes at once, the loading of its
+    // settings; the alert dialog lives from here on.
     DialogUserInterface ui;
     InstallUserInterface(&ui);
     WindowsSystemRequests system(JoinPath(ProgramFolder(), kHelpFileName));
@@ -72,6 +74,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     TMainForm form({flags, options, companion, ui, system, kSettingsKey});
     if (!form.Create(application.Handle()))
         return 1;
+    if (flags.exitAfterStart)
+        form.Load();
     CreateAlertDialog();
 
     // 12: a key waiting for the loading window is handled before the window goes.

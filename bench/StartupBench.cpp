@@ -3,9 +3,12 @@
 // 20,000 file types more). Each round, interleaved:
 //   shown   - lumivista.exe started as a user starts it, until its main window is visible;
 //             against bare_window.exe until its window (with a list) is visible;
-//   filled  - the same start, until the "Default System Icons" page's progress line says
-//             the page is complete; against a bare walk of the registered icons
-//             (this program with --walk, BareRegistryWalk.h) from start to exit;
+//   ready   - the same starts, until the shown window is enabled and its thread answers a
+//             message: the window has painted and takes input;
+//   filled  - the same start, the "Default System Icons" page chosen in the page list once
+//             the window answers, until the page's progress line says the page is
+//             complete; against a bare walk of the registered icons (this program with
+//             --walk, BareRegistryWalk.h) from start to exit;
 //   /x      - lumivista.exe "/x" from start to exit; against bare_window.exe "/x", which
 //             shows its window and exits.
 // Times run from CreateProcess to what the watcher sees (a 2 ms poll for the window, 10 ms
@@ -125,10 +128,39 @@ std::wstring TextOf(HWND hwnd) {
     return text;
 }
 
+// Seconds until the window takes input: enabled (the program holds input off while it
+// loads) and its thread answering a message sent to it; negative on timeout.
+double WaitReady(Child& child, HWND window) {
+    while (!IsWindowEnabled(window)) {
+        if (child.Elapsed() * 1000 > kTimeout)
+            return -1;
+        Sleep(1);
+    }
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kTimeout, &answer))
+        return -1;
+    return child.Elapsed();
+}
+
+// Chooses a page in the page list as a click there does.
+void ChoosePage(HWND main, int page) {
+    HWND list = ChildById(main, lv::ctl::spSkinListBox1);
+    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(page - 1), 0);
+    PostMessageW(main, WM_COMMAND, MAKEWPARAM(lv::ctl::spSkinListBox1, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+}
+
 // The page is complete when its progress line holds the final count; a program without the
 // line fills the page before its window shows.
 double WaitFilled(Child& child, HWND main, double shown) {
-    HWND progress = ChildById(main, lv::ctl::SystemIconsProgress);
+    constexpr int kSystemIconsPage = 8;
+    ChoosePage(main, kSystemIconsPage);
+    HWND progress = nullptr;
+    while (!progress && child.Elapsed() * 1000 < kTimeout) {
+        progress = ChildById(main, lv::ctl::SystemIconsProgress);
+        if (!progress)
+            Sleep(2);
+    }
     if (!progress)
         return shown;
     while (child.Elapsed() * 1000 < kTimeout) {
@@ -162,7 +194,8 @@ std::wstring SelfPath() {
 }
 
 struct Round {
-    double bareShown = -1, shown = -1, filled = -1, walk = -1, bareExit = -1, exitStart = -1;
+    double bareShown = -1, bareReady = -1, shown = -1, ready = -1, filled = -1, walk = -1, bareExit = -1,
+           exitStart = -1;
 };
 
 Round RunRound(const std::wstring& folder) {
@@ -173,14 +206,17 @@ Round RunRound(const std::wstring& folder) {
         Child child(bare, L"");
         HWND window = nullptr;
         r.bareShown = child.WaitShown(L"LumivistaBareWindow", &window);
-        if (window)
+        if (window) {
+            r.bareReady = WaitReady(child, window);
             CloseAndWait(child, window);
+        }
     }
     {
         Child child(program, L"");
         HWND main = nullptr;
         r.shown = child.WaitShown(L"TMainForm", &main);
         if (main) {
+            r.ready = WaitReady(child, main);
             r.filled = WaitFilled(child, main, r.shown);
             CloseAndWait(child, main);
         }
@@ -223,11 +259,13 @@ int wmain(int argc, wchar_t** argv) {
     Round first = RunRound(folder);
     std::printf("  first run: shown %.3f s, page filled %.3f s, /x %.3f s\n", first.shown, first.filled,
                 first.exitStart);
-    Samples bareShown, shown, filled, walk, bareExit, exitStart;
+    Samples bareShown, bareReady, shown, ready, filled, walk, bareExit, exitStart;
     for (int i = 0; i < rounds; ++i) {
         Round r = RunRound(folder);
         bareShown.Add(r.bareShown);
+        bareReady.Add(r.bareReady);
         shown.Add(r.shown);
+        ready.Add(r.ready);
         filled.Add(r.filled);
         walk.Add(r.walk);
         bareExit.Add(r.bareExit);
@@ -235,6 +273,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     std::printf("  best of %d rounds:\n", rounds);
     Print("main window shown", shown, bareShown, "bare window shown");
+    Print("main window ready for input", ready, bareReady, "bare window ready");
     Print("\"Default System Icons\" filled", filled, walk, "bare registry walk");
     Print("\"/x\" start to exit", exitStart, bareExit, "bare window start to exit");
     std::fflush(stdout);

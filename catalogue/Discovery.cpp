@@ -208,26 +208,41 @@ InterfaceCheckBoxes ReadInterfaceCheckBoxes() {
     return boxes;
 }
 
-void DiscoverFixedPages(IconCatalogue& catalogue, const DiscoveryOptions& options) {
+void DiscoverFixedPage(IconCatalogue& catalogue, IconPage page, const DiscoveryOptions& options) {
     const std::wstring windowsDir =
         options.systemWindowsDir.empty() ? SystemWindowsDirectory() : options.systemWindowsDir;
     const std::wstring shell32 = Shell32Path(windowsDir, options.version.IsNTFamily());
-    auto done = [&](IconPage page) {
+    switch (page) {
+    case DesktopIconsPage:
+        DiscoverDesktopIcons(catalogue);
+        break;
+    case StartBarPage:
+        DiscoverStartBar(catalogue, shell32);
+        break;
+    case DrivesPage:
+        DiscoverDrives(catalogue, shell32);
+        break;
+    case FoldersPage:
+        DiscoverFolders(catalogue, shell32);
+        break;
+    case MiscellaneousPage:
+        DiscoverMiscellaneous(catalogue, shell32);
+        break;
+    case CursorsPage:
+        DiscoverCursors(catalogue);
+        break;
+    default:
+        break;
+    }
+}
+
+void DiscoverFixedPages(IconCatalogue& catalogue, const DiscoveryOptions& options) {
+    for (IconPage page :
+         {DesktopIconsPage, StartBarPage, DrivesPage, FoldersPage, MiscellaneousPage, CursorsPage}) {
+        DiscoverFixedPage(catalogue, page, options);
         if (options.pageDone)
             options.pageDone(page, catalogue.Count(page));
-    };
-    DiscoverDesktopIcons(catalogue);
-    done(DesktopIconsPage);
-    DiscoverStartBar(catalogue, shell32);
-    done(StartBarPage);
-    DiscoverDrives(catalogue, shell32);
-    done(DrivesPage);
-    DiscoverFolders(catalogue, shell32);
-    done(FoldersPage);
-    DiscoverMiscellaneous(catalogue, shell32);
-    done(MiscellaneousPage);
-    DiscoverCursors(catalogue);
-    done(CursorsPage);
+    }
 }
 
 void DiscoverDesktopAnimation(IconCatalogue& catalogue, const DiscoveryOptions& options) {

@@ -45,6 +45,8 @@ struct InterfaceCheckBoxes {
 InterfaceCheckBoxes DiscoverCurrentIcons(IconCatalogue& catalogue, const DiscoveryOptions& options);
 // Pages 1 to 6, whose items are fixed: a few dozen registry values.
 void DiscoverFixedPages(IconCatalogue& catalogue, const DiscoveryOptions& options);
+// One of them, which must be empty (another page is left alone); pageDone is not called.
+void DiscoverFixedPage(IconCatalogue& catalogue, IconPage page, const DiscoveryOptions& options);
 
 // Whether the slow pages are read at all: "/a" skips the Desktop Animation page, "/r" the
 // Default System Icons page, and the faster start skips both.

@@ -74,10 +74,16 @@ void IconPages::Create(const PagePanels& panels, HFONT font) {
                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                DEFAULT_PITCH | FF_SWISS, kIconRowFontName));
     for (int page = kFirstIconPage; page <= kLastIconPage; ++page) {
-        CreateIconPageFrame(controls, panels[static_cast<std::size_t>(page)], page, ControlKind::IconList,
-                            font);
-        if (HWND list = List(page))
-            SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(rowFont_.get()), FALSE);
+        HWND panel = panels[static_cast<std::size_t>(page)];
+        CreateIconPageFrame(controls, panel, page, ControlKind::IconList, font);
+        controls.SetFont(ctl::IconListOfPage(page), rowFont_.get());
+        // A fixed page reads the icons in force when it is first made; a page read in the
+        // background lists what was found so far.
+        controls.WhenCreated(panel, [this, page] {
+            DiscoverFixedPage(page);
+            if (catalogue_)
+                ListRows(page, catalogue_->Count(page));
+        });
     }
 
     const ControlSpec animation[] = {
@@ -161,21 +167,34 @@ DiscoveryOptions IconPages::Options(bool loadFaster) const {
     return options;
 }
 
-void IconPages::DiscoverFixedPages() {
-    if (!catalogue_)
+void IconPages::DiscoverFixedPage(int page) {
+    if (!catalogue_ || page < DesktopIconsPage || page > CursorsPage)
         return;
-    DiscoveryOptions options = Options(false);
-    options.pageDone = [this](IconPage page, int count) {
-        HWND list = List(page);
-        if (!list)
-            return;
-        SendMessageW(list, LB_RESETCONTENT, 0, 0);
-        // One empty row per entry: the catalogue draws it.
-        for (int i = 0; i < count; ++i)
-            SendMessageW(list, LB_ADDSTRING, 0, 0);
-        SendMessageW(list, LB_SETCURSEL, 0, 0);
-    };
-    lv::DiscoverFixedPages(*catalogue_, options);
+    bool& read = fixedPageRead_[static_cast<std::size_t>(page)];
+    if (read)
+        return;
+    read = true;
+    lv::DiscoverFixedPage(*catalogue_, static_cast<IconPage>(page), Options(false));
+}
+
+const ThemePreviewPictures* IconPages::DesktopIconPreviews() {
+    DiscoverFixedPage(DesktopIconsPage);
+    return catalogue_ ? &catalogue_->Previews() : nullptr;
+}
+
+// One empty row per entry (the catalogue draws it), the first selected; nothing on a page
+// not yet made.
+void IconPages::ListRows(int page, int count) {
+    HWND list = List(page);
+    if (!list)
+        return;
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(list, LB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < count; ++i)
+        SendMessageW(list, LB_ADDSTRING, 0, 0);
+    SendMessageW(list, LB_SETCURSEL, 0, 0);
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
 }
 
 void IconPages::StartBackgroundDiscovery(bool loadFaster) {
@@ -228,6 +247,12 @@ void IconPages::AddRows(IconPage page, std::vector<FoundIcon>& found) {
     if (found.empty())
         return;
     HWND list = List(page);
+    if (!list) {
+        // The page's list, once made, lists every entry.
+        for (FoundIcon& icon : found)
+            catalogue_->AddFoundIcon(page, std::move(icon));
+        return;
+    }
     const bool wasEmpty = catalogue_->Count(page) == 0;
     // Without redrawing meanwhile: a list box that updates its scroll bar for every row
     // added takes tens of milliseconds a row under Wine.

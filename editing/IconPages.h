@@ -2,8 +2,9 @@
 // list of items, a banner and the four shared buttons on each; the animation speed slider
 // of the Desktop Animation page and the icon path and progress line of the Default System
 // Icons page, both with the notice shown when they are skipped for a faster start. Pages
-// 1 to 6 are filled when the window is first shown; pages 7 and 8 fill in the background
-// from then on, row by row, and are usable meanwhile. The commit writes them at closing.
+// 1 to 6 read the icons in force when each is first made (the one shown first as the window
+// appears); pages 7 and 8 fill in the background from the first show on, row by row, and
+// are usable meanwhile. The commit writes them at closing.
 #pragma once
 
 #include "catalogue/BackgroundDiscovery.h"
@@ -15,6 +16,7 @@
 #include "editing/IconPageFrame.h"
 #include "editing/PageContext.h"
 
+#include <array>
 #include <memory>
 
 namespace lv {
@@ -35,8 +37,9 @@ public:
 
     // The pages' entry lists, empty (at creation: a start that closes at once reads none).
     void CreateCatalogue();
-    // Fills pages 1 to 6 with the icons in force, one row per entry, the first selected.
-    void DiscoverFixedPages();
+    // The theme page's previews, from the Desktop Icons page's entries (read now when that
+    // page was not yet); null before CreateCatalogue.
+    const ThemePreviewPictures* DesktopIconPreviews();
     // Starts reading pages 7 and 8 in the background, honouring the "/a" and "/r" switches
     // and the faster start; their rows arrive with kFoundIconsMessage.
     void StartBackgroundDiscovery(bool loadFaster);
@@ -82,6 +85,9 @@ private:
     // The current page when it is an icon page with entries, else 0.
     int CurrentIconPage() const;
     DiscoveryOptions Options(bool loadFaster) const;
+    // Fills one of pages 1 to 6 with the icons in force, once.
+    void DiscoverFixedPage(int page);
+    void ListRows(int page, int count);
     void AddRows(IconPage page, std::vector<FoundIcon>& found);
     void ShowSystemIconsProgress(bool done);
 
@@ -91,6 +97,7 @@ private:
     std::unique_ptr<IconCatalogue> catalogue_;
     std::unique_ptr<DesktopIconSource> desktopIcons_;
     std::unique_ptr<BackgroundDiscovery> discovery_;
+    std::array<bool, kLastIconPage + 1> fixedPageRead_{};
     bool walkingSystemIcons_ = false;
     bool takeScheduled_ = false;
     ULONGLONG lastTaken_ = 0;

@@ -29,11 +29,7 @@ DirectoriesPage::~DirectoriesPage() = default;
 void DirectoriesPage::Create(HWND panel, HFONT font) {
     ControlSet& controls = context_.Controls();
     CreateIconPageButtons(controls, panel, kDirectoriesPage, font);
-    list_ = std::make_unique<tspskintreefilelist>(panel, ctl::tspskintreefilelist1, 12, 10, 277, 418, font);
-    // Folders and drives, no files; masks, case, search and columns as the list starts.
-    list_->SetListDetails(ldsDrives | ldsSystemDirectories | ldsDirectories);
-    list_->SetOnMouseDown([this](int row) { tspskintreefilelist1MouseDown(row); });
-    list_->SetOnDblClick([this](int row) { tspskintreefilelist1DblClick(row); });
+    controls.WhenCreated(panel, [this, panel, font] { CreateList(panel, font); });
 
     const ControlSpec specs[] = {
         {.id = ctl::spSkinStdLabel6, .kind = ControlKind::Label, .x = 12, .y = 430, .w = 445, .h = 15},
@@ -55,14 +51,32 @@ void DirectoriesPage::Create(HWND panel, HFONT font) {
     controls.CreateAll(panel, specs, font);
 }
 
+// The list reads its folders when it is made, where the page was told to start.
+void DirectoriesPage::CreateList(HWND panel, HFONT font) {
+    list_ = std::make_unique<tspskintreefilelist>(panel, ctl::tspskintreefilelist1, 12, 10, 277, 418, font);
+    // Folders and drives, no files; masks, case, search and columns as the list starts.
+    list_->SetListDetails(ldsDrives | ldsSystemDirectories | ldsDirectories);
+    list_->SetOnMouseDown([this](int row) { tspskintreefilelist1MouseDown(row); });
+    list_->SetOnDblClick([this](int row) { tspskintreefilelist1DblClick(row); });
+    if (!startFolder_.empty())
+        list_->SetDirectory(startFolder_);
+    if (treeOpened_)
+        OpenTree();
+}
+
 void DirectoriesPage::StartInFolder(const std::wstring& folder) {
+    startFolder_ = folder;
     if (list_)
         list_->SetDirectory(folder);
 }
 
 void DirectoriesPage::OpenTreeDownToDirectory() {
-    if (!list_)
-        return;
+    treeOpened_ = true;
+    if (list_)
+        OpenTree();
+}
+
+void DirectoriesPage::OpenTree() {
     list_->SetTreeView(true);
     list_->Clear();
     list_->RebuildTree();

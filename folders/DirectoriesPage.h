@@ -18,9 +18,11 @@ public:
     ~DirectoriesPage() override;
     void Create(HWND panel, HFONT font);
 
-    // The list starts in folder (at the settings load: the program's folder).
+    // The list starts in folder (at the settings load: the program's folder); a list not
+    // yet made starts there when it is.
     void StartInFolder(const std::wstring& folder);
-    // The list as a tree opened from the drive root down to its directory (first show).
+    // The list as a tree opened from the drive root down to its directory (first show);
+    // likewise once made.
     void OpenTreeDownToDirectory();
     // The two notes take their final heights.
     void SetNoteHeights();
@@ -40,10 +42,14 @@ private:
     // What a double click on the row does: a drive shows its root's tree anew, a folder
     // opens (or closes), a file does nothing.
     void OpenEntry(int row);
+    void CreateList(HWND panel, HFONT font);
+    void OpenTree();
     std::wstring SelectedPath() const;
 
     PageContext& context_;
     std::unique_ptr<tspskintreefilelist> list_;
+    std::wstring startFolder_;
+    bool treeOpened_ = false;
     // The row the last press acted on: the double click that follows it is that press's.
     int pressedRow_ = -1;
 };

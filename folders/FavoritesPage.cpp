@@ -16,9 +16,7 @@ FavoritesPage::~FavoritesPage() = default;
 void FavoritesPage::Create(HWND panel, HFONT font) {
     ControlSet& controls = context_.Controls();
     CreateIconPageButtons(controls, panel, kFavoritesPage, font);
-    list_ = std::make_unique<tspskintreefilelist>(panel, ctl::tspskintreefilelist2, 12, 10, 277, 418, font);
-    list_->SetOnMouseDown([this](int row) { tspskintreefilelist2MouseDown(row); });
-    list_->SetOnDblClick([this](int row) { tspskintreefilelist2DblClick(row); });
+    controls.WhenCreated(panel, [this, panel, font] { CreateList(panel, font); });
     const ControlSpec specs[] = {
         {.id = ctl::spSkinStdLabel5, .kind = ControlKind::Label, .x = 11, .y = 430, .w = 446, .h = 25},
     };
@@ -34,10 +32,23 @@ void FavoritesPage::FindFavoritesFolder() {
     }
 }
 
+// A list made after the settings load is rooted as the load asked.
+void FavoritesPage::CreateList(HWND panel, HFONT font) {
+    list_ = std::make_unique<tspskintreefilelist>(panel, ctl::tspskintreefilelist2, 12, 10, 277, 418, font);
+    list_->SetOnMouseDown([this](int row) { tspskintreefilelist2MouseDown(row); });
+    list_->SetOnDblClick([this](int row) { tspskintreefilelist2DblClick(row); });
+    if (rootWanted_)
+        RootList();
+}
+
 void FavoritesPage::RootInFavoritesFolder() {
+    rootWanted_ = true;
     selectedFavorite_.clear();
-    if (!list_)
-        return;
+    if (list_)
+        RootList();
+}
+
+void FavoritesPage::RootList() {
     list_->SetAllowLeaveRoot(false);
     if (root_.empty()) {
         // No Favorites folder: the list stays empty.

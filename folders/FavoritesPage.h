@@ -20,7 +20,8 @@ public:
 
     // Reads where the user's Favorites folder is (its "Shell Folders" entry).
     void FindFavoritesFolder();
-    // The list is rooted in that folder and never leaves it; its first entry is chosen.
+    // The list is rooted in that folder and never leaves it; its first entry is chosen. A
+    // list not yet made is rooted when it is.
     void RootInFavoritesFolder();
 
     // The list's events.
@@ -39,11 +40,14 @@ public:
 private:
     // The list read again with its first visible row and selected row kept.
     void ReadListAgain();
+    void CreateList(HWND panel, HFONT font);
+    void RootList();
 
     PageContext& context_;
     std::unique_ptr<tspskintreefilelist> list_;
     // The Favorites folder: root and first directory of the list.
     std::wstring root_;
+    bool rootWanted_ = false;
     std::wstring selectedFavorite_;
 };
 

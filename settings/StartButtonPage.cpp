@@ -222,9 +222,7 @@ void StartButtonPage::SetColour(int colour) {
 
 void StartButtonPage::ShowFontSample(const LOGFONTW& font) {
     sampleFont_.reset(CreateFontIndirectW(&font));
-    HWND sample = context_.Controls().Get(ctl::FontStylePanel);
-    SendMessageW(sample, WM_SETFONT, reinterpret_cast<WPARAM>(sampleFont_.get()), TRUE);
-    InvalidateRect(sample, nullptr, TRUE);
+    context_.Controls().SetFont(ctl::FontStylePanel, sampleFont_.get());
 }
 
 // "Hide Start button" acts at once through the library; the choice is stored at close.

@@ -67,15 +67,28 @@ TWallpaperStyle StyleOfItem(int item) {
 
 void ThemePage::Create(HWND panel, HFONT font) {
     ControlSet& controls = context_.Controls();
-    const Box& area = kPreviewArea;
-    MockDesktop::Create(panel, ctl::Image5, {area.left, area.top, area.Right(), area.Bottom()});
-    desktop_ = ControlWindow::From<MockDesktop>(GetDlgItem(panel, ctl::Image5));
+    controls.WhenCreated(panel, [this, panel] { CreateMockDesktop(panel); });
     controls.CreateAll(panel, kLayout, font);
     controls.OnChange(ctl::Edit1, [this] { Edit1Change(); });
     controls.OnChange(ctl::TempDirBrowse, [this] { TempDirBrowseClick(); });
     controls.OnChange(ctl::ComboBox1, [this] { ComboBox1Change(); });
     controls.OnChange(ctl::spSkinButton31, [this] { spSkinButton31Click(); });
     theme_ = std::make_unique<TDesktopTheme>();
+}
+
+// The preview shows what the page's fields said before it was made: the icons handed over,
+// the wallpaper field's picture in the chosen style.
+void ThemePage::CreateMockDesktop(HWND panel) {
+    const Box& area = kPreviewArea;
+    desktop_ = ControlWindow::From<MockDesktop>(
+        MockDesktop::Create(panel, ctl::Image5, {area.left, area.top, area.Right(), area.Bottom()}));
+    if (!desktop_)
+        return;
+    for (int slot = 0; slot < MockDesktop::kIconSlots; ++slot)
+        desktop_->SetIcon(static_cast<MockDesktop::IconSlot>(slot), iconsWaiting_[slot].get());
+    iconsWaiting_ = {};
+    if (context_.Controls().Has(ctl::ComboBox1))
+        ComboBox1Change();
 }
 
 void ThemePage::ShowDesktopWallpaper() {
@@ -109,7 +122,7 @@ void ThemePage::ListThemes() {
             controls.AddComboItem(ctl::ComboBox5, found.cFileName);
         while (FindNextFileW(find.get(), &found));
     }
-    SendMessageW(controls.Get(ctl::ComboBox5), CB_SETCURSEL, 0, 0);
+    controls.SetComboIndex(ctl::ComboBox5, 0);
 }
 
 void ThemePage::ShowWallpaperStyle() {
@@ -128,12 +141,15 @@ void ThemePage::ShowWallpaperStyle() {
 }
 
 void ThemePage::ShowDesktopIcons(const ThemePreviewPictures& pictures) {
-    if (!desktop_)
-        return;
-    desktop_->SetIcon(MockDesktop::MyComputer, pictures.myComputer.get());
-    desktop_->SetIcon(MockDesktop::NetworkNeighborhood, pictures.networkNeighborhood.get());
-    desktop_->SetIcon(MockDesktop::RecycleBin, pictures.recycleBin.get());
-    desktop_->SetIcon(MockDesktop::MyDocuments, pictures.myDocuments.get());
+    const HICON icons[MockDesktop::kIconSlots] = {pictures.myComputer.get(),
+                                                  pictures.networkNeighborhood.get(),
+                                                  pictures.recycleBin.get(), pictures.myDocuments.get()};
+    for (int slot = 0; slot < MockDesktop::kIconSlots; ++slot) {
+        if (desktop_)
+            desktop_->SetIcon(static_cast<MockDesktop::IconSlot>(slot), icons[slot]);
+        else
+            iconsWaiting_[slot].reset(icons[slot] ? CopyIcon(icons[slot]) : nullptr);
+    }
 }
 
 TWallpaperStyle ThemePage::ChosenStyle() const {

@@ -8,6 +8,7 @@
 #include "themes/DesktopTheme.h"
 #include "themes/MockDesktop.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,7 @@ private:
     void ApplyWallpaperAlone();
     // The wallpaper in force shown in the preview and its style in the style box.
     void ShowAppliedWallpaper();
+    void CreateMockDesktop(HWND panel);
     // Loads the file named in the wallpaper field unless it is the one shown already.
     void PreviewWallpaperField();
     TWallpaperStyle ChosenStyle() const;
@@ -54,6 +56,8 @@ private:
     PageContext& context_;
     std::unique_ptr<TDesktopTheme> theme_; // DesktopTheme1
     MockDesktop* desktop_ = nullptr;
+    // The desktop icons handed over before the mock desktop was made.
+    std::array<UniqueIcon, MockDesktop::kIconSlots> iconsWaiting_;
     // The wallpaper field's file as last previewed, with its time of writing: a style change
     // previews it again only when it is another file or has changed.
     std::wstring previewedPath_;

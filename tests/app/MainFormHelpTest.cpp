@@ -151,6 +151,7 @@ TEST_F(MainFormInProcess, IconListsDrawTheirNamesInArialOf14Pixels) {
     HFONT first = nullptr;
     for (int page = 1; page <= 8; ++page) {
         SCOPED_TRACE(page);
+        SelectPage(page);
         HWND list = GetDlgItemInTree(lv::ctl::IconListOfPage(page));
         ASSERT_NE(list, nullptr);
         auto font = reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0));

@@ -116,13 +116,12 @@ TEST_F(MenuCommandsTest, LoadSkinChangesTheLookNowAndAtTheNextStartAndRestoreDef
     EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kSection, L"interfaceskin"), Skin(L"Meadow.SKN"));
 
     {
-        // The next start, with the loading window: it and the main window use the stored
-        // skin.
+        // A run-then-exit start shows the loading window, in the stored skin.
         lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"RunSilent", L"0");
-        ProgramRun run(Exe(), L"");
+        ProgramRun run(Exe(), L"/x");
         HWND loading = run.WaitWindow(L"Tloadingform", kStartTimeout, true);
         ASSERT_NE(loading, nullptr);
-        // Painted just after it shows; it goes once the main window is made.
+        // Painted just after it shows; it goes once the settings are loaded.
         COLORREF seen = CLR_INVALID;
         const DWORD start = GetTickCount();
         while (seen != meadow && IsWindowVisible(loading) && GetTickCount() - start < 10000) {
@@ -130,6 +129,11 @@ TEST_F(MenuCommandsTest, LoadSkinChangesTheLookNowAndAtTheNextStartAndRestoreDef
             lvtest::Pump(10);
         }
         EXPECT_EQ(seen, meadow);
+        EXPECT_TRUE(run.WaitExit(kStartTimeout));
+    }
+    {
+        // The next start shows the main window at once, in the stored skin.
+        ProgramRun run(Exe(), L"");
         HWND main = StartShown(run);
         ASSERT_NE(main, nullptr);
         lvtest::Pump(300);

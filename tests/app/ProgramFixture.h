@@ -45,11 +45,16 @@ protected:
     void Install(bool withCompanion = true) { lvtest::InstallProgram(folder_.Path(), withCompanion); }
     std::wstring Exe() const { return folder_ / L"lumivista.exe"; }
     std::string CompanionCalls() const { return lvtest::ReadTextFile(folder_ / L"companion-calls.log"); }
-    // Starts the program and waits for its visible main window.
+    // Starts the program and waits for its visible main window to take input: the window
+    // shows before its settings load and takes input once they are.
     HWND StartShown(ProgramRun& run) {
         EXPECT_TRUE(run.Started());
         HWND main = run.WaitWindow(L"TMainForm", program::kStartTimeout, true);
         EXPECT_NE(main, nullptr) << "main window never shown";
+        for (DWORD waited = 0; main && !IsWindowEnabled(main) && waited < program::kStartTimeout;
+             waited += 10)
+            lvtest::Pump(10);
+        EXPECT_TRUE(main && IsWindowEnabled(main)) << "main window never took input";
         return main;
     }
     // Closes the program through its window and waits for it to end.
@@ -71,6 +76,12 @@ protected:
         SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(page - 1), 0);
         SendMessageW(main, WM_COMMAND, MAKEWPARAM(lv::ctl::spSkinListBox1, LBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(list));
+    }
+    // A control of a page as the user finds it, the page chosen first: a page's controls
+    // are made when it is first shown.
+    static HWND ControlOnPage(HWND main, int page, int id) {
+        SelectPage(main, page);
+        return lvtest::ControlById(main, id);
     }
 
     lvtest::ScratchFolder folder_;

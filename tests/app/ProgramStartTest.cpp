@@ -3,6 +3,7 @@
 // companion library (a recording stand-in beside it).
 #include "ProgramFixture.h"
 #include "controls/AskUserDialog.h"
+#include "editing/PageFlags.h"
 
 #include <thread>
 
@@ -137,8 +138,10 @@ TEST_F(ProgramTest, SecondStartTellsTheRunningOneAndIgnoresSilentAndExit) {
     EXPECT_EQ(RunningInstanceStandIn::received, 1);
     EXPECT_EQ(RunningInstanceStandIn::wParam, 0u);
     EXPECT_EQ(RunningInstanceStandIn::lParam, 0);
+    // A start that stays shows its main window at once, with or without /s.
     std::string calls = CompanionCalls();
-    EXPECT_NE(calls.find("SetStartBtn +loading"), std::string::npos) << "the loading window shows despite /s";
+    EXPECT_NE(calls.find("SetStartBtn\n"), std::string::npos) << calls;
+    EXPECT_EQ(calls.find("+loading"), std::string::npos) << calls;
     EXPECT_FALSE(run.HasExited()) << "/x is ignored: the program keeps running";
     CloseAndWait(run, main);
 }
@@ -245,7 +248,7 @@ TEST_F(ProgramTest, ClosingAsksOnlyWhenAPageHoldsChanges) {
         ASSERT_NE(main, nullptr);
         if (changed) {
             SelectPage(main, 12);
-            HWND largeIcons = lvtest::ControlById(main, lv::ctl::CheckBox17);
+            HWND largeIcons = ControlOnPage(main, lv::kDesktopControlsPage, lv::ctl::CheckBox17);
             ASSERT_NE(largeIcons, nullptr);
             SendMessageW(largeIcons, BM_CLICK, 0, 0);
         }
@@ -357,7 +360,7 @@ TEST_F(ProgramTest, ShellIconSizeSetsUseLargeIcons) {
         ProgramRun run(Exe(), L"/s");
         HWND main = StartShown(run);
         ASSERT_NE(main, nullptr);
-        HWND largeIcons = lvtest::ControlById(main, lv::ctl::CheckBox17);
+        HWND largeIcons = ControlOnPage(main, lv::kDesktopControlsPage, lv::ctl::CheckBox17);
         EXPECT_EQ(SendMessageW(largeIcons, BM_GETCHECK, 0, 0) == BST_CHECKED, c.checked);
         // Set by the load, so no question at closing: creation clears the marks. The question
         // is looked for while the program runs (it would wait for an answer).
@@ -426,7 +429,8 @@ TEST_F(ProgramTest, RunSilentAndRunThenExitFollowTheMenuAndAreSaved) {
     SendMessageW(main, WM_COMMAND, lv::ctl::cmdRunSilent, 0);
     SendMessageW(main, WM_COMMAND, lv::ctl::cmdRunThenExit, 0);
     // Checking "Run then Exit" also puts the program on the tray.
-    EXPECT_EQ(SendMessageW(lvtest::ControlById(main, lv::ctl::CheckBox10), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(ControlOnPage(main, lv::kInterfacePage, lv::ctl::CheckBox10), BM_GETCHECK, 0, 0),
+              BST_CHECKED);
     CloseAndWait(run, main);
     EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kSection, L"RunSilent"), L"1");
     EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kSection, L"RunExit"), L"1");

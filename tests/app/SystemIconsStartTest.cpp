@@ -86,6 +86,7 @@ TEST_F(SystemIconsStartTest, RunThenExitWalksNothingAndTheFirstShownRunRecords) 
     ProgramRun run(Exe(), L"/s");
     HWND main = StartShown(run);
     ASSERT_NE(main, nullptr);
+    SelectPage(main, lv::SystemIconsPage);
     std::wstring progress;
     for (int i = 0; i < 12000 && (progress.empty() || UnderWay(progress)); ++i) {
         lvtest::Pump(5);
