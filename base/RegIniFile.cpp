@@ -121,6 +121,7 @@ TRegIniFile::TRegIniFile(const std::wstring& keyPath) {
 }
 
 void TRegIniFile::RootKey(HKEY root) {
+    ForgetOpenSection();
     root_ = root;
     current_.reset();
     currentPath_.clear();
@@ -171,6 +172,7 @@ bool TRegIniFile::OpenKey(const std::wstring& path, bool create) {
             unopened_ = path;
         return false;
     }
+    ForgetOpenSection();
     currentPath_ = PathOf(path);
     current_ = std::move(key);
     unopened_.reset();
@@ -181,8 +183,40 @@ bool TRegIniFile::OpenKeyReadOnly(const std::wstring& path) {
     RegKey key = OpenRelative(path, KEY_READ);
     if (!key)
         return false;
+    ForgetOpenSection();
     current_ = std::move(key);
     return true;
+}
+
+void TRegIniFile::ForgetOpenSection() const {
+    section_ = {};
+}
+
+// Registry names ignore case: a name equal but for the case of its ASCII letters is the same
+// key ("lumivista" and "Lumivista").
+HKEY TRegIniFile::SectionToRead(const std::wstring& section) const {
+    if (section.empty())
+        return CurrentKey();
+    if (!section_.key || _wcsicmp(section_.name.c_str(), section.c_str()) != 0) {
+        RegKey key = OpenRelative(section, KEY_READ);
+        if (!key)
+            return nullptr;
+        section_ = {section, false, std::move(key)};
+    }
+    return section_.key.get();
+}
+
+HKEY TRegIniFile::SectionToWrite(const std::wstring& section, LONG& status) {
+    status = ERROR_SUCCESS;
+    if (section.empty())
+        return CurrentKey();
+    if (!section_.key || !section_.writable || _wcsicmp(section_.name.c_str(), section.c_str()) != 0) {
+        RegKey key = CreateRelative(section, &status);
+        if (!key)
+            return nullptr;
+        section_ = {section, true, std::move(key)};
+    }
+    return section_.key.get();
 }
 
 bool TRegIniFile::KeyExists(const std::wstring& path) const {
@@ -212,13 +246,10 @@ bool TRegIniFile::CanWrite(const std::wstring& path) const {
 std::optional<std::wstring> TRegIniFile::ReadText(const std::wstring& section,
                                                   const std::wstring& ident) const {
     // An empty section is the current key itself: read through the handle already open.
-    RegKey key;
-    if (!section.empty()) {
-        key = OpenRelative(section, KEY_READ);
-        if (!key)
-            return std::nullopt;
-    }
-    RawValue value = QueryValue(section.empty() ? CurrentKey() : key.get(), ident);
+    HKEY key = SectionToRead(section);
+    if (!key)
+        return std::nullopt;
+    RawValue value = QueryValue(key, ident);
     if (!value.exists)
         return std::nullopt;
     if (value.type != REG_SZ && value.type != REG_EXPAND_SZ)
@@ -238,16 +269,19 @@ void TRegIniFile::WriteValue(const std::wstring& section, const std::wstring& id
     // read-only cannot give, and the failure is the write's, not a creation's.
     if (unopened_)
         Raise(Format(L"Failed to create key %s", *unopened_), ERROR_FILE_NOT_FOUND, *unopened_, ident);
-    RegKey created;
-    HKEY target = CurrentKey();
-    if (!section.empty()) {
-        LONG status = ERROR_SUCCESS;
-        created = CreateRelative(section, &status);
-        if (!created)
+    LONG status = ERROR_SUCCESS;
+    HKEY target = SectionToWrite(section, status);
+    if (!target)
+        Raise(Format(L"Failed to create key %s", section), status, section, ident);
+    status = RegSetValueExW(target, ValueName(ident), 0, type, static_cast<const BYTE*>(data), size);
+    if (status == ERROR_KEY_DELETED && !section.empty()) {
+        // The section kept open was deleted meanwhile: made anew, as a first write makes it.
+        ForgetOpenSection();
+        target = SectionToWrite(section, status);
+        if (!target)
             Raise(Format(L"Failed to create key %s", section), status, section, ident);
-        target = created.get();
+        status = RegSetValueExW(target, ValueName(ident), 0, type, static_cast<const BYTE*>(data), size);
     }
-    LONG status = RegSetValueExW(target, ValueName(ident), 0, type, static_cast<const BYTE*>(data), size);
     if (status != ERROR_SUCCESS)
         Raise(Format(L"Failed to set data for '%s'", ident), status, section, ident);
 }
@@ -260,10 +294,9 @@ void TRegIniFile::WriteString(const std::wstring& section, const std::wstring& i
 void TRegIniFile::WriteStringKeepingType(const std::wstring& section, const std::wstring& ident,
                                          const std::wstring& text) {
     DWORD type = REG_SZ;
-    if (RegKey key = OpenRelative(section, KEY_READ)) {
+    if (HKEY key = SectionToRead(section)) {
         DWORD existing = REG_NONE;
-        if (RegQueryValueExW(key.get(), ValueName(ident), nullptr, &existing, nullptr, nullptr) ==
-                ERROR_SUCCESS &&
+        if (RegQueryValueExW(key, ValueName(ident), nullptr, &existing, nullptr, nullptr) == ERROR_SUCCESS &&
             existing == REG_EXPAND_SZ)
             type = REG_EXPAND_SZ;
     }
@@ -326,10 +359,10 @@ void TRegIniFile::WriteBool(const std::wstring& section, const std::wstring& ide
 }
 
 DWORD TRegIniFile::ReadDWord(const std::wstring& section, const std::wstring& ident, DWORD def) const {
-    RegKey key = OpenRelative(section, KEY_READ);
+    HKEY key = SectionToRead(section);
     if (!key)
         return def;
-    RawValue value = QueryValue(key.get(), ident);
+    RawValue value = QueryValue(key, ident);
     if (!value.exists)
         return def;
     if (value.type != REG_DWORD || value.data.size() != sizeof(DWORD))

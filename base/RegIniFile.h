@@ -115,12 +115,27 @@ private:
     // Creates the section (none: the current key) and sets one value; raises on failure.
     void WriteValue(const std::wstring& section, const std::wstring& ident, DWORD type, const void* data,
                     DWORD size);
+    // The section's key (none: the current key), opened to read; null when it does not open.
+    HKEY SectionToRead(const std::wstring& section) const;
+    // The section's key (none: the current key), created when missing and opened to write;
+    // null with the system's status when that fails.
+    HKEY SectionToWrite(const std::wstring& section, LONG& status);
+    void ForgetOpenSection() const;
 
     HKEY root_ = HKEY_CURRENT_USER;
     RegKey current_;
     std::wstring currentPath_; // of the current key, from the root
     // The path a failed OpenKey asked for while no key was open; empty otherwise.
     std::optional<std::wstring> unopened_;
+    // The section last read or written, kept open: a run of values of one section (the
+    // settings load and save) opens it once, where each open is a round trip to the
+    // registry. Forgotten when the current key changes.
+    struct OpenSection {
+        std::wstring name;
+        bool writable = false;
+        RegKey key;
+    };
+    mutable OpenSection section_;
 };
 
 // The integer rule of ReadInteger, on its own: "0x"/"0X" followed by hex digits when the

@@ -20,6 +20,12 @@ std::unique_ptr<TAlertDialog>& ProgramAlert() {
     return alert;
 }
 
+// The program keeps its dialog from CreateAlertDialog to DestroyAlertDialog.
+bool& ProgramKeepsAlert() {
+    static bool keeps = false;
+    return keeps;
+}
+
 void PlainMessageBox(const std::wstring& caption, const std::wstring& message) {
     MessageBoxW(GetActiveWindow(), message.c_str(), caption.c_str(), MB_OK);
 }
@@ -27,8 +33,9 @@ void PlainMessageBox(const std::wstring& caption, const std::wstring& message) {
 } // namespace
 
 TAlertDialog::TAlertDialog() {
-    // Made once at start, before there is a window to belong to; the modal loop keeps the
-    // program's other windows disabled while it shows.
+    // Belongs to no window (the program's is made with its first message and kept for
+    // every later one); the modal loop keeps the program's other windows disabled while it
+    // shows.
     if (!CreateDialogWindow(kClassName, kDialogStyle, nullptr))
         RequirePart(nullptr, "alert", "window");
     Build(); // on failure the base's destructor takes the window away
@@ -109,14 +116,12 @@ bool TAlertDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CreateAlertDialog() {
-    try {
-        ProgramAlert() = std::make_unique<TAlertDialog>();
-    } catch (const std::exception&) {
-        ProgramAlert().reset(); // messages then use a temporary dialog each
-    }
+    ProgramAlert().reset();
+    ProgramKeepsAlert() = true;
 }
 
 void DestroyAlertDialog() {
+    ProgramKeepsAlert() = false;
     ProgramAlert().reset();
 }
 
@@ -131,6 +136,9 @@ void ShowAlertWithDialog(const std::wstring& caption, const std::wstring& messag
         if (!dialog || !IsWindow(dialog->Handle())) {
             temporary = std::make_unique<TAlertDialog>();
             dialog = temporary.get();
+            // The program's own is made with its first message and kept.
+            if (ProgramKeepsAlert())
+                ProgramAlert() = std::move(temporary);
         }
         if (IsWindowVisible(dialog->Handle())) {
             PlainMessageBox(caption, message);

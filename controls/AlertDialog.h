@@ -1,6 +1,6 @@
-// TAlertDialog: the message dialog with its one "OK" button. The program makes one at start
-// and reuses it for every message; a message while it is already on screen goes to the
-// system's plain message box instead.
+// TAlertDialog: the message dialog with its one "OK" button. The program keeps one from
+// start to end, made with its first message, and reuses it for every message; a message
+// while it is already on screen goes to the system's plain message box instead.
 #pragma once
 
 #include "base/Handles.h"
@@ -39,14 +39,15 @@ private:
     AlertLayout layout_;
 };
 
-// The program's alert dialog: made at start, gone at the end. Creating again replaces it.
+// The program's alert dialog, kept from CreateAlertDialog (at start) to DestroyAlertDialog
+// (at the end); its window is made with the first message. Creating again starts it anew.
 void CreateAlertDialog();
 void DestroyAlertDialog();
-// Its window; null when there is none.
+// Its window; null when there is none (yet).
 HWND AlertDialogWindow();
 
-// The message through the program's alert dialog (a temporary one when there is none; the
-// plain message box when it is on screen already or fails).
+// The message through the program's alert dialog (a temporary one when the program keeps
+// none; the plain message box when it is on screen already or fails).
 void ShowAlertWithDialog(const std::wstring& caption, const std::wstring& message);
 
 } // namespace lv

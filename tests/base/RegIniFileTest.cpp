@@ -68,6 +68,33 @@ TEST(RegIniFile, RootKeyClosesTheCurrentKey) {
     EXPECT_EQ(ini.ReadString(L"", L"Where", L"def"), L"machine");
 }
 
+// A run of values of one section opens it once; what happens to the keys meanwhile still
+// decides where each value goes.
+TEST(RegIniFile, ASectionKeptOpenFollowsTheKeys) {
+    ScratchRegistry scratch;
+    TRegIniFile ini(scratch.Path());
+    // The section spelt in two ways is one key, read before and after a write through it.
+    EXPECT_EQ(ini.ReadString(L"lumivista", L"First", L"none"), L"none");
+    ini.WriteString(L"Lumivista", L"First", L"1");
+    ini.WriteInteger(L"lumivista", L"Second", 2);
+    EXPECT_EQ(ini.ReadString(L"LUMIVISTA", L"First", L"none"), L"1");
+    EXPECT_EQ(ini.ReadInteger(L"Lumivista", L"Second", 0), 2);
+    // Written by someone else between two reads: the next read sees it.
+    SetRegString(HKEY_CURRENT_USER, scratch.Path() + L"\\Lumivista", L"Third", L"3");
+    EXPECT_EQ(ini.ReadString(L"Lumivista", L"Third", L"none"), L"3");
+    // The section deleted by someone else: the next write makes it anew.
+    ASSERT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, (scratch.Path() + L"\\Lumivista").c_str()), ERROR_SUCCESS);
+    ini.WriteString(L"Lumivista", L"Again", L"yes");
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, scratch.Path() + L"\\Lumivista", L"Again"), L"yes");
+    // Another current key: the same section name is its own subkey.
+    ASSERT_TRUE(ini.OpenKey(L"Other", true));
+    ini.WriteString(L"Lumivista", L"First", L"other");
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, scratch.Path() + L"\\Other\\Lumivista", L"First"), L"other");
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, scratch.Path() + L"\\Lumivista", L"First"), L"<absent>");
+    ini.RootKey(HKEY_CURRENT_USER);
+    EXPECT_EQ(ini.ReadString(scratch.Path() + L"\\Other\\Lumivista", L"First", L"none"), L"other");
+}
+
 TEST(RegIniFile, OpenKeyPaths) {
     ScratchRegistry scratch;
     const std::wstring base = scratch.Path();

@@ -145,10 +145,12 @@ using lv::TAlertDialog;
 
 TEST(AlertDialog, IsMadeOnceAndReusedWithShortTextsAtLeast190Wide) {
     std::atomic<HWND> created{nullptr};
+    std::atomic<bool> madeAtStart{true};
     UiThread ui([&] {
         lv::CreateAlertDialog();
-        created = lv::AlertDialogWindow();
+        madeAtStart = lv::AlertDialogWindow() != nullptr;
         lv::ShowAlertWithDialog(L"Alert short", L"Done.");
+        created = lv::AlertDialogWindow();
         lv::ShowAlertWithDialog(L"Alert longer", L"The icon cache has been rebuilt.\rRestart Windows to see "
                                                  L"every icon in its new form.");
         const bool alive = lv::AlertDialogWindow() == created.load() && IsWindow(created.load());
@@ -157,7 +159,7 @@ TEST(AlertDialog, IsMadeOnceAndReusedWithShortTextsAtLeast190Wide) {
     });
     HWND dialog = WaitForWindow(TAlertDialog::kClassName, L"Alert short");
     ASSERT_NE(nullptr, dialog);
-    EXPECT_EQ(created.load(), dialog);
+    EXPECT_FALSE(madeAtStart.load()) << "made with the first message";
     const RECT prompt = ChildBox(dialog, TAlertDialog::kPromptId);
     const RECT image = ChildBox(dialog, TAlertDialog::kImageId);
     const RECT ok = ChildBox(dialog, TAlertDialog::kOkId);
@@ -175,6 +177,7 @@ TEST(AlertDialog, IsMadeOnceAndReusedWithShortTextsAtLeast190Wide) {
     HWND again = WaitForWindow(TAlertDialog::kClassName, L"Alert longer");
     ASSERT_NE(nullptr, again);
     EXPECT_EQ(dialog, again) << "the same dialog is reused";
+    EXPECT_EQ(created.load(), dialog) << "and kept as the program's";
     EXPECT_GT(ChildBox(again, TAlertDialog::kPromptId).right - ChildBox(again, TAlertDialog::kPromptId).left,
               190);
     SaveScreenshot(again, L"alert-two-lines");
