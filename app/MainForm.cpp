@@ -68,15 +68,11 @@ bool TMainForm::Create(HWND owner) {
                             GetModuleHandleW(nullptr), this);
     if (!hwnd_)
         return false;
-    // Set on the window too: what asks the window for its icon (WM_GETICON) gets the program's.
-    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, static_cast<LPARAM>(GetClassLongPtrW(hwnd_, GCLP_HICON)));
-    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(GetClassLongPtrW(hwnd_, GCLP_HICONSM)));
     menu_.HandToWindow();
     font_.reset(CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
     BindWindowSettings();
     CreateLayout();
-    CreateTrayIcon();
     FormCreate();
     return true;
 }
@@ -85,6 +81,9 @@ void TMainForm::Load() {
     if (loaded_)
         return;
     loaded_ = true;
+    // The tray icon's component before the settings that show it and set its cycling; the
+    // window needs it only from then on.
+    CreateTrayIcon();
     FormLoad();
     SetTimer(hwnd_, kTimerId, 1000, nullptr);
 }
@@ -93,6 +92,8 @@ void TMainForm::CreateLayout() {
     leftPanel_ = CreatePanel(hwnd_, 0, 0, kLeftPanelWidth, kClientHeight, true);
     rightPanel_ = CreatePanel(hwnd_, kLeftPanelWidth, 0, kClientWidth - kLeftPanelWidth, kClientHeight, true);
     CreatePageList();
+    // The pages before the notebook's frame: made first, they stay above it.
+    CreatePagePanels();
     notebook_ = controls_.Create(rightPanel_,
                                  {.id = ctl::spSkinNotebook1,
                                   .kind = ControlKind::GroupBox,
@@ -112,14 +113,17 @@ void TMainForm::CreatePageList() {
         kPages[4].listEntry,  kPages[5].listEntry,  kPages[6].listEntry,  kPages[7].listEntry,
         kPages[8].listEntry,  kPages[9].listEntry,  kPages[10].listEntry, kPages[11].listEntry,
         kPages[12].listEntry, kPages[13].listEntry, kPages[14].listEntry, nullptr};
-    const ControlSpec left[] = {
-        {.id = ctl::spSkinListBox1,
-         .kind = ControlKind::ListBox,
-         .x = 17,
-         .y = 55,
-         .w = 137,
-         .h = 321,
-         .items = pageEntries},
+    const ControlSpec pageList{.id = ctl::spSkinListBox1,
+                               .kind = ControlKind::ListBox,
+                               .x = 17,
+                               .y = 55,
+                               .w = 137,
+                               .h = 321,
+                               .items = pageEntries};
+    controls_.Create(leftPanel_, pageList, font_.get());
+    // The panel's hidden controls are made once the window is in view (Show).
+    controls_.Defer(leftPanel_);
+    const ControlSpec hidden[] = {
         {.id = ctl::RepairIconCacheButton,
          .kind = ControlKind::Button,
          .caption = L"Repair Icon Cache",
@@ -144,7 +148,7 @@ void TMainForm::CreatePageList() {
          .h = 21,
          .hidden = true},
     };
-    controls_.CreateAll(leftPanel_, left, font_.get());
+    controls_.CreateAll(leftPanel_, hidden, font_.get());
     controls_.OnChange(ctl::spSkinListBox1, [this] { spSkinListBox1ListBoxClick(); });
     controls_.OnChange(ctl::RepairIconCacheButton, [this] { RepairIconCache1Click(); });
     controls_.OnChange(ctl::RebuildIconCacheButton, [this] { RebuildIconCache1Click(); });
@@ -152,14 +156,16 @@ void TMainForm::CreatePageList() {
 
 // Each page's controls are made when the page is first shown: what a page holds until
 // then (the settings load into it, its handlers run) needs no window.
-void TMainForm::CreatePages() {
+void TMainForm::CreatePagePanels() {
     for (int page = 1; page <= kPageCount; ++page) {
-        HWND hwnd = CreatePanel(rightPanel_, 25, 33, kPageWidth, kPageHeight, false);
-        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        SetWindowTextW(hwnd, kPages[page - 1].caption);
+        HWND hwnd =
+            CreatePanel(rightPanel_, 25, 33, kPageWidth, kPageHeight, false, kPages[page - 1].caption);
         pages_[static_cast<std::size_t>(page)] = hwnd;
         controls_.Defer(hwnd);
     }
+}
+
+void TMainForm::CreatePages() {
     HFONT font = font_.get();
     directoriesPage_.Create(pages_[kDirectoriesPage], font);
     favoritesPage_.Create(pages_[kFavoritesPage], font);
@@ -363,6 +369,11 @@ void TMainForm::Show() {
         EnableWindow(hwnd_, FALSE);
     ShowWindow(hwnd_, SW_SHOW);
     UpdateWindow(hwnd_);
+    // Set on the window too, once in view (it shows the class's, the same, until then):
+    // what asks the window for its icon (WM_GETICON) gets the program's.
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, static_cast<LPARAM>(GetClassLongPtrW(hwnd_, GCLP_HICON)));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(GetClassLongPtrW(hwnd_, GCLP_HICONSM)));
+    controls_.CreateDeferred(leftPanel_);
     Load();
     if (const ThemePreviewPictures* previews = iconPages_.DesktopIconPreviews())
         themePage_.ShowDesktopIcons(*previews);

@@ -51,7 +51,8 @@ public:
     // Creates the window (without showing it) with its page list and its pages, each made
     // when first shown, and runs FormCreate.
     bool Create(HWND owner);
-    // Loads the settings into the pages and starts the companion library (FormLoad); once.
+    // Makes the tray icon's component, loads the settings into the pages and starts the
+    // companion library (FormLoad); once.
     void Load();
     // First show: the window appears with its first page, then Load and FormShow.
     void Show();
@@ -129,6 +130,7 @@ private:
     // Window and layout.
     void CreateLayout();
     void CreatePageList();
+    void CreatePagePanels();
     void CreatePages();
     void BindIconButtons();
     void ShowPage(int page, bool repaint);

@@ -156,11 +156,12 @@ void DrawEveryRow(lv::IconCatalogue& catalogue) {
     DeleteDC(dc);
 }
 
-int HeldIcons(const lv::IconCatalogue& catalogue) {
+int HeldIcons(lv::IconCatalogue& catalogue) {
     int held = static_cast<int>(catalogue.PictureCache().HeldPictures());
     for (int page = lv::kFirstIconPage; page <= lv::kLastIconPage; ++page)
         for (const auto& entry : catalogue.Entries(static_cast<lv::IconPage>(page)))
             held += entry->Icon ? 1 : 0;
+    // The previews as the theme page holds them once shown.
     const lv::ThemePreviewPictures& p = catalogue.Previews();
     held += !!p.myComputer + !!p.networkNeighborhood + !!p.recycleBin + !!p.myDocuments;
     return held;

@@ -12,7 +12,8 @@
 //   /x      - lumivista.exe "/x" from start to exit; against bare_window.exe "/x", which
 //             shows its window and exits.
 // Times run from CreateProcess to what the watcher sees (a 2 ms poll for the window, 10 ms
-// for the progress line). Prints the best of each over the rounds and the ratios.
+// for the progress line). Prints the best of each over the rounds, the ratio of the bests and
+// the median of the rounds' own ratios (each round runs the program beside its baseline).
 //
 // Usage: startup_bench.exe FOLDER [ROUNDS]   (FOLDER holds lumivista.exe, LVStartBtn.dll
 // and bare_window.exe; the program keeps its files there)
@@ -22,8 +23,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -172,15 +175,39 @@ double WaitFilled(Child& child, HWND main, double shown) {
     return -1;
 }
 
-// The fastest of the rounds, as BenchTiming's Best: the slower ones mostly measure the
-// machine's other work.
+// One figure over the rounds, round by round, so that it can be paired with its baseline
+// of the same round.
 struct Samples {
-    double best = -1;
-    void Add(double v) {
-        if (v >= 0 && (best < 0 || v < best))
-            best = v;
+    std::vector<double> values; // negative: the round timed out
+    void Add(double v) { values.push_back(v); }
+    // The fastest round, as BenchTiming's Best: the slower ones mostly measure the
+    // machine's other work.
+    double Best() const {
+        double best = -1;
+        for (double v : values)
+            if (v >= 0 && (best < 0 || v < best))
+                best = v;
+        return best;
     }
 };
+
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The median of the rounds' own ratios: each round runs the program and its baseline side by
+// side, so a ratio holds while the machine's speed drifts between rounds.
+double MedianRatio(const Samples& mine, const Samples& bare) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < mine.values.size() && i < bare.values.size(); ++i)
+        if (mine.values[i] >= 0 && bare.values[i] > 0)
+            ratios.push_back(mine.values[i] / bare.values[i]);
+    return Median(ratios);
+}
 
 void CloseAndWait(Child& child, HWND main) {
     PostMessageW(main, WM_CLOSE, 0, 0);
@@ -237,8 +264,9 @@ Round RunRound(const std::wstring& folder) {
 }
 
 void Print(const char* what, const Samples& mine, const Samples& bare, const char* bareWhat) {
-    double m = mine.best, b = bare.best;
-    std::printf("  %-34s %7.3f s   %-28s %7.3f s   ratio %.2f\n", what, m, bareWhat, b, b > 0 ? m / b : 0.0);
+    const double m = mine.Best(), b = bare.Best();
+    std::printf("  %-32s %6.3f s   %-26s %6.3f s   ratio of the best %.2f, median ratio %.2f\n", what, m,
+                bareWhat, b, b > 0 ? m / b : 0.0, MedianRatio(mine, bare));
 }
 
 } // namespace
@@ -271,7 +299,7 @@ int wmain(int argc, wchar_t** argv) {
         bareExit.Add(r.bareExit);
         exitStart.Add(r.exitStart);
     }
-    std::printf("  best of %d rounds:\n", rounds);
+    std::printf("  best of %d rounds, and the median of the rounds' ratios:\n", rounds);
     Print("main window shown", shown, bareShown, "bare window shown");
     Print("main window ready for input", ready, bareReady, "bare window ready");
     Print("\"Default System Icons\" filled", filled, walk, "bare registry walk");

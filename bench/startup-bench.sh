@@ -20,6 +20,7 @@ done
 cmake --build "$BUILD_DIR" --target startup_bench lvseed standin_shell >/dev/null
 . tools/wine/env.sh
 bin=$BUILD_DIR/bin
+STRIP=${STRIP:-x86_64-w64-mingw32-strip}
 
 # What this script started, ended on the way out (by pid, nothing else).
 xvfb_pid=
@@ -55,7 +56,10 @@ run_in() { # NAME LVSEED-ARGUMENTS...
     local folder=$prefix/drive_c/bench
     rm -rf "$folder"
     mkdir -p "$folder"
-    cp "$bin/lumivista.exe" "$bin/LVStartBtn.dll" "$bin/bare_window.exe" "$folder/"
+    # As a release ships them: without the debug information the build tree's copies carry.
+    "$STRIP" -o "$folder/lumivista.exe" "$bin/lumivista.exe"
+    "$STRIP" -o "$folder/LVStartBtn.dll" "$bin/LVStartBtn.dll"
+    cp "$bin/bare_window.exe" "$folder/"
     "$WINE64" "$bin/standin_shell.exe" </dev/null >/dev/null 2>&1 &
     shell_pid=$!
     sleep 1

@@ -99,24 +99,50 @@ void IconCatalogue::FillFromCatalogue(IconRec& entry, IconPage page, int item, c
 }
 
 void IconCatalogue::TakePreview(int item, int page, const IconRec& entry) {
-    UniqueIcon* target = nullptr;
+    PreviewSlot slot;
     switch (item) {
     case 4:
-        target = &previews_.myComputer;
+        slot = MyComputerPreview;
         break;
     case 5:
-        target = &previews_.networkNeighborhood;
+        slot = NetworkPreview;
         break;
     case 0:
-        target = &previews_.recycleBin;
+        slot = RecycleBinPreview;
         break;
     case 10:
-        target = &previews_.myDocuments;
+        slot = MyDocumentsPreview;
         break;
     default:
         return;
     }
-    *target = LoadPictureNow(page, entry);
+    previewSources_[slot] = {true, page, entry.IconFile, entry.IconIndex};
+    PreviewPicture(slot).reset();
+}
+
+UniqueIcon& IconCatalogue::PreviewPicture(PreviewSlot slot) {
+    switch (slot) {
+    case MyComputerPreview:
+        return previews_.myComputer;
+    case NetworkPreview:
+        return previews_.networkNeighborhood;
+    case RecycleBinPreview:
+        return previews_.recycleBin;
+    default:
+        return previews_.myDocuments;
+    }
+}
+
+const ThemePreviewPictures& IconCatalogue::Previews() {
+    for (int slot = 0; slot < kPreviewSlots; ++slot) {
+        PreviewSource& source = previewSources_[static_cast<std::size_t>(slot)];
+        if (!source.noted)
+            continue;
+        PreviewPicture(static_cast<PreviewSlot>(slot)) = LoadIconPicture(
+            source.page, ExpandIconPath(source.file, setup_.paths), source.index, setup_.pictures);
+        source = {};
+    }
+    return previews_;
 }
 
 UniqueIcon IconCatalogue::LoadPictureNow(int page, const IconRec& entry) const {

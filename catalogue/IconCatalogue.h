@@ -16,8 +16,8 @@
 
 namespace lv {
 
-// The four icon previews of the theme page, copied when the entries of items 4, 5, 0 and
-// 10 are created.
+// The four icon previews of the theme page: the pictures of items 4, 5, 0 and 10 at the
+// locations their entries were created with.
 struct ThemePreviewPictures {
     UniqueIcon myComputer;          // "My Computer"
     UniqueIcon networkNeighborhood; // "Network Neighborhood"
@@ -65,7 +65,9 @@ public:
     // use). Owned by the catalogue; use it at once, before the next call may evict it.
     HICON PictureOf(int page, const IconRec& entry);
 
-    const ThemePreviewPictures& Previews() const { return previews_; }
+    // Loaded when first asked for (the theme page's preview is made long after the entries),
+    // from the locations the entries were created with.
+    const ThemePreviewPictures& Previews();
     const IconPathContext& Paths() const { return setup_.paths; }
     const std::wstring& HomeDir() const { return setup_.homeDir; }
     HMODULE PictureModule() const { return setup_.pictures; }
@@ -77,10 +79,27 @@ private:
     void FillFromCatalogue(IconRec& entry, IconPage page, int item, const std::wstring& location);
     void TakePreview(int item, int page, const IconRec& entry);
 
+    // Where a preview is taken from, noted when its entry is created.
+    struct PreviewSource {
+        bool noted = false;
+        int page = 0;
+        std::wstring file;
+        int index = 0;
+    };
+    enum PreviewSlot {
+        MyComputerPreview,
+        NetworkPreview,
+        RecycleBinPreview,
+        MyDocumentsPreview,
+        kPreviewSlots
+    };
+    UniqueIcon& PreviewPicture(PreviewSlot slot);
+
     IconCatalogueSetup setup_;
     std::array<std::vector<std::unique_ptr<IconRec>>, kIconPageCount> pages_;
     IconCache cache_;
     ThemePreviewPictures previews_;
+    std::array<PreviewSource, kPreviewSlots> previewSources_;
 };
 
 } // namespace lv

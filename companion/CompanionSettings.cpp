@@ -63,6 +63,10 @@ StartButtonSettings ReadStartButtonSettings() {
     return s;
 }
 
+bool StartButtonChosen() {
+    return StoredSettings().Bool(Setting::StartUse);
+}
+
 std::vector<AniRecord> ReadAnimationTable() {
     StoredSettings store;
     int count = store.Integer(Setting::NumofAnis);

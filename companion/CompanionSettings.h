@@ -25,6 +25,8 @@ struct StartButtonSettings {
     int fontColor = 0;
 };
 StartButtonSettings ReadStartButtonSettings();
+// StartUse alone: whether the changed button is wanted at all.
+bool StartButtonChosen();
 
 // One record of the animation table: "AniIconName" + k and "DesktopIconIndex" + k.
 struct AniRecord {

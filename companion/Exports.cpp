@@ -76,13 +76,15 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
 
 LVSTARTBTN_API void __stdcall SetHookProc() {
     Guarded([] {
-        EnsureAgent(FindDesktopListView());
-        EnsureAgent(FindStartButton());
+        const HWND listView = FindDesktopListView();
+        const HWND button = FindStartButton();
+        EnsureAgent(listView);
+        EnsureAgent(button);
         // After RemoveHookProc and SetHookProc around a shell refresh, the chosen look
         // and the animations come back without waiting for the program to ask again.
-        if (FindStartButton() && ReadStartButtonSettings().use)
+        if (button && StartButtonChosen())
             ApplyStartButton();
-        if (animationsWanted && FindDesktopListView())
+        if (animationsWanted && listView)
             ReloadAnimations();
     });
 }

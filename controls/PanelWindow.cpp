@@ -82,9 +82,9 @@ void RegisterPanelClass(HINSTANCE instance) {
     RegisterClassExW(&wc);
 }
 
-HWND CreatePanel(HWND parent, int x, int y, int w, int h, bool visible) {
+HWND CreatePanel(HWND parent, int x, int y, int w, int h, bool visible, const wchar_t* caption) {
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0);
-    return CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"", style, x, y, w, h, parent, nullptr,
+    return CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, caption, style, x, y, w, h, parent, nullptr,
                            GetModuleHandleW(nullptr), nullptr);
 }
 

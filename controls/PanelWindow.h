@@ -10,8 +10,9 @@ namespace lv {
 inline constexpr wchar_t kPanelClass[] = L"TspSkinPanel";
 
 void RegisterPanelClass(HINSTANCE instance);
-// A child container; controlParent lets tab and arrow keys move into its children.
-HWND CreatePanel(HWND parent, int x, int y, int w, int h, bool visible);
+// A child container; controlParent lets tab and arrow keys move into its children. The
+// caption names it (it shows none).
+HWND CreatePanel(HWND parent, int x, int y, int w, int h, bool visible, const wchar_t* caption = L"");
 // The picture tiled over the panel's whole area; null for the plain face colour. The
 // panel does not own it.
 void SetPanelBackground(HWND panel, HBITMAP picture);

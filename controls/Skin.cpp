@@ -3,6 +3,7 @@
 #include "controls/Bitmaps.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 namespace lv {
@@ -88,15 +89,21 @@ void DrawCaption(HDC dc, const PictureRecipe& r) {
 }
 
 // A quiet woven pattern in two close shades, with a faint diagonal grain so that a tile
-// placed wrongly shows as a seam.
-void DrawTile(HDC dc, const PictureRecipe& r) {
+// placed wrongly shows as a seam. Written straight into the canvas's top-down 32-bit pixels:
+// a call per pixel would cost more than the rest of the skin.
+void DrawTile(HBITMAP canvas, const PictureRecipe& r) {
+    DIBSECTION dib{};
+    if (GetObjectW(canvas, sizeof dib, &dib) != sizeof dib || !dib.dsBm.bmBits || dib.dsBm.bmBitsPixel != 32)
+        return;
+    auto* pixels = static_cast<std::uint32_t*>(dib.dsBm.bmBits);
     for (int y = 0; y < r.height; ++y)
         for (int x = 0; x < r.width; ++x) {
             const int weave = ((x / 8 + y / 8) % 2 == 0) ? (x % 8) : (y % 8);
             const COLORREF base = Blend(r.light, r.dark, weave, 7);
             const int grain = (x + 2 * y) % 6;
-            SetPixelV(dc, x, y,
-                      RGB(GetRValue(base), GetGValue(base), std::min(255, GetBValue(base) + grain)));
+            const std::uint32_t blue = static_cast<std::uint32_t>(std::min(255, GetBValue(base) + grain));
+            pixels[y * r.width + x] =
+                (std::uint32_t{GetRValue(base)} << 16) | (std::uint32_t{GetGValue(base)} << 8) | blue;
         }
 }
 
@@ -154,7 +161,8 @@ UniqueBitmap Draw(const PictureRecipe& recipe) {
         DrawCaption(canvas.Dc(), recipe);
         break;
     case Look::Tile:
-        DrawTile(canvas.Dc(), recipe);
+        GdiFlush();
+        DrawTile(bitmap.get(), recipe);
         break;
     case Look::Mascot:
         DrawMascot(canvas.Dc(), recipe);

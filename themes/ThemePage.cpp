@@ -73,7 +73,9 @@ void ThemePage::Create(HWND panel, HFONT font) {
     controls.OnChange(ctl::TempDirBrowse, [this] { TempDirBrowseClick(); });
     controls.OnChange(ctl::ComboBox1, [this] { ComboBox1Change(); });
     controls.OnChange(ctl::spSkinButton31, [this] { spSkinButton31Click(); });
-    theme_ = std::make_unique<TDesktopTheme>();
+    // The theme component reads every setting in force: made with the page, whose "Apply"
+    // is the only use of it.
+    controls.WhenCreated(panel, [this] { theme_ = std::make_unique<TDesktopTheme>(); });
 }
 
 // The preview shows what the page's fields said before it was made: the icons handed over,

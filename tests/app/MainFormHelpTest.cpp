@@ -100,6 +100,7 @@ TEST_F(MainFormInProcess, RebuildIconCacheAnsweredNoAsksWindowsForNothing) {
 }
 
 TEST_F(MainFormInProcess, WindowAndClassCarryTheProgramsOwnIcon) {
+    form_->Show();
     HWND window = form_->Handle();
     const int small = GetSystemMetrics(SM_CXSMICON);
     // The program's icon at both sizes, straight from its resources.
@@ -177,6 +178,7 @@ TEST_F(MainFormInProcess, IconListsDrawTheirNamesInArialOf14Pixels) {
 }
 
 TEST_F(MainFormInProcess, TrayIconTakesTheMainWindowsProperties) {
+    form_->Load();
     const lv::TTrayIcon& tray = form_->TrayIcon();
     EXPECT_EQ(tray.CycleInterval(), 150u);
     EXPECT_TRUE(tray.CycleIcons());

@@ -149,7 +149,10 @@ TEST_F(IconCatalogueTest, HandOverItemTakesItsNameFromTheFile) {
 }
 
 TEST_F(IconCatalogueTest, ThemePreviewsAreTakenFromTheirItems) {
-    catalogue->AddIconEntry(L",0", lv::DesktopIconsPage, 0, 4);
+    // Loaded when asked for, from the location the entry was created with: a change made on
+    // the page meanwhile is not the preview.
+    IconRec& myComputer = catalogue->AddIconEntry(L",0", lv::DesktopIconsPage, 0, 4);
+    myComputer.IconFile = L"c:\\missing.ico";
     catalogue->AddIconEntry(L"", lv::DesktopIconsPage, 0, 5);
     EXPECT_TRUE(catalogue->Previews().myComputer);
     EXPECT_TRUE(catalogue->Previews().networkNeighborhood);

@@ -46,6 +46,13 @@ TEST(BuiltInSkin, HasItsPicturesWhereTheProgramLooks) {
     const SIZE mascot = lv::BitmapSize(pictures[21].bitmap.get());
     EXPECT_EQ(65, mascot.cx) << "the dialogs' design size of the picture";
     EXPECT_EQ(82, mascot.cy);
+    // The background's weave as the system reads the picture back: rows from the top, red
+    // green and blue in their places.
+    HBITMAP tile = pictures[29].bitmap.get();
+    EXPECT_EQ(lv::BitmapPixel(tile, 0, 0), RGB(216, 224, 238));
+    EXPECT_EQ(lv::BitmapPixel(tile, 7, 0), RGB(196, 206, 229));
+    EXPECT_EQ(lv::BitmapPixel(tile, 0, 9), RGB(214, 222, 237));
+    EXPECT_EQ(lv::BitmapPixel(tile, 63, 63), RGB(196, 206, 231));
 }
 
 TEST(Skin, ReplacingThePicturesKeepsPositionsTheNewSkinLacks) {
