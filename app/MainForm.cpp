@@ -172,6 +172,7 @@ void TMainForm::CreatePages() {
     iconPages_.Create(pages_, font);
     BindIconButtons();
     themePage_.Create(pages_[kThemesPage], font);
+    themePage_.TakeDesktopIconsFrom([this] { return iconPages_.DesktopIconPreviews(); });
     desktopControlsPage_.Create(pages_[kDesktopControlsPage], font);
     startupPage_.Create(pages_[kStartupOptionsPage], font);
     interfacePage_.Create(pages_[kInterfacePage], font);
@@ -375,8 +376,6 @@ void TMainForm::Show() {
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(GetClassLongPtrW(hwnd_, GCLP_HICONSM)));
     controls_.CreateDeferred(leftPanel_);
     Load();
-    if (const ThemePreviewPictures* previews = iconPages_.DesktopIconPreviews())
-        themePage_.ShowDesktopIcons(*previews);
     FormShow();
     EnableWindow(hwnd_, TRUE);
     SetForegroundWindow(hwnd_);

@@ -78,7 +78,7 @@ void ThemePage::Create(HWND panel, HFONT font) {
     controls.WhenCreated(panel, [this] { theme_ = std::make_unique<TDesktopTheme>(); });
 }
 
-// The preview shows what the page's fields said before it was made: the icons handed over,
+// The preview shows the desktop icons and what the page's fields said before it was made:
 // the wallpaper field's picture in the chosen style.
 void ThemePage::CreateMockDesktop(HWND panel) {
     const Box& area = kPreviewArea;
@@ -86,9 +86,8 @@ void ThemePage::CreateMockDesktop(HWND panel) {
         MockDesktop::Create(panel, ctl::Image5, {area.left, area.top, area.Right(), area.Bottom()}));
     if (!desktop_)
         return;
-    for (int slot = 0; slot < MockDesktop::kIconSlots; ++slot)
-        desktop_->SetIcon(static_cast<MockDesktop::IconSlot>(slot), iconsWaiting_[slot].get());
-    iconsWaiting_ = {};
+    if (const ThemePreviewPictures* pictures = desktopIcons_ ? desktopIcons_() : nullptr)
+        ShowDesktopIcons(*pictures);
     if (context_.Controls().Has(ctl::ComboBox1))
         ComboBox1Change();
 }
@@ -142,16 +141,17 @@ void ThemePage::ShowWallpaperStyle() {
     context_.Controls().SetComboIndex(ctl::ComboBox1, WallpaperStyleItemFor(tile, style));
 }
 
+void ThemePage::TakeDesktopIconsFrom(std::function<const ThemePreviewPictures*()> source) {
+    desktopIcons_ = std::move(source);
+}
+
 void ThemePage::ShowDesktopIcons(const ThemePreviewPictures& pictures) {
-    const HICON icons[MockDesktop::kIconSlots] = {pictures.myComputer.get(),
-                                                  pictures.networkNeighborhood.get(),
-                                                  pictures.recycleBin.get(), pictures.myDocuments.get()};
-    for (int slot = 0; slot < MockDesktop::kIconSlots; ++slot) {
-        if (desktop_)
-            desktop_->SetIcon(static_cast<MockDesktop::IconSlot>(slot), icons[slot]);
-        else
-            iconsWaiting_[slot].reset(icons[slot] ? CopyIcon(icons[slot]) : nullptr);
-    }
+    if (!desktop_)
+        return;
+    desktop_->SetIcon(MockDesktop::MyComputer, pictures.myComputer.get());
+    desktop_->SetIcon(MockDesktop::NetworkNeighborhood, pictures.networkNeighborhood.get());
+    desktop_->SetIcon(MockDesktop::RecycleBin, pictures.recycleBin.get());
+    desktop_->SetIcon(MockDesktop::MyDocuments, pictures.myDocuments.get());
 }
 
 TWallpaperStyle ThemePage::ChosenStyle() const {

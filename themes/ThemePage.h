@@ -8,7 +8,7 @@
 #include "themes/DesktopTheme.h"
 #include "themes/MockDesktop.h"
 
-#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,8 +34,10 @@ public:
     void ListThemes();
     // The style box shows how the wallpaper in force is laid out.
     void ShowWallpaperStyle();
-    // The icons of My Computer, Network Neighborhood, the full Recycle Bin and My Documents
-    // on the mock desktop.
+    // Where the icons of My Computer, Network Neighborhood, the full Recycle Bin and My
+    // Documents come from: asked for when the mock desktop is made.
+    void TakeDesktopIconsFrom(std::function<const ThemePreviewPictures*()> source);
+    // Those icons on the mock desktop (once it is made).
     void ShowDesktopIcons(const ThemePreviewPictures& pictures);
 
     void Edit1Change();
@@ -56,8 +58,7 @@ private:
     PageContext& context_;
     std::unique_ptr<TDesktopTheme> theme_; // DesktopTheme1
     MockDesktop* desktop_ = nullptr;
-    // The desktop icons handed over before the mock desktop was made.
-    std::array<UniqueIcon, MockDesktop::kIconSlots> iconsWaiting_;
+    std::function<const ThemePreviewPictures*()> desktopIcons_;
     // The wallpaper field's file as last previewed, with its time of writing: a style change
     // previews it again only when it is another file or has changed.
     std::wstring previewedPath_;
