@@ -81,8 +81,9 @@ void TMainForm::Load() {
     if (loaded_)
         return;
     loaded_ = true;
-    // The tray icon's component before the settings that show it and set its cycling; the
-    // window needs it only from then on.
+    // Every page holds its settings; the tray icon's component comes before the settings
+    // that show it and set its cycling, the window needs it only from then on.
+    CreateAllPages();
     CreateTrayIcon();
     FormLoad();
     SetTimer(hwnd_, kTimerId, 1000, nullptr);
@@ -92,8 +93,6 @@ void TMainForm::CreateLayout() {
     leftPanel_ = CreatePanel(hwnd_, 0, 0, kLeftPanelWidth, kClientHeight, true);
     rightPanel_ = CreatePanel(hwnd_, kLeftPanelWidth, 0, kClientWidth - kLeftPanelWidth, kClientHeight, true);
     CreatePageList();
-    // The pages before the notebook's frame: made first, they stay above it.
-    CreatePagePanels();
     notebook_ = controls_.Create(rightPanel_,
                                  {.id = ctl::spSkinNotebook1,
                                   .kind = ControlKind::GroupBox,
@@ -104,7 +103,6 @@ void TMainForm::CreateLayout() {
                                   .h = 469},
                                  font_.get());
     SetWindowLongPtrW(notebook_, GWL_STYLE, GetWindowLongPtrW(notebook_, GWL_STYLE) | WS_CLIPSIBLINGS);
-    CreatePages();
 }
 
 void TMainForm::CreatePageList() {
@@ -154,40 +152,67 @@ void TMainForm::CreatePageList() {
     controls_.OnChange(ctl::RebuildIconCacheButton, [this] { RebuildIconCache1Click(); });
 }
 
-// Each page's controls are made when the page is first shown: what a page holds until
-// then (the settings load into it, its handlers run) needs no window.
-void TMainForm::CreatePagePanels() {
-    for (int page = 1; page <= kPageCount; ++page) {
-        HWND hwnd =
-            CreatePanel(rightPanel_, 25, 33, kPageWidth, kPageHeight, false, kPages[page - 1].caption);
-        pages_[static_cast<std::size_t>(page)] = hwnd;
-        controls_.Defer(hwnd);
+// A page's panel and what it declares on it are made when the page is first needed: the page
+// the window opens on as it comes into view, every other one before the settings load. Its
+// controls are made when it is first shown: what a page holds until then (the settings
+// loaded into it, its handlers run) needs no window.
+HWND TMainForm::PagePanel(int page) {
+    HWND& panel = pages_[static_cast<std::size_t>(page)];
+    if (!panel) {
+        panel = CreatePanel(rightPanel_, 25, 33, kPageWidth, kPageHeight, false, kPages[page - 1].caption);
+        controls_.Defer(panel);
+        CreatePage(page, panel);
     }
+    return panel;
 }
 
-void TMainForm::CreatePages() {
+void TMainForm::CreatePage(int page, HWND panel) {
     HFONT font = font_.get();
-    directoriesPage_.Create(pages_[kDirectoriesPage], font);
-    favoritesPage_.Create(pages_[kFavoritesPage], font);
-    iconPages_.Create(pages_, font);
-    BindIconButtons();
-    themePage_.Create(pages_[kThemesPage], font);
-    themePage_.TakeDesktopIconsFrom([this] { return iconPages_.DesktopIconPreviews(); });
-    desktopControlsPage_.Create(pages_[kDesktopControlsPage], font);
-    startupPage_.Create(pages_[kStartupOptionsPage], font);
-    interfacePage_.Create(pages_[kInterfacePage], font);
-    startButtonPage_.Create(pages_[kStartButtonPage], font);
+    switch (page) {
+    case kDirectoriesPage:
+        directoriesPage_.Create(panel, font);
+        break;
+    case kFavoritesPage:
+        favoritesPage_.Create(panel, font);
+        break;
+    case kThemesPage:
+        themePage_.Create(panel, font);
+        themePage_.TakeDesktopIconsFrom([this] { return iconPages_.DesktopIconPreviews(); });
+        break;
+    case kDesktopControlsPage:
+        desktopControlsPage_.Create(panel, font);
+        break;
+    case kStartupOptionsPage:
+        startupPage_.Create(panel, font);
+        break;
+    case kInterfacePage:
+        interfacePage_.Create(panel, font);
+        break;
+    case kStartButtonPage:
+        startButtonPage_.Create(panel, font);
+        break;
+    default:
+        iconPages_.Create(page, panel, font);
+        break;
+    }
+    BindIconButtons(page);
 }
 
-void TMainForm::BindIconButtons() {
+void TMainForm::CreateAllPages() {
+    for (int page = 1; page <= kPageCount; ++page)
+        PagePanel(page);
+}
+
+// The four buttons of the icon pages and the two browsing pages share one handler each.
+void TMainForm::BindIconButtons(int page) {
     using ctl::IconPageControl;
     using ctl::IconPageRole;
-    for (int page = 1; page <= kFavoritesPage; ++page) {
-        controls_.OnChange(IconPageControl(page, IconPageRole::Change), [this] { ChangeIconClick(); });
-        controls_.OnChange(IconPageControl(page, IconPageRole::Extract), [this] { ExtractIconClick(); });
-        controls_.OnChange(IconPageControl(page, IconPageRole::Restore), [this] { RestoreDefaultClick(); });
-        controls_.OnChange(IconPageControl(page, IconPageRole::Undo), [this] { UndoClick(); });
-    }
+    if (page > kFavoritesPage)
+        return;
+    controls_.OnChange(IconPageControl(page, IconPageRole::Change), [this] { ChangeIconClick(); });
+    controls_.OnChange(IconPageControl(page, IconPageRole::Extract), [this] { ExtractIconClick(); });
+    controls_.OnChange(IconPageControl(page, IconPageRole::Restore), [this] { RestoreDefaultClick(); });
+    controls_.OnChange(IconPageControl(page, IconPageRole::Undo), [this] { UndoClick(); });
 }
 
 LRESULT CALLBACK TMainForm::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -326,9 +351,9 @@ void TMainForm::ShowPage(int page, bool repaint) {
     if (IsWindowVisible(hwnd_))
         CreatePageShown(page);
     for (int other = 1; other <= kPageCount; ++other)
-        if (other != page)
-            ShowWindow(pages_[static_cast<std::size_t>(other)], SW_HIDE);
-    ShowWindow(pages_[static_cast<std::size_t>(page)], SW_SHOW);
+        if (HWND panel = pages_[static_cast<std::size_t>(other)]; panel && other != page)
+            ShowWindow(panel, SW_HIDE);
+    ShowWindow(PagePanel(page), SW_SHOW);
     ProcessMessages();
     SetWindowTextW(notebook_, kPages[page - 1].caption);
     if (repaint)
@@ -337,8 +362,14 @@ void TMainForm::ShowPage(int page, bool repaint) {
 }
 
 void TMainForm::CreatePageShown(int page) {
-    if (page >= 1 && page <= kPageCount)
-        controls_.CreateDeferred(pages_[static_cast<std::size_t>(page)]);
+    if (page < 1 || page > kPageCount)
+        return;
+    HWND panel = PagePanel(page);
+    if (!controls_.IsDeferred(panel))
+        return;
+    // Above the notebook's frame, though made after it.
+    SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    controls_.CreateDeferred(panel);
 }
 
 void TMainForm::spSkinListBox1ListBoxClick() {
@@ -348,9 +379,9 @@ void TMainForm::spSkinListBox1ListBoxClick() {
 }
 
 // The slow pages show their notice in place of their list when the faster start skipped
-// them.
+// them (known once the settings are loaded; FormLoad looks again).
 void TMainForm::spSkinNotebook1PageChanged() {
-    if (!interfacePage_.LoadsFaster())
+    if (!loaded_ || !interfacePage_.LoadsFaster())
         return;
     std::wstring caption(64, L'\0');
     caption.resize(static_cast<std::size_t>(GetWindowTextW(notebook_, caption.data(), 64)));

@@ -130,9 +130,11 @@ private:
     // Window and layout.
     void CreateLayout();
     void CreatePageList();
-    void CreatePagePanels();
-    void CreatePages();
-    void BindIconButtons();
+    // The page's panel, made with the page's declarations when first asked for.
+    HWND PagePanel(int page);
+    void CreatePage(int page, HWND panel);
+    void CreateAllPages();
+    void BindIconButtons(int page);
     void ShowPage(int page, bool repaint);
     // Makes the controls of the page about to be shown, once.
     void CreatePageShown(int page);

@@ -68,23 +68,31 @@ IconPages::IconPages(PageContext& context) : context_(context) {}
 
 IconPages::~IconPages() = default;
 
-void IconPages::Create(const PagePanels& panels, HFONT font) {
+void IconPages::Create(int page, HWND panel, HFONT font) {
+    if (page < kFirstIconPage || page > kLastIconPage)
+        return;
     ControlSet& controls = context_.Controls();
-    rowFont_.reset(CreateFontW(-kIconRowFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                               DEFAULT_PITCH | FF_SWISS, kIconRowFontName));
-    for (int page = kFirstIconPage; page <= kLastIconPage; ++page) {
-        HWND panel = panels[static_cast<std::size_t>(page)];
-        CreateIconPageFrame(controls, panel, page, ControlKind::IconList, font);
-        controls.SetFont(ctl::IconListOfPage(page), rowFont_.get());
-        // A fixed page reads the icons in force when it is first made; a page read in the
-        // background lists what was found so far.
-        controls.WhenCreated(panel, [this, page] {
-            DiscoverFixedPage(page);
-            if (catalogue_)
-                ListRows(page, catalogue_->Count(page));
-        });
-    }
+    if (!rowFont_)
+        rowFont_.reset(CreateFontW(-kIconRowFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                   DEFAULT_PITCH | FF_SWISS, kIconRowFontName));
+    CreateIconPageFrame(controls, panel, page, ControlKind::IconList, font);
+    controls.SetFont(ctl::IconListOfPage(page), rowFont_.get());
+    // A fixed page reads the icons in force when it is first made; a page read in the
+    // background lists what was found so far.
+    controls.WhenCreated(panel, [this, page] {
+        DiscoverFixedPage(page);
+        if (catalogue_)
+            ListRows(page, catalogue_->Count(page));
+    });
+    if (page == DesktopAnimationPage)
+        CreateAnimationControls(panel, font);
+    else if (page == SystemIconsPage)
+        CreateSystemIconsControls(panel, font);
+}
+
+void IconPages::CreateAnimationControls(HWND panel, HFONT font) {
+    ControlSet& controls = context_.Controls();
 
     const ControlSpec animation[] = {
         {.id = ctl::AnimationSpeedLabel,
@@ -111,8 +119,12 @@ void IconPages::Create(const PagePanels& panels, HFONT font) {
          .h = 59,
          .hidden = true},
     };
-    controls.CreateAll(panels[DesktopAnimationPage], animation, font);
+    controls.CreateAll(panel, animation, font);
     controls.OnChange(ctl::spSkinSlider1, [this] { spSkinSlider1Change(); });
+}
+
+void IconPages::CreateSystemIconsControls(HWND panel, HFONT font) {
+    ControlSet& controls = context_.Controls();
 
     const ControlSpec systemIcons[] = {
         {.id = ctl::SystemIconPathLabel, .kind = ControlKind::Label, .x = 12, .y = 424, .w = 445, .h = 16},
@@ -131,7 +143,7 @@ void IconPages::Create(const PagePanels& panels, HFONT font) {
          .h = 59,
          .hidden = true},
     };
-    controls.CreateAll(panels[SystemIconsPage], systemIcons, font);
+    controls.CreateAll(panel, systemIcons, font);
     controls.OnChange(ctl::spSkinListBox9, [this] { spSkinListBox9ListBoxClick(); });
 }
 

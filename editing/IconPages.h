@@ -33,7 +33,8 @@ public:
     IconPages& operator=(const IconPages&) = delete;
     ~IconPages() override;
 
-    void Create(const PagePanels& panels, HFONT font);
+    // Declares icon page `page` (1 to 8) on its panel.
+    void Create(int page, HWND panel, HFONT font);
 
     // The pages' entry lists, empty (at creation: a start that closes at once reads none).
     void CreateCatalogue();
@@ -85,6 +86,8 @@ private:
     // The current page when it is an icon page with entries, else 0.
     int CurrentIconPage() const;
     DiscoveryOptions Options(bool loadFaster) const;
+    void CreateAnimationControls(HWND panel, HFONT font);
+    void CreateSystemIconsControls(HWND panel, HFONT font);
     // Fills one of pages 1 to 6 with the icons in force, once.
     void DiscoverFixedPage(int page);
     void ListRows(int page, int count);

@@ -44,6 +44,8 @@ protected:
         form_ = std::make_unique<lv::TMainForm>(
             lv::MainFormContext{flags_, options_, companion_, ui_, system_, registry_.Path()});
         ASSERT_TRUE(form_->Create(nullptr));
+        // As every start does before the window takes input.
+        form_->Load();
     }
     void TearDown() override {
         if (form_)
@@ -178,7 +180,6 @@ TEST_F(MainFormInProcess, IconListsDrawTheirNamesInArialOf14Pixels) {
 }
 
 TEST_F(MainFormInProcess, TrayIconTakesTheMainWindowsProperties) {
-    form_->Load();
     const lv::TTrayIcon& tray = form_->TrayIcon();
     EXPECT_EQ(tray.CycleInterval(), 150u);
     EXPECT_TRUE(tray.CycleIcons());
