@@ -9,6 +9,9 @@
 namespace lv {
 
 ModalDialog::~ModalDialog() {
+    // By now the derived dialog is gone: the window's last messages must not reach it.
+    if (hwnd_ && IsWindow(hwnd_))
+        SetWindowLongPtrW(hwnd_, DWLP_USER, 0);
     DestroyDialogWindow();
 }
 

@@ -253,4 +253,39 @@ TEST(ModalDialog, NothingThrownCrossesTheDialogProcedure) {
     EXPECT_TRUE(IsWindow(dialog.Handle())) << "the dialog goes on";
 }
 
+// Faults of the calling thread, seen first-hand: one that escapes a window procedure can be
+// swallowed by the system on its way out.
+class FaultCounter {
+public:
+    FaultCounter() : handler_(AddVectoredExceptionHandler(1, Count)) { faults = 0; }
+    ~FaultCounter() { RemoveVectoredExceptionHandler(handler_); }
+    static inline std::atomic<int> faults{0};
+
+private:
+    static LONG CALLBACK Count(EXCEPTION_POINTERS* info) {
+        if (info->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION)
+            ++faults;
+        return EXCEPTION_CONTINUE_SEARCH;
+    }
+    void* handler_;
+};
+
+// The window goes with its dialog: its last messages (WM_DESTROY, WM_NCDESTROY) must not reach
+// the part of the object the destructors have taken away already.
+TEST(ModalDialog, TheWindowEndsWithTheDialogWithoutAFault) {
+    const std::function<void()> dialogs[] = {
+        [] { lv::TAlertDialog alert; },
+        [] { TAskUserDialog question(L"Question end", L"Go?", L"Yes", L"No", L""); },
+        [] {
+            ThrowingDialog plain;
+            EXPECT_TRUE(plain.Make());
+        },
+    };
+    for (const auto& makeAndEnd : dialogs) {
+        FaultCounter counter;
+        makeAndEnd();
+        EXPECT_EQ(FaultCounter::faults.load(), 0);
+    }
+}
+
 } // namespace
