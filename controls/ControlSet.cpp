@@ -9,6 +9,9 @@ namespace lv {
 
 namespace {
 
+// What a drop-down list's window adds to its closed height for its open list.
+constexpr int kOpenListHeight = 120;
+
 struct WindowKind {
     const wchar_t* className;
     DWORD style;
@@ -107,7 +110,7 @@ HWND ControlSet::MakeWindow(const ControlSpec& spec, HWND parent, HFONT font, En
     if (spec.hidden)
         style &= ~WS_VISIBLE;
     // A drop-down list's height includes its open list.
-    int height = spec.kind == ControlKind::DropList ? spec.h + 120 : spec.h;
+    int height = spec.kind == ControlKind::DropList ? spec.h + kOpenListHeight : spec.h;
     HWND hwnd = CreateWindowExW(kind.exStyle, kind.className, spec.caption, style, spec.x, spec.y, spec.w,
                                 height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
                                 GetModuleHandleW(nullptr), nullptr);
@@ -346,7 +349,8 @@ void ControlSet::Show(int id, bool visible) {
 void ControlSet::SetHeight(int id, int height) {
     Entry& entry = At(id);
     if (entry.held) {
-        entry.held->spec.h = height;
+        // The window's whole height, as for a made one (a drop-down list's counts its list).
+        entry.held->spec.h = entry.kind == ControlKind::DropList ? height - kOpenListHeight : height;
         return;
     }
     HWND hwnd = entry.hwnd;

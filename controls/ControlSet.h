@@ -69,7 +69,7 @@ public:
     // Controls declared on parent from now on are made by CreateDeferred.
     void Defer(HWND parent);
     // Makes parent's deferred controls and runs its waiting steps, in declaration order;
-    // nothing when parent has none waiting.
+    // nothing when parent is not deferred, or made already.
     void CreateDeferred(HWND parent);
     bool IsDeferred(HWND parent) const;
     // Runs step once parent's windows exist: at once, or in its place among them when
