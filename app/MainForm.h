@@ -48,11 +48,11 @@ public:
     ~TMainForm() override;
 
     static void RegisterClasses(HINSTANCE instance);
-    // Creates the window (without showing it) with its page list and its pages, each made
-    // when first shown, and runs FormCreate.
+    // Creates the window (without showing it) with its page list and the notebook's frame,
+    // and runs FormCreate; each page is made when first needed (PagePanel).
     bool Create(HWND owner);
-    // Makes the tray icon's component, loads the settings into the pages and starts the
-    // companion library (FormLoad); once.
+    // Declares every page and makes the tray icon's component, loads the settings into the
+    // pages and starts the companion library (FormLoad); once.
     void Load();
     // First show: the window appears with its first page, then Load and FormShow.
     void Show();

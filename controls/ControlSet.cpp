@@ -74,34 +74,27 @@ HWND ControlSet::Create(HWND parent, const ControlSpec& spec, HFONT font) {
     entry.onCloseUp = spec.onCloseUp;
     if (spec.kind == ControlKind::Slider)
         entry.lastSliderPos = spec.minValue;
+    Held held;
+    held.parent = parent;
+    held.font = font;
+    held.spec = spec;
+    // The held control keeps its own copies: the caller's table need not outlive it.
+    held.spec.caption = nullptr;
+    held.spec.items = nullptr;
+    held.text = spec.caption ? spec.caption : L"";
+    held.visible = !spec.hidden;
+    if (spec.items)
+        for (const wchar_t* const* item = spec.items; *item; ++item)
+            held.items.emplace_back(*item);
+    entry.hwnd = nullptr;
+    entry.held = std::move(held);
     auto deferred = deferred_.find(parent);
     if (deferred != deferred_.end()) {
-        Held held;
-        held.parent = parent;
-        held.font = font;
-        held.spec = spec;
-        // The held control keeps its own copies: the caller's table need not outlive it.
-        held.spec.caption = nullptr;
-        held.spec.items = nullptr;
-        held.text = spec.caption ? spec.caption : L"";
-        held.visible = !spec.hidden;
-        if (spec.items)
-            for (const wchar_t* const* item = spec.items; *item; ++item)
-                held.items.emplace_back(*item);
-        entry.hwnd = nullptr;
-        entry.held = std::move(held);
         deferred->second.push_back({spec.id, {}});
         return nullptr;
     }
-    HWND hwnd = MakeWindow(spec, parent, font, entry);
-    if (!hwnd)
-        return nullptr;
-    if (spec.items) {
-        for (const wchar_t* const* item = spec.items; *item; ++item)
-            SendMessageW(hwnd, spec.kind == ControlKind::DropList ? CB_ADDSTRING : LB_ADDSTRING, 0,
-                         reinterpret_cast<LPARAM>(*item));
-    }
-    return hwnd;
+    MakeHeld(entry);
+    return entry.hwnd;
 }
 
 HWND ControlSet::MakeWindow(const ControlSpec& spec, HWND parent, HFONT font, Entry& entry) {
@@ -127,7 +120,8 @@ HWND ControlSet::MakeWindow(const ControlSpec& spec, HWND parent, HFONT font, En
     return hwnd;
 }
 
-// The window of a held control, showing what the program set meanwhile.
+// The window of a held control, showing what the program set meanwhile (at once for a
+// parent that is not deferred).
 void ControlSet::MakeHeld(Entry& entry) {
     Held held = std::move(*entry.held);
     entry.held.reset();

@@ -77,9 +77,6 @@ public:
     // The list of the Default System Icons page: its path label follows the selection.
     void spSkinListBox9ListBoxClick();
 
-    // The entries of the eight pages; null before the window's creation.
-    IconCatalogue* Catalogue() { return catalogue_.get(); }
-
 private:
     HWND List(int page) const;
     int SelectedRow(int page) const;
