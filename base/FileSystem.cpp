@@ -201,4 +201,36 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path, std::size_t m
     return ReadOpenFile(file.get(), maxSize);
 }
 
+bool ReplaceWholeFile(const std::wstring& path, std::string_view bytes, DWORD attributes) {
+    // Beside the file, so that the last step is a rename within one folder.
+    const std::wstring fresh = path + L"." + std::to_wstring(GetCurrentProcessId()) + L".new";
+    {
+        UniqueFile file(CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file)
+            return false;
+        if (!WriteAllBytes(file.get(), bytes) || !FlushFileBuffers(file.get())) {
+            const DWORD error = GetLastError();
+            file.reset();
+            DeleteFileW(fresh.c_str());
+            SetLastError(error);
+            return false;
+        }
+    }
+    // A read-only file refuses to be replaced: the attribute goes for that one step.
+    const DWORD old = GetFileAttributesW(path.c_str());
+    if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributesW(path.c_str(), old & ~DWORD(FILE_ATTRIBUTE_READONLY));
+    if (!MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        DeleteFileW(fresh.c_str());
+        if (old != INVALID_FILE_ATTRIBUTES)
+            SetFileAttributesW(path.c_str(), old);
+        SetLastError(error);
+        return false;
+    }
+    SetFileAttributesW(path.c_str(), attributes ? attributes : FILE_ATTRIBUTE_NORMAL);
+    return true;
+}
+
 } // namespace lv

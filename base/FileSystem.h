@@ -1,5 +1,5 @@
 // The file-system calls the whole program and the companion library share: existence
-// tests, folder creation, numbered work files and whole-file reading. Paths are wide
+// tests, folder creation, numbered work files, whole-file reading and writing. Paths are wide
 // strings, so names outside the ANSI code page work everywhere. The path text rules are
 // in base/PathText.h.
 #pragma once
@@ -56,5 +56,10 @@ std::optional<std::uint64_t> SizeOfOpenFile(HANDLE file);
 bool ReadExactly(HANDLE file, void* data, std::size_t size);
 // Writes all the bytes at the file's position; false on any failure.
 bool WriteAllBytes(HANDLE file, std::string_view bytes);
+// The one whole-file writer: the bytes go to a file beside path, reach the disk, and then
+// take path's place in one step, so that path holds either its old bytes or all the new
+// ones, whatever stops the program. The file then has the attributes given (a read-only
+// file is replaced too). False, with the reason in GetLastError, when path is unchanged.
+bool ReplaceWholeFile(const std::wstring& path, std::string_view bytes, DWORD attributes);
 
 } // namespace lv

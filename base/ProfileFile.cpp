@@ -3,6 +3,7 @@
 #include "base/FileSystem.h"
 #include "base/Handles.h"
 #include "base/IniText.h"
+#include "base/SystemChanges.h"
 
 #include <windows.h>
 
@@ -97,37 +98,33 @@ FileText Load(const std::wstring& path) {
     return loaded;
 }
 
-// Reads the file, lets edit change its text, and writes it back into the same file (so
-// its attributes stay; a read-only file is not written). A missing file is created when
-// create is set. The result is the edit's, or false when the file could not be written.
+// Reads the file, lets edit change its text, and has the one layer of changes replace the
+// file whole with the new text (its attributes stay; a read-only file is not written). A
+// missing file is created when create is set. The result is the edit's, or false when the
+// file could not be written.
 template <typename Edit> bool Update(const std::wstring& path, bool create, Edit edit) {
+    const std::wstring full = FullPath(path);
     // Windows refuses to open a read-only file for writing; a process with the rights to
     // ignore the attribute (root under Wine) must still leave such a file alone.
-    DWORD attributes = GetFileAttributesW(FullPath(path).c_str());
+    const DWORD attributes = GetFileAttributesW(full.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }
-    UniqueFile file(CreateFileW(FullPath(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                                nullptr, create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                nullptr));
-    if (!file)
-        return !create && GetLastError() == ERROR_FILE_NOT_FOUND;
-    std::optional<std::string> bytes = ReadOpenFile(file.get(), kMaxFileSize);
-    if (!bytes)
-        return false;
+    std::string bytes;
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        std::optional<std::string> read = ReadWholeFile(full, kMaxFileSize);
+        if (!read)
+            return false;
+        bytes = std::move(*read);
+    } else if (!create) {
+        return true;
+    }
     Encoding encoding = Encoding::Ansi;
-    IniText text(Decode(*bytes, encoding));
+    IniText text(Decode(bytes, encoding));
     if (!edit(text))
         return true;
-    std::string out = Encode(text.Text(), encoding);
-    DWORD written = 0;
-    LARGE_INTEGER zero{};
-    if (!SetFilePointerEx(file.get(), zero, nullptr, FILE_BEGIN) ||
-        !WriteFile(file.get(), out.data(), static_cast<DWORD>(out.size()), &written, nullptr) ||
-        written != out.size() || !SetEndOfFile(file.get()))
-        return false;
-    return true;
+    return WriteFileWhole(full, Encode(text.Text(), encoding));
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 // end of the file and creating the file; a name without a folder is a file of the Windows
 // directory; values read are at most kMaxValue characters.
 //
-// The file is edited in place, line by line (IniText), and keeps its encoding (ANSI code
-// page, or UTF-8 or UTF-16 with a byte-order mark): every other section, key, comment,
-// blank line and line end keeps its bytes. Wine's profile functions rewrite the whole
+// The file is edited line by line (IniText) and keeps its encoding (ANSI code page, or
+// UTF-8 or UTF-16 with a byte-order mark): every other section, key, comment, blank line
+// and line end keeps its bytes. A write replaces the file whole through the program's one
+// layer of changes (base/SystemChanges.h): journaled, with its attributes kept, and never
+// left half-written. Wine's profile functions rewrite the whole
 // file (they drop blank lines and the blanks around "="), which would change files the
 // user wrote; Windows' own keep the other lines, as this does.
 #pragma once

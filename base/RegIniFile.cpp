@@ -1,5 +1,7 @@
 #include "base/RegIniFile.h"
 
+#include "base/RegistryValue.h"
+#include "base/SystemChanges.h"
 #include "base/Utf8.h"
 
 #include <cstring>
@@ -29,15 +31,8 @@ std::wstring DataTypeMessage(const std::wstring& ident) {
 }
 
 const wchar_t* RootName(HKEY root) {
-    if (root == HKEY_CLASSES_ROOT)
-        return L"HKEY_CLASSES_ROOT";
-    if (root == HKEY_CURRENT_USER)
-        return L"HKEY_CURRENT_USER";
-    if (root == HKEY_LOCAL_MACHINE)
-        return L"HKEY_LOCAL_MACHINE";
-    if (root == HKEY_USERS)
-        return L"HKEY_USERS";
-    return L"(root)";
+    const wchar_t* name = RootKeyName(root);
+    return name ? name : L"(root)";
 }
 
 std::wstring JoinKey(const std::wstring& key, const std::wstring& sub) {
@@ -46,50 +41,6 @@ std::wstring JoinKey(const std::wstring& key, const std::wstring& sub) {
     if (sub.empty())
         return key;
     return key + L"\\" + sub;
-}
-
-const wchar_t* ValueName(const std::wstring& ident) {
-    return ident.c_str();
-}
-
-struct RawValue {
-    bool exists = false;
-    DWORD type = REG_NONE;
-    std::vector<BYTE> data;
-};
-
-RawValue QueryValue(HKEY key, const std::wstring& ident) {
-    RawValue value;
-    // Most values are short: one read into a first buffer, and a larger one only when the
-    // value does not fit (each call is a round trip to the registry server under Wine). The
-    // value can grow between two reads: retry until it fits.
-    DWORD size = 512;
-    for (;;) {
-        value.data.resize(size);
-        DWORD got = size;
-        LONG rc = RegQueryValueExW(key, ValueName(ident), nullptr, &value.type, value.data.data(), &got);
-        if (rc == ERROR_SUCCESS) {
-            value.data.resize(got);
-            value.exists = true;
-            return value;
-        }
-        if (rc != ERROR_MORE_DATA) {
-            value.data.clear();
-            return value;
-        }
-        size = got > size ? got : size * 2;
-    }
-}
-
-std::wstring StringFromData(const std::vector<BYTE>& data) {
-    std::wstring text(data.size() / sizeof(wchar_t), L'\0');
-    if (!text.empty())
-        std::memcpy(text.data(), data.data(), text.size() * sizeof(wchar_t));
-    // Registry strings need not be terminated, and may carry several terminators.
-    std::size_t end = text.find(L'\0');
-    if (end != std::wstring::npos)
-        text.resize(end);
-    return text;
 }
 
 } // namespace
@@ -142,17 +93,8 @@ RegKey TRegIniFile::OpenRelative(const std::wstring& path, REGSAM access) const 
 }
 
 RegKey TRegIniFile::CreateRelative(const std::wstring& path, LONG* status) const {
-    HKEY base = CurrentKey();
-    std::wstring sub = path;
-    if (!sub.empty() && sub[0] == L'\\') {
-        base = root_;
-        sub.erase(0, 1);
-    }
     RegKey key;
-    LONG rc = RegCreateKeyExW(base, sub.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
-                              key.put(), nullptr);
-    if (rc != ERROR_SUCCESS)
-        key.release();
+    const LONG rc = CreateRegistryKey(root_, PathOf(path), key);
     if (status)
         *status = rc;
     return key;
@@ -184,7 +126,9 @@ bool TRegIniFile::OpenKeyReadOnly(const std::wstring& path) {
     if (!key)
         return false;
     ForgetOpenSection();
+    currentPath_ = PathOf(path);
     current_ = std::move(key);
+    unopened_.reset();
     return true;
 }
 
@@ -249,12 +193,12 @@ std::optional<std::wstring> TRegIniFile::ReadText(const std::wstring& section,
     HKEY key = SectionToRead(section);
     if (!key)
         return std::nullopt;
-    RawValue value = QueryValue(key, ident);
+    RegistryValueState value = ReadRegistryValue(key, ident);
     if (!value.exists)
         return std::nullopt;
-    if (value.type != REG_SZ && value.type != REG_EXPAND_SZ)
+    if (!IsStringType(value.type))
         Raise(DataTypeMessage(ident), ERROR_DATATYPE_MISMATCH, section, ident);
-    return StringFromData(value.data);
+    return TextOfValueData(value.data);
 }
 
 std::wstring TRegIniFile::ReadString(const std::wstring& section, const std::wstring& ident,
@@ -262,8 +206,7 @@ std::wstring TRegIniFile::ReadString(const std::wstring& section, const std::wst
     return ReadText(section, ident).value_or(def);
 }
 
-void TRegIniFile::WriteValue(const std::wstring& section, const std::wstring& ident, DWORD type,
-                             const void* data, DWORD size) {
+template <typename Set> void TRegIniFile::WriteValue(const std::wstring& section, const std::wstring& ident, Set set) {
     // An empty section is the current key itself, written through the handle already
     // open: creating "" below it would ask for full access again, which a key opened
     // read-only cannot give, and the failure is the write's, not a creation's.
@@ -273,14 +216,14 @@ void TRegIniFile::WriteValue(const std::wstring& section, const std::wstring& id
     HKEY target = SectionToWrite(section, status);
     if (!target)
         Raise(Format(L"Failed to create key %s", section), status, section, ident);
-    status = RegSetValueExW(target, ValueName(ident), 0, type, static_cast<const BYTE*>(data), size);
+    status = set(PathOf(section), target);
     if (status == ERROR_KEY_DELETED && !section.empty()) {
         // The section kept open was deleted meanwhile: made anew, as a first write makes it.
         ForgetOpenSection();
         target = SectionToWrite(section, status);
         if (!target)
             Raise(Format(L"Failed to create key %s", section), status, section, ident);
-        status = RegSetValueExW(target, ValueName(ident), 0, type, static_cast<const BYTE*>(data), size);
+        status = set(PathOf(section), target);
     }
     if (status != ERROR_SUCCESS)
         Raise(Format(L"Failed to set data for '%s'", ident), status, section, ident);
@@ -288,19 +231,9 @@ void TRegIniFile::WriteValue(const std::wstring& section, const std::wstring& id
 
 void TRegIniFile::WriteString(const std::wstring& section, const std::wstring& ident,
                               const std::wstring& text) {
-    WriteValue(section, ident, REG_SZ, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
-}
-
-void TRegIniFile::WriteStringKeepingType(const std::wstring& section, const std::wstring& ident,
-                                         const std::wstring& text) {
-    DWORD type = REG_SZ;
-    if (HKEY key = SectionToRead(section)) {
-        DWORD existing = REG_NONE;
-        if (RegQueryValueExW(key, ValueName(ident), nullptr, &existing, nullptr, nullptr) == ERROR_SUCCESS &&
-            existing == REG_EXPAND_SZ)
-            type = REG_EXPAND_SZ;
-    }
-    WriteValue(section, ident, type, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+    WriteValue(section, ident, [&](const std::wstring& keyPath, HKEY key) {
+        return SetRegistryString(root_, keyPath, key, ident, text);
+    });
 }
 
 int ParseRegistryInteger(const std::wstring& text, int def) {
@@ -362,7 +295,7 @@ DWORD TRegIniFile::ReadDWord(const std::wstring& section, const std::wstring& id
     HKEY key = SectionToRead(section);
     if (!key)
         return def;
-    RawValue value = QueryValue(key, ident);
+    RegistryValueState value = ReadRegistryValue(key, ident);
     if (!value.exists)
         return def;
     if (value.type != REG_DWORD || value.data.size() != sizeof(DWORD))
@@ -373,7 +306,9 @@ DWORD TRegIniFile::ReadDWord(const std::wstring& section, const std::wstring& id
 }
 
 void TRegIniFile::WriteDWord(const std::wstring& section, const std::wstring& ident, DWORD value) {
-    WriteValue(section, ident, REG_DWORD, &value, sizeof value);
+    WriteValue(section, ident, [&](const std::wstring& keyPath, HKEY key) {
+        return SetRegistryValue(root_, keyPath, key, ident, REG_DWORD, &value, sizeof value);
+    });
 }
 
 void TRegIniFile::DeleteKey(const std::wstring& section, const std::wstring& ident) {
@@ -381,17 +316,17 @@ void TRegIniFile::DeleteKey(const std::wstring& section, const std::wstring& ide
         return;
     RegKey key = OpenRelative(section, KEY_ALL_ACCESS);
     if (key)
-        RegDeleteValueW(key.get(), ValueName(ident));
+        DeleteRegistryValue(root_, PathOf(section), key.get(), ident);
 }
 
 bool TRegIniFile::DeleteValue(const std::wstring& ident) {
     if (unopened_)
         return false;
-    return RegDeleteValueW(CurrentKey(), ValueName(ident)) == ERROR_SUCCESS;
+    return DeleteRegistryValue(root_, PathOf(L""), CurrentKey(), ident) == ERROR_SUCCESS;
 }
 
 std::size_t TRegIniFile::ReadBinaryData(const std::wstring& ident, void* buffer, std::size_t size) const {
-    RawValue value = QueryValue(CurrentKey(), ident);
+    RegistryValueState value = ReadRegistryValue(CurrentKey(), ident);
     if (!value.exists)
         return 0;
     if (value.type != REG_BINARY || value.data.size() > size)

@@ -77,11 +77,11 @@ public:
     // for writing, and "Failed to set data for '<ident>'" when the value is refused.
     std::wstring ReadString(const std::wstring& section, const std::wstring& ident,
                             const std::wstring& def) const;
+    // Every write goes through the program's one layer of changes (base/SystemChanges.h):
+    // a write that changes nothing is not made, a string keeps the value's type when it is
+    // there as an expandable string, and the value's state before is journaled. A change
+    // the journal refuses raises "Failed to set data for '<ident>'".
     void WriteString(const std::wstring& section, const std::wstring& ident, const std::wstring& text);
-    // As WriteString, but a value that is there as an expandable string stays one: icon and
-    // cursor locations hold "%SystemRoot%" and the like, which the system expands only then.
-    void WriteStringKeepingType(const std::wstring& section, const std::wstring& ident,
-                                const std::wstring& text);
     int ReadInteger(const std::wstring& section, const std::wstring& ident, int def) const;
     void WriteInteger(const std::wstring& section, const std::wstring& ident, int value);
     bool ReadBool(const std::wstring& section, const std::wstring& ident, bool def) const;
@@ -90,7 +90,7 @@ public:
     void WriteDWord(const std::wstring& section, const std::wstring& ident, DWORD value);
     // Deletes the value ident of the section, when the section opens.
     void DeleteKey(const std::wstring& section, const std::wstring& ident);
-    // Deletes a value of the current key; false when it was not there.
+    // Deletes a value of the current key; false when it was not there (or is still there).
     bool DeleteValue(const std::wstring& ident);
     // A binary value of the current key into buffer; returns the bytes read (0 when absent).
     std::size_t ReadBinaryData(const std::wstring& ident, void* buffer, std::size_t size) const;
@@ -112,9 +112,9 @@ private:
     // Raises (and logs) the error for a value of the section.
     [[noreturn]] void Raise(const std::wstring& message, LONG status, const std::wstring& section,
                             const std::wstring& ident) const;
-    // Creates the section (none: the current key) and sets one value; raises on failure.
-    void WriteValue(const std::wstring& section, const std::wstring& ident, DWORD type, const void* data,
-                    DWORD size);
+    // Creates the section (none: the current key) and sets one value through set(keyPath,
+    // key), which returns the system's status; raises on failure.
+    template <typename Set> void WriteValue(const std::wstring& section, const std::wstring& ident, Set set);
     // The section's key (none: the current key), opened to read; null when it does not open.
     HKEY SectionToRead(const std::wstring& section) const;
     // The section's key (none: the current key), created when missing and opened to write;

@@ -2,10 +2,9 @@
 
 #include "base/FileSystem.h"
 #include "base/PathText.h"
+#include "base/TextFields.h"
 #include "base/Utf8.h"
 
-#include <algorithm>
-#include <iterator>
 #include <vector>
 
 namespace lv {
@@ -17,79 +16,6 @@ constexpr std::string_view kFormatLine = "Lumivista recorded defaults: key, loca
 constexpr UINT kFirstFormatCodePage = 1252;
 constexpr std::size_t kMaxFileSize = 256u << 20;
 constexpr std::size_t kFlushThreshold = 64 * 1024;
-
-// Registry key names compare without regard to case, by the system's own upper-casing
-// rather than the user's locale.
-std::wstring KeyOf(const std::wstring& key) {
-    if (key.empty())
-        return key;
-    std::wstring upper(key.size(), L'\0');
-    int n = LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, key.data(), static_cast<int>(key.size()),
-                          upper.data(), static_cast<int>(upper.size()), nullptr, nullptr, 0);
-    return n == static_cast<int>(key.size()) ? upper : key;
-}
-
-// A character of a field and the letter that stands for it after "^".
-struct Escape {
-    wchar_t character;
-    wchar_t letter;
-};
-constexpr Escape kEscapes[] = {{L'^', L'^'}, {L'\t', L't'}, {L'\r', L'r'}, {L'\n', L'n'}};
-
-std::wstring EscapeField(const std::wstring& text) {
-    std::wstring out;
-    out.reserve(text.size());
-    for (wchar_t c : text) {
-        auto escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
-                                   [c](const Escape& e) { return e.character == c; });
-        if (escape == std::end(kEscapes)) {
-            out += c;
-        } else {
-            out += L'^';
-            out += escape->letter;
-        }
-    }
-    return out;
-}
-
-// Unknown escapes are kept as they stand.
-std::wstring UnescapeField(std::wstring_view text) {
-    std::wstring out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != L'^' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
-        }
-        const wchar_t letter = text[++i];
-        auto escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
-                                   [letter](const Escape& e) { return e.letter == letter; });
-        if (escape == std::end(kEscapes)) {
-            out += L'^';
-            out += letter;
-        } else {
-            out += escape->character;
-        }
-    }
-    return out;
-}
-
-// The lines of the text, each without its line end ("\r\n" or "\n").
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r')
-            --stop;
-        lines.push_back(text.substr(start, stop - start));
-        start = end + 1;
-    }
-    return lines;
-}
 
 } // namespace
 
@@ -104,14 +30,14 @@ RecordedDefaults RecordedDefaults::Parse(std::string_view bytes) {
         // The first format: a name, then its location; a name on the last line without
         // its location reads the location as empty.
         defaults.byName_ = true;
-        std::vector<std::string_view> lines = Lines(bytes);
+        std::vector<std::string_view> lines = TextLines(bytes);
         for (std::size_t i = 0; i < lines.size(); i += 2)
             defaults.records_.try_emplace(
                 FromCodePage(lines[i], kFirstFormatCodePage),
                 i + 1 < lines.size() ? FromCodePage(lines[i + 1], kFirstFormatCodePage) : std::wstring());
         return defaults;
     }
-    std::vector<std::string_view> lines = Lines(bytes.substr(kByteOrderMark.size()));
+    std::vector<std::string_view> lines = TextLines(bytes.substr(kByteOrderMark.size()));
     // A format this program does not know has no records for it.
     if (lines.empty() || lines[0] != kFormatLine)
         return defaults;
@@ -123,14 +49,14 @@ RecordedDefaults RecordedDefaults::Parse(std::string_view bytes) {
         if (second == std::wstring::npos)
             continue;
         std::wstring_view view(line);
-        defaults.records_.try_emplace(KeyOf(UnescapeField(view.substr(0, first))),
+        defaults.records_.try_emplace(CaselessKey(UnescapeField(view.substr(0, first))),
                                       UnescapeField(view.substr(first + 1, second - first - 1)));
     }
     return defaults;
 }
 
 std::optional<std::wstring> RecordedDefaults::Find(const std::wstring& key, const std::wstring& name) const {
-    auto found = records_.find(byName_ ? name : KeyOf(key));
+    auto found = records_.find(byName_ ? name : CaselessKey(key));
     if (found == records_.end())
         return std::nullopt;
     return found->second;

@@ -68,9 +68,9 @@ HomeWrite WriteClassesHome(const CommitRun& run, const std::wstring& classesKey,
         const bool create = home.root != HKEY_CLASSES_ROOT || createMachineKey;
         if (!reg.OpenKey(home.key, create))
             throw RegistryError(L"Failed to create key " + home.key);
-        reg.WriteStringKeepingType(subkey, value, location);
+        reg.WriteString(subkey, value, location);
         if (alsoDefault)
-            reg.WriteStringKeepingType(subkey, L"", location);
+            reg.WriteString(subkey, L"", location);
     });
 }
 
@@ -85,9 +85,9 @@ HomeWrite WriteDesktopHome(const CommitRun& run, HKEY root, const std::wstring& 
         TRegIniFile reg;
         if (!OpenExisting(reg, root, classKey))
             throw RegistryError(L"Failed to create key " + classKey);
-        reg.WriteStringKeepingType(home.subkey, home.value, location);
+        reg.WriteString(home.subkey, home.value, location);
         if (home.alsoDefault)
-            reg.WriteStringKeepingType(home.subkey, L"", location);
+            reg.WriteString(home.subkey, L"", location);
     });
 }
 
@@ -102,7 +102,7 @@ HomeWrite WriteShellIcon(const CommitRun& run, int n, const std::wstring& locati
         TRegIniFile reg;
         if (!OpenExisting(reg, HKEY_LOCAL_MACHINE, kExplorerKey))
             throw RegistryError(L"Failed to create key " + std::wstring(kExplorerKey));
-        reg.WriteStringKeepingType(kShellIconsSection, std::to_wstring(n), location);
+        reg.WriteString(kShellIconsSection, std::to_wstring(n), location);
     });
 }
 
@@ -125,7 +125,7 @@ HomeWrite WriteClassTwoHomes(const CommitRun& run, const std::wstring& classId, 
             TRegIniFile user;
             if (!OpenExisting(user, HKEY_CURRENT_USER, userKey))
                 throw RegistryError(L"Failed to create key " + userKey);
-            user.WriteStringKeepingType(L"defaulticon", L"", location);
+            user.WriteString(L"defaulticon", L"", location);
         });
     return WriteDefaultIcon(run, kRootClasses + classId, location, createRoot);
 }
@@ -291,7 +291,7 @@ PageCommit CommitCursors(const IconCatalogue& catalogue, const CommitRun& run) {
         const bool asFound = AtFoundLocation(entry, catalogue.Paths());
         const HomeWrite written = RunWrite(run, [&] {
             TRegIniFile reg(L"control panel");
-            reg.WriteStringKeepingType(L"Cursors", home.valueName,
+            reg.WriteString(L"Cursors", home.valueName,
                                        asFound ? *entry.FoundLocation : entry.IconFile);
         });
         Tally(page, entry, {written});

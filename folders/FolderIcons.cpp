@@ -3,6 +3,7 @@
 #include "base/FileSystem.h"
 #include "base/PathText.h"
 #include "base/ProfileFile.h"
+#include "base/SystemChanges.h"
 #include "folders/IconRecord.h"
 #include "folders/ProfileWrites.h"
 #include "folders/ShellNotices.h"
@@ -44,7 +45,7 @@ std::optional<ULONGLONG> FileSize(const std::wstring& path) {
 } // namespace
 
 void MakeHiddenAlone(const std::wstring& file) {
-    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    ChangeFileAttributes(file, FILE_ATTRIBUTE_HIDDEN);
 }
 
 void LetWriteReadOnly(const std::wstring& file) {
@@ -107,7 +108,7 @@ void RemoveDriveAutorunIcon(const std::wstring& autorunInf, const std::function<
     if (redrawList)
         redrawList();
     if (*size <= kEmptyAutorunSize)
-        DeleteFileW(autorunInf.c_str());
+        RemoveFile(autorunInf);
 }
 
 } // namespace lv

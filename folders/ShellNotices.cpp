@@ -1,5 +1,7 @@
 #include "folders/ShellNotices.h"
 
+#include "base/SystemChanges.h"
+
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -50,7 +52,7 @@ bool MarkCustomised(const std::wstring& path, bool on) {
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         const DWORD wanted =
             on ? (attributes | FILE_ATTRIBUTE_SYSTEM) : (attributes & ~FILE_ATTRIBUTE_SYSTEM);
-        done = wanted == attributes || SetFileAttributesW(path.c_str(), wanted);
+        done = ChangeFileAttributes(path, wanted);
     }
 
     // The wide path form: names outside the ANSI code page reach the shell intact.

@@ -3,6 +3,7 @@
 #include "base/FileSystem.h"
 #include "base/PathText.h"
 #include "base/RegIniFile.h"
+#include "base/SystemChanges.h"
 #include "settings/ShellValues.h"
 
 #include <optional>
@@ -13,9 +14,9 @@ namespace lv {
 namespace {
 
 // Copies over an existing file; a failure is skipped. (A field naming the screen file
-// itself, as the load fills it on Windows NT 4, fails to copy and leaves the file whole.)
+// itself, as the load fills it on Windows NT 4, changes nothing.)
 void CopyScreen(const std::wstring& from, const std::wstring& to) {
-    CopyFileW(from.c_str(), to.c_str(), FALSE);
+    CopyFileOver(from, to);
 }
 
 // The backup is made from the screen in force the first time only.
@@ -44,7 +45,7 @@ void CommitWindows9xScreens(const std::wstring& windowsDir, const StartupScreenC
                  choice.shutDown, choice.restoreScreens);
     const std::wstring startUp = JoinPath(DriveRootOf(windowsDir), kStartUpScreenFile);
     if (choice.restoreScreens)
-        DeleteFileW(startUp.c_str());
+        RemoveFile(startUp);
     else if (IsFile(choice.startUp))
         CopyScreen(choice.startUp, startUp);
 }
@@ -134,10 +135,9 @@ bool LogonBackgroundChanges(const std::wstring& windowsDir, const StartupScreenC
 void CommitLogonBackground(const std::wstring& windowsDir, const StartupScreenChoice& choice) {
     const std::wstring target = LogonBackgroundPath(windowsDir);
     if (!choice.startUp.empty()) {
-        CreateFolderPath(FolderOfPath(target));
-        // The field shows the picture in force after a load: copying it onto itself fails
-        // and leaves it whole.
-        if (!CopyFileW(choice.startUp.c_str(), target.c_str(), FALSE) && !IsFile(target))
+        // The field shows the picture in force after a load: copying it onto itself
+        // changes nothing.
+        if (!MakeFolder(FolderOfPath(target)) || !CopyFileOver(choice.startUp, target))
             return;
     }
     TRegIniFile machine;
