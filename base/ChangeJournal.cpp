@@ -127,7 +127,8 @@ std::wstring PlaceOfPath(wchar_t mark, const std::wstring& path) {
 }
 
 std::wstring PlaceOfValue(HKEY root, const std::wstring& key, const std::wstring& name) {
-    return std::wstring(1, kValueMark) + RootField(root) + L"\\" + CaselessKey(key) + L"\n" + CaselessKey(name);
+    return std::wstring(1, kValueMark) + RootField(root) + L"\\" + CaselessKey(key) + L"\n" +
+           CaselessKey(name);
 }
 
 std::wstring PlaceOfKey(HKEY root, const std::wstring& key) {
@@ -171,7 +172,8 @@ std::wstring JournalEntry::Place() const {
 std::string ChangeJournal::EntryLine(const JournalEntry& entry) {
     switch (entry.kind) {
     case JournalEntryKind::Value:
-        return CheckedLine({L"V", entry.group, RootField(entry.root), entry.key, entry.name, ValueState(entry.before)});
+        return CheckedLine(
+            {L"V", entry.group, RootField(entry.root), entry.key, entry.name, ValueState(entry.before)});
     case JournalEntryKind::Key:
         return CheckedLine({L"K", entry.group, RootField(entry.root), entry.key});
     case JournalEntryKind::File:
@@ -218,8 +220,9 @@ std::optional<JournalEntry> ChangeJournal::ParseEntryLine(std::string_view line)
         entry.path = f[2];
         if (f[3] != L"-") {
             const std::size_t colon = f[3].find(L':');
-            std::optional<DWORD> attributes =
-                colon == std::wstring::npos ? std::nullopt : ParseHexNumber(std::wstring_view(f[3]).substr(0, colon));
+            std::optional<DWORD> attributes = colon == std::wstring::npos
+                                                  ? std::nullopt
+                                                  : ParseHexNumber(std::wstring_view(f[3]).substr(0, colon));
             if (!attributes)
                 return std::nullopt;
             entry.existed = true;

@@ -73,14 +73,16 @@ bool PutFileBack(const ChangeJournal& journal, const JournalEntry& entry) {
     const std::optional<std::string> current =
         now == INVALID_FILE_ATTRIBUTES ? std::nullopt : ReadWholeFile(entry.path, bytes->size());
     if (current && *current == *bytes)
-        return SetFileAttributesW(entry.path.c_str(), entry.attributes ? entry.attributes : FILE_ATTRIBUTE_NORMAL);
+        return SetFileAttributesW(entry.path.c_str(),
+                                  entry.attributes ? entry.attributes : FILE_ATTRIBUTE_NORMAL);
     return ReplaceWholeFile(entry.path, *bytes, entry.attributes);
 }
 
 bool PutAttributesBack(const JournalEntry& entry) {
     if (GetFileAttributesW(entry.path.c_str()) == INVALID_FILE_ATTRIBUTES)
         return true;
-    return SetFileAttributesW(entry.path.c_str(), entry.attributes ? entry.attributes : FILE_ATTRIBUTE_NORMAL) != 0;
+    return SetFileAttributesW(entry.path.c_str(),
+                              entry.attributes ? entry.attributes : FILE_ATTRIBUTE_NORMAL) != 0;
 }
 
 // Like a key: removed only when empty.
@@ -219,7 +221,8 @@ std::string OriginalsAsRegistryFile(const std::vector<JournalEntry>& entries, co
         const std::wstring keyName = std::wstring(root ? root : L"") + L"\\" + entry.key;
         switch (entry.kind) {
         case JournalEntryKind::Value: {
-            auto found = std::find_if(keys.begin(), keys.end(), [&](const auto& k) { return k.first == keyName; });
+            auto found =
+                std::find_if(keys.begin(), keys.end(), [&](const auto& k) { return k.first == keyName; });
             if (found == keys.end()) {
                 keys.push_back({keyName, {}});
                 found = keys.end() - 1;
@@ -231,8 +234,9 @@ std::string OriginalsAsRegistryFile(const std::vector<JournalEntry>& entries, co
             deletedKeys.push_back(keyName);
             break;
         case JournalEntryKind::File:
-            files.push_back(entry.existed ? entry.path + L" (as kept in " + JoinPath(originals, entry.copy) + L")"
-                                          : entry.path + L" (it was not there: removed)");
+            files.push_back(entry.existed
+                                ? entry.path + L" (as kept in " + JoinPath(originals, entry.copy) + L")"
+                                : entry.path + L" (it was not there: removed)");
             break;
         case JournalEntryKind::Attributes:
             files.push_back(entry.path + L" (its attributes)");

@@ -206,7 +206,8 @@ std::wstring TRegIniFile::ReadString(const std::wstring& section, const std::wst
     return ReadText(section, ident).value_or(def);
 }
 
-template <typename Set> void TRegIniFile::WriteValue(const std::wstring& section, const std::wstring& ident, Set set) {
+template <typename Set>
+void TRegIniFile::WriteValue(const std::wstring& section, const std::wstring& ident, Set set) {
     // An empty section is the current key itself, written through the handle already
     // open: creating "" below it would ask for full access again, which a key opened
     // read-only cannot give, and the failure is the write's, not a creation's.

@@ -21,9 +21,9 @@ const std::wstring kOtherChanges = L"Other changes";
 
 // The attributes a program can set; the others (directory, compressed and the like) are
 // the file system's own.
-constexpr DWORD kSettableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                                      FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED |
-                                      FILE_ATTRIBUTE_OFFLINE | FILE_ATTRIBUTE_TEMPORARY;
+constexpr DWORD kSettableAttributes =
+    FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+    FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_OFFLINE | FILE_ATTRIBUTE_TEMPORARY;
 
 bool Recorded(HKEY root, const std::wstring& keyPath) {
     return journalInForce && !IsProgramsOwnKey(root, keyPath);
@@ -100,8 +100,8 @@ LONG CreateRegistryKey(HKEY root, const std::wstring& keyPath, RegKey& key) {
             if (!journalInForce->RecordKeyCreated(root, *it, CurrentChangeGroup()))
                 return kJournalRefused;
     }
-    status = RegCreateKeyExW(root, keyPath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
-                             key.put(), nullptr);
+    status = RegCreateKeyExW(root, keyPath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                             nullptr, key.put(), nullptr);
     if (status != ERROR_SUCCESS)
         key.release();
     return status;
@@ -186,7 +186,8 @@ bool RemoveFile(const std::wstring& path) {
     }
     if (journalInForce) {
         std::optional<std::string> old = ReadWholeFile(path, kMaxRecordedFileSize);
-        if (!old || !journalInForce->RecordFile(path, old, attributes & kSettableAttributes, CurrentChangeGroup()))
+        if (!old ||
+            !journalInForce->RecordFile(path, old, attributes & kSettableAttributes, CurrentChangeGroup()))
             return Refuse();
     }
     if (attributes & FILE_ATTRIBUTE_READONLY)

@@ -291,8 +291,7 @@ PageCommit CommitCursors(const IconCatalogue& catalogue, const CommitRun& run) {
         const bool asFound = AtFoundLocation(entry, catalogue.Paths());
         const HomeWrite written = RunWrite(run, [&] {
             TRegIniFile reg(L"control panel");
-            reg.WriteString(L"Cursors", home.valueName,
-                                       asFound ? *entry.FoundLocation : entry.IconFile);
+            reg.WriteString(L"Cursors", home.valueName, asFound ? *entry.FoundLocation : entry.IconFile);
         });
         Tally(page, entry, {written});
         if (written != HomeWrite::Written || home.systemCursor == 0)

@@ -24,7 +24,8 @@ WallpaperConversion MakeWallpaperBitmap(const std::wstring& source, const std::w
     const std::vector<std::uint8_t> bitmap = formats::EncodePalettedBmpFile(picture.image);
     // Windows' own file: replaced whole (never a cut bitmap where the desktop looks for
     // one) and journaled, through the one layer of changes.
-    if (!WriteFileWhole(target, std::string_view(reinterpret_cast<const char*>(bitmap.data()), bitmap.size())))
+    if (!WriteFileWhole(target,
+                        std::string_view(reinterpret_cast<const char*>(bitmap.data()), bitmap.size())))
         throw FileError(L"Unable to write to " + target);
     return WallpaperConversion::Written;
 }

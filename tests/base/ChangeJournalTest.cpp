@@ -48,10 +48,10 @@ TEST(ChangeJournal, EveryRegistryChangeIsRecordedOnceAndPutBackWithItsTypeAndByt
     const std::wstring k = scratch.Path() + L"\\Key";
     struct Case {
         const char* name;
-        std::function<void()> arrange;                       // the state before
-        std::function<void(TRegIniFile&)> change;            // through the registry class
-        std::function<void()> check;                         // right after the change
-        std::size_t entries;                                 // recorded by the change
+        std::function<void()> arrange;            // the state before
+        std::function<void(TRegIniFile&)> change; // through the registry class
+        std::function<void()> check;              // right after the change
+        std::size_t entries;                      // recorded by the change
     };
     const BYTE bytes[] = {1, 2, 3, 0};
     const Case cases[] = {
@@ -70,7 +70,8 @@ TEST(ChangeJournal, EveryRegistryChangeIsRecordedOnceAndPutBackWithItsTypeAndByt
          [] {}, 1},
         {"the same text is not written", [&] { SetRegString(HKEY_CURRENT_USER, k, L"Same", L"same"); },
          [](TRegIniFile& r) { r.WriteString(L"Key", L"Same", L"same"); }, [] {}, 0},
-        {"a double word named by the caller", [&] { SetRegValue(HKEY_CURRENT_USER, k, L"Bin", REG_BINARY, bytes, 4); },
+        {"a double word named by the caller",
+         [&] { SetRegValue(HKEY_CURRENT_USER, k, L"Bin", REG_BINARY, bytes, 4); },
          [](TRegIniFile& r) { r.WriteDWord(L"Key", L"Bin", 7); },
          [&] { EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, k, L"Bin").type, DWORD(REG_DWORD)); }, 1},
         {"a deleted value", [&] { SetRegDWord(HKEY_CURRENT_USER, k, L"Gone", 5); },
@@ -78,7 +79,8 @@ TEST(ChangeJournal, EveryRegistryChangeIsRecordedOnceAndPutBackWithItsTypeAndByt
          [&] { EXPECT_FALSE(GetRaw(HKEY_CURRENT_USER, k, L"Gone").exists); }, 1},
         {"deleting what is not there records nothing", [] {},
          [](TRegIniFile& r) { r.DeleteKey(L"Key", L"Never"); }, [] {}, 0},
-        {"keys made on the way", [] {}, [](TRegIniFile& r) { r.WriteString(L"Key\\Made\\Deeper", L"v", L"1"); },
+        {"keys made on the way", [] {},
+         [](TRegIniFile& r) { r.WriteString(L"Key\\Made\\Deeper", L"v", L"1"); },
          [&] { EXPECT_TRUE(lvtest::RegKeyExists(HKEY_CURRENT_USER, k + L"\\Made\\Deeper")); }, 3},
     };
     for (const Case& c : cases) {
@@ -86,7 +88,8 @@ TEST(ChangeJournal, EveryRegistryChangeIsRecordedOnceAndPutBackWithItsTypeAndByt
         RegDeleteTreeW(HKEY_CURRENT_USER, k.c_str());
         SetRegString(HKEY_CURRENT_USER, k, L"Other", L"kept");
         c.arrange();
-        const std::vector<std::wstring> names = {L"New", L"Icon", L"Twice", L"Same", L"Bin", L"Gone", L"Other"};
+        const std::vector<std::wstring> names = {L"New", L"Icon", L"Twice", L"Same",
+                                                 L"Bin", L"Gone", L"Other"};
         std::vector<Raw> before;
         for (const std::wstring& name : names)
             before.push_back(GetRaw(HKEY_CURRENT_USER, k, name));
@@ -320,8 +323,9 @@ TEST(ChangeJournal, TheBeforeStateAsARegistryFile) {
         value(L"Control Panel\\Desktop\\WindowMetrics", L"Shell Icon Size", {}),
         value(L"Software\\Classes\\x", L"", {true, REG_EXPAND_SZ, lv::StringValueData(L"%a%")}),
         value(L"Software\\Classes\\x", L"tip",
-              {true, REG_DWORD, std::vector<BYTE>(reinterpret_cast<const BYTE*>(&one),
-                                                  reinterpret_cast<const BYTE*>(&one) + 4)}),
+              {true, REG_DWORD,
+               std::vector<BYTE>(reinterpret_cast<const BYTE*>(&one),
+                                 reinterpret_cast<const BYTE*>(&one) + 4)}),
         value(L"Software\\Classes\\x", L"q\"uote\\d", {true, REG_SZ, lv::StringValueData(L"C:\\a \"b\"")}),
     };
     JournalEntry key;
