@@ -18,4 +18,7 @@ std::wstring DetermineHomeDirectory(TRegIniFile& store, const std::wstring& appD
 // drive root of home is used for this run (not written back).
 std::wstring UsableHomeDirectory(const std::wstring& home);
 
+// Both: the home directory this run works in.
+std::wstring FindHomeDirectory(TRegIniFile& store, const std::wstring& appData, const std::wstring& programFolder);
+
 } // namespace lv

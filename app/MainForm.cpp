@@ -2,9 +2,10 @@
 // fifteen pages, and the window procedure that hands each message to its handler.
 #include "app/MainForm.h"
 
-#include "app/PageTable.h"
+#include "editing/PageTable.h"
 #include "base/ControlIds.h"
 #include "base/MessagePump.h"
+#include "base/SystemChanges.h"
 #include "catalogue/IconPicture.h"
 #include "controls/EPanel.h"
 #include "controls/PanelWindow.h"
@@ -27,6 +28,8 @@ constexpr int kLeftPanelWidth = 173;
 TMainForm::TMainForm(MainFormContext context) : ctx_(std::move(context)) {}
 
 TMainForm::~TMainForm() {
+    if (JournalInForce() == journal_.get())
+        UseChangeJournal(nullptr);
     // The tray icon leaves the notification area with the program.
     trayIcon_.reset();
     if (hwnd_) {

@@ -10,6 +10,7 @@
 #include "app/MainMenus.h"
 #include "app/StartFlags.h"
 #include "app/StartOptions.h"
+#include "base/ChangeJournal.h"
 #include "base/Handles.h"
 #include "controls/SystemRequests.h"
 #include "controls/TrayIcon.h"
@@ -76,6 +77,7 @@ public:
     HBITMAP BackgroundPicture() const override { return backgroundPicture_; }
     void CommitChanges(bool refreshAfter) override;
     void ShowTrayIcon(bool visible) override;
+    bool LoadingSettings() const override { return loadingSettings_; }
 
     // Life cycle.
     void FormCreate();
@@ -101,6 +103,8 @@ public:
     void HelpTopics1Click();
     void VisitOakhollow1Click();
     void About1Click();
+    void UndoAllChanges1Click();
+    void ExportOriginalSettings1Click();
 
     // Tray icon and tray menu.
     void spTrayIcon1DblClick();
@@ -159,6 +163,7 @@ private:
     void CommitBeforeClosing();
     // The settings pages' own steps of the commit.
     SettingsCommitHooks CommitHooks();
+    std::uint64_t ShortcutArrowChosenAt() const;
     void ShowPageChosenOnCommandLine();
     void PutStoredSkinInForce();
     void MinimizeWhenChosen();
@@ -187,14 +192,25 @@ private:
     bool firstPaint_ = true;
     // The settings are loaded: until then nothing is saved at close.
     bool loaded_ = false;
+    bool loadingSettings_ = false;
     // The closing steps run once: a close asked while they pump messages is ignored.
     bool closing_ = false;
     // An item button is running; a close asked meanwhile is posted again when it ends.
     bool holdingEntries_ = false;
     bool closeWaiting_ = false;
     bool desktopIsWebPage_ = false;
+    // What the autostart entry follows, as the settings load left it.
+    struct AutostartChoice {
+        bool onTray = false;
+        bool runThenExit = false;
+        bool operator==(const AutostartChoice&) const = default;
+    };
+    AutostartChoice autostartAtLoad_;
     WindowsVersionFlags version_;
     ProgramDirectories dirs_;
+    // The journal of every change the program makes, in the home directory; in force from
+    // the moment the home directory is known.
+    std::unique_ptr<ChangeJournal> journal_;
     std::wstring interfaceSkin_;
     std::wstring webSite_;
     UniqueImageList trayFrames_;

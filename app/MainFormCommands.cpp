@@ -2,6 +2,7 @@
 // item list, and the message loop with the menu's accelerators.
 #include "app/MainForm.h"
 
+#include "app/UndoAllChanges.h"
 #include "base/ControlIds.h"
 #include "controls/AboutForm.h"
 #include "controls/SkinCommands.h"
@@ -51,6 +52,13 @@ void TMainForm::OnCommand(int id) {
         break;
     case ctl::cmdTrayRestore:
         Restore1Click();
+        break;
+    case ctl::cmdUndoAllChanges:
+    case ctl::cmdTrayUndoAllChanges:
+        UndoAllChanges1Click();
+        break;
+    case ctl::cmdExportOriginalSettings:
+        ExportOriginalSettings1Click();
         break;
     default:
         break;
@@ -175,6 +183,28 @@ void RunMessageLoop(TMainForm& form) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+// Everything Lumivista changed, put back. What the pages hold unsaved is discarded, and
+// the program closes: its pages would show what is no longer in force, and a commit at
+// close would write it all again.
+void TMainForm::UndoAllChanges1Click() {
+    std::vector<std::wstring> lines;
+    const UndoAllResult result = UndoAllChanges(*journal_, ctx_.ui, ctx_.companion, true, true, lines);
+    if (result == UndoAllResult::Declined)
+        return;
+    if (result == UndoAllResult::SomeNotPutBack)
+        ctx_.ui.ShowAlert(L"Undo All Changes", UndoAllFailureMessage(journal_->Entries()));
+    else
+        ctx_.ui.ShowAlert(L"Undo All Changes", lines.back());
+    if (result == UndoAllResult::NothingToPutBack)
+        return;
+    ClearPageChangedFlags();
+    PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+}
+
+void TMainForm::ExportOriginalSettings1Click() {
+    ExportOriginalSettings(*journal_, ctx_.ui, hwnd_, dirs_.home);
 }
 
 } // namespace lv

@@ -10,6 +10,7 @@
 #include "controls/SkinCommands.h"
 #include "base/RegIniFile.h"
 #include "controls/ErrorReporting.h"
+#include "settings/ShellValues.h"
 
 namespace lv {
 
@@ -34,7 +35,15 @@ void TMainForm::FormCreate() {
 void TMainForm::FormLoad() {
     startButtonPage_.DisableWhereNotPossible();
     themePage_.ShowDesktopWallpaper();
-    LoadSettings();
+    {
+        // Also when the load ends with an error: handlers after it are the user's.
+        struct Loading {
+            bool& flag;
+            explicit Loading(bool& f) : flag(f) { flag = true; }
+            ~Loading() { flag = false; }
+        } loading(loadingSettings_);
+        LoadSettings();
+    }
     StartCompanionLibrary();
     interfacePage_.ShowIconPictureOptions(ReadInterfaceCheckBoxes());
     // The settings load marked pages through their controls' actions.
@@ -131,9 +140,16 @@ SettingsCommitHooks TMainForm::CommitHooks() {
         [this](const WriteRights& rights) { startupPage_.CommitPage(rights); },
         [this](const WriteRights& rights) { return startupPage_.ItemsNeedingAdministrator(rights); }};
     hooks.interfacePage = {
-        [this](const WriteRights& rights) { interfacePage_.CommitPage(rights); },
-        [this](const WriteRights& rights) { return interfacePage_.ItemsNeedingAdministrator(rights); }};
+        [this](const WriteRights& rights) { interfacePage_.CommitPage(rights, ShortcutArrowChosenAt()); },
+        [this](const WriteRights& rights) {
+            return interfacePage_.ItemsNeedingAdministrator(rights, ShortcutArrowChosenAt());
+        }};
     return hooks;
+}
+
+// The Miscellaneous page's arrow writes the same value as the overlay option.
+std::uint64_t TMainForm::ShortcutArrowChosenAt() const {
+    return iconPages_.ShellIconChosenAt(kShortcutOverlayShellIcon);
 }
 
 void TMainForm::ShowPageChosenOnCommandLine() {

@@ -1,6 +1,6 @@
 #include "app/MainMenus.h"
 
-#include "app/PageTable.h"
+#include "editing/PageTable.h"
 #include "base/ControlIds.h"
 
 #include <iterator>
@@ -32,6 +32,9 @@ MainMenu::MainMenu() : bar_(CreateMenu()) {
     AppendMenuW(options_, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(options_, MF_STRING, ctl::cmdRepairIconCache, L"Repair Icon Cache");
     AppendMenuW(options_, MF_STRING, ctl::cmdRebuildIconCache, L"Rebuild Icon Cache");
+    AppendMenuW(options_, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(options_, MF_STRING, ctl::cmdUndoAllChanges, L"Undo All Changes\x2026");
+    AppendMenuW(options_, MF_STRING, ctl::cmdExportOriginalSettings, L"Export Original Settings\x2026");
     HMENU help = CreatePopupMenu();
     AppendMenuW(help, MF_STRING, ctl::cmdHelpTopics, L"&Help Topics\tF1");
     AppendMenuW(help, MF_SEPARATOR, 0, nullptr);
@@ -74,6 +77,8 @@ TrayMenu::TrayMenu() : menu_(CreatePopupMenu()) {
                     kPages[page - 1].listEntry);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, MF_STRING | MF_CHECKED, ctl::cmdTrayAnimation, L"Tray Animation");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, ctl::cmdTrayUndoAllChanges, L"Undo All Changes\x2026");
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, MF_STRING, ctl::cmdTrayRestore, L"Restore");
     AppendMenuW(menu, MF_STRING, ctl::cmdTrayExit, L"Exit");

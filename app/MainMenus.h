@@ -32,7 +32,8 @@ private:
 
 class TrayMenu {
 public:
-    // The fifteen page entries, "Tray Animation" (checked), "Restore" and "Exit".
+    // The fifteen page entries, "Tray Animation" (checked), "Undo All Changes…", "Restore"
+    // and "Exit".
     TrayMenu();
     HMENU Handle() const { return menu_.get(); }
     bool AnimationChecked() const;

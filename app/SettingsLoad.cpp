@@ -11,6 +11,7 @@
 #include "base/ProgramDirectories.h"
 #include "base/RegIniFile.h"
 #include "base/SettingsTable.h"
+#include "base/SystemChanges.h"
 
 #include <initializer_list>
 #include <map>
@@ -101,6 +102,7 @@ void TMainForm::LoadSettings() {
                        Setting::ArrangePos});
     }
     LoadWindowsValues();
+    autostartAtLoad_ = {interfacePage_.PlacedOnTray(), menu_.RunThenExitChecked()};
     directoriesPage_.StartInFolder(dirs_.programFolder);
     favoritesPage_.RootInFavoritesFolder();
     desktopControlsPage_.ShowFirstArrangementMethod();
@@ -125,7 +127,9 @@ void TMainForm::CreateWorkDirectory(const TRegIniFile& store) {
 }
 
 void TMainForm::FindHomeDirectory(TRegIniFile& store) {
-    dirs_.home = UsableHomeDirectory(DetermineHomeDirectory(store, dirs_.appData, dirs_.programFolder));
+    dirs_.home = lv::FindHomeDirectory(store, dirs_.appData, dirs_.programFolder);
+    journal_ = std::make_unique<ChangeJournal>(dirs_.home);
+    UseChangeJournal(journal_.get());
 }
 
 // The values of Windows, in the order the pages show them.

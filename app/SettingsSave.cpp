@@ -2,9 +2,12 @@
 // and the autostart entry. The first failure ends the save silently, except inside the
 // icon cache steps, which only skip themselves.
 #include "app/MainForm.h"
+
+#include "editing/PageTable.h"
 #include "app/SettingsRules.h"
 #include "base/RegIniFile.h"
 #include "base/SettingsTable.h"
+#include "base/SystemChanges.h"
 
 namespace lv {
 
@@ -40,8 +43,14 @@ void TMainForm::SaveSettings() {
     }
 }
 
-// The program starts with Windows while it is placed on the tray.
+// The program starts with Windows while it is placed on the tray. The entry is the
+// machine's: it is written only when the user changed either option in this run, so a
+// start that found no taskbar (the box is then left unchecked) never removes it.
 void TMainForm::WriteAutostartEntry() {
+    const AutostartChoice now{interfacePage_.PlacedOnTray(), menu_.RunThenExitChecked()};
+    if (now == autostartAtLoad_)
+        return;
+    ChangeGroup group(ChangeGroupName(kInterfacePage, L"Place Lumivista on System Tray at StartUp"));
     TRegIniFile machine;
     machine.RootKey(HKEY_LOCAL_MACHINE);
     if (!machine.OpenKey(kCurrentVersion, false))

@@ -1,5 +1,7 @@
 #include "app/StartOptions.h"
 
+#include <cwchar>
+
 namespace lv {
 
 namespace {
@@ -31,7 +33,12 @@ StartOptions ParseStartOptions(const std::vector<std::wstring>& args, bool anoth
             options.skipAnimations = true;
         else if (arg == L"/r" || arg == L"/R")
             options.skipSystemIcons = true;
+        else if (_wcsicmp(arg.c_str(), L"/undoall") == 0)
+            options.undoAll = true;
     }
+    if (options.undoAll)
+        for (const std::wstring& arg : args)
+            options.undoAllWithoutQuestion |= arg == L"/s" || arg == L"/S";
     if (args.size() >= 2 && (args[0] == L"/P" || args[0] == L"/p"))
         options.startPagePosition = PagePosition(args[1]);
     return options;

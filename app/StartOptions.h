@@ -14,11 +14,16 @@ struct StartOptions {
     bool skipSystemIcons = false; // "/r" "/R": the Default System Icons page is not filled
     // "/P" or "/p" as the first argument and a page position (0 to 14) as the second.
     std::optional<int> startPagePosition;
+    // "/undoall" (in any case): everything the program changed is put back, with no
+    // window; with "/s" (also while another instance runs) without the question.
+    bool undoAll = false;
+    bool undoAllWithoutQuestion = false;
 };
 
 // Every argument is compared whole and case-sensitively. "/s" and "/x" are looked for only
 // when no other instance runs; the other switches count in every case. A "/P" whose second
-// argument is missing, not a whole number or outside 0 to 14 is ignored.
+// argument is missing, not a whole number or outside 0 to 14 is ignored. The commands that
+// do one thing and end ("/undoall") are compared whole without regard to case.
 StartOptions ParseStartOptions(const std::vector<std::wstring>& args, bool anotherInstanceRuns);
 
 } // namespace lv

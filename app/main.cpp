@@ -2,6 +2,10 @@
 // command line and the stored silent-start choice, the loading window, the main window,
 // then the message loop or, for a run-then-exit start, the closing at once.
 #include "app/ApplicationWindow.h"
+#include "app/HomeDirectory.h"
+#include "app/UndoAllChanges.h"
+#include "base/ChangeJournal.h"
+#include "base/SystemChanges.h"
 #include "companion/CompanionLibrary.h"
 #include "companion/ProcessBitness.h"
 #include "base/MessagePump.h"
@@ -55,6 +59,21 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // 9: the application window.
     ApplicationWindow application(instance);
     ProcessMessages();
+
+    // "/undoall": everything put back, with no window of the program's own.
+    if (options.undoAll) {
+        TRegIniFile store(kSettingsKey);
+        ChangeJournal journal(FindHomeDirectory(store, AppDataFolder(), ProgramFolder()));
+        UseChangeJournal(&journal);
+        DialogUserInterface ui;
+        InstallUserInterface(&ui);
+        CreateAlertDialog();
+        const int code = RunUndoAllCommand(journal, ui, companion, options.undoAllWithoutQuestion);
+        DestroyAlertDialog();
+        UseChangeJournal(nullptr);
+        companion.RemoveHookProc();
+        return code;
+    }
 
     // 10: the loading window, while a start that shows no window does its work; a start
     // that stays shows its main window at once instead, and loads with it in view.

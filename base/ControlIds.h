@@ -173,11 +173,14 @@ enum : int {
     cmdHelpTopics,
     cmdVisitWebSite,
     cmdAbout,
+    cmdUndoAllChanges,
+    cmdExportOriginalSettings,
     // Tray menu: one entry per page, carrying its page number.
     cmdTrayPageFirst = 200, // + page number 1 to 15
     cmdTrayAnimation = 220,
     cmdTrayRestore,
     cmdTrayExit,
+    cmdTrayUndoAllChanges,
 };
 
 } // namespace lv::ctl

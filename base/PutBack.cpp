@@ -122,6 +122,23 @@ PutBackOutcome PutEverythingBack(ChangeJournal& journal) {
     return outcome;
 }
 
+void CloseEntriesAlreadyAsTheyWere(ChangeJournal& journal) {
+    for (const JournalEntry& entry : journal.Entries()) {
+        if (entry.kind != JournalEntryKind::Value)
+            continue;
+        RegKey key;
+        RegistryValueState now;
+        if (RegOpenKeyExW(entry.root, entry.key.c_str(), 0, KEY_QUERY_VALUE, key.put()) == ERROR_SUCCESS)
+            now = ReadRegistryValue(key.get(), entry.name);
+        else
+            key.release();
+        const bool same = now.exists == entry.before.exists &&
+                          (!now.exists || (now.type == entry.before.type && now.data == entry.before.data));
+        if (same)
+            journal.MarkPutBack(entry);
+    }
+}
+
 std::vector<ChangeGroupSummary> SummarizeGroups(const std::vector<JournalEntry>& entries) {
     std::vector<ChangeGroupSummary> groups;
     for (const JournalEntry& entry : entries) {

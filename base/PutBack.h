@@ -20,6 +20,10 @@ struct PutBackOutcome {
 // The live entries, newest first (values before the keys they were made in), each put
 // back and its entry closed at once, so a put-back cut short goes on where it stopped.
 PutBackOutcome PutEverythingBack(ChangeJournal& journal);
+// Closes the entries of registry values that hold again exactly what they held before (a
+// change made and undone by the program itself, such as the icon size toggled to make the
+// shell reload its icons).
+void CloseEntriesAlreadyAsTheyWere(ChangeJournal& journal);
 // One entry; false when its place could not be put back.
 bool PutBack(const ChangeJournal& journal, const JournalEntry& entry);
 

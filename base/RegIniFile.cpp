@@ -167,6 +167,11 @@ bool TRegIniFile::KeyExists(const std::wstring& path) const {
     return static_cast<bool>(OpenRelative(path, KEY_READ));
 }
 
+bool TRegIniFile::ValueExists(const std::wstring& section, const std::wstring& ident) const {
+    HKEY key = SectionToRead(section);
+    return key && RegQueryValueExW(key, ident.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
 bool TRegIniFile::CanWrite(const std::wstring& path) const {
     HKEY base = CurrentKey();
     std::wstring sub = path;

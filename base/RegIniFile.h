@@ -65,6 +65,8 @@ public:
     // where OpenKey may need two.
     bool OpenKeyReadOnly(const std::wstring& path);
     bool KeyExists(const std::wstring& path) const;
+    // Whether the section holds the value, of any type.
+    bool ValueExists(const std::wstring& section, const std::wstring& ident) const;
     // Whether this user may write at path (taken as OpenKey takes it): the deepest key of
     // the path that exists opens for setting values. A key still to be made counts as its
     // nearest existing parent, since that is where it would be created. Newer systems let

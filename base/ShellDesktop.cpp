@@ -26,4 +26,14 @@ HWND FindShellDesktopListView() {
     return nullptr;
 }
 
+bool SendToShellWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    DWORD_PTR value = 0;
+    if (!window || !SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG | SMTO_BLOCK,
+                                        kShellMessageTimeoutMs, &value))
+        return false;
+    if (result)
+        *result = static_cast<LRESULT>(value);
+    return true;
+}
+
 } // namespace lv

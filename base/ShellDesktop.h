@@ -11,4 +11,10 @@ namespace lv {
 // The "SysListView32" of the first such window that has one; null when none does.
 HWND FindShellDesktopListView();
 
+// How long one message to a window of the shell may take before the action is given up:
+// a hung shell must never hang the program.
+inline constexpr UINT kShellMessageTimeoutMs = 2000;
+// SendMessageTimeout that gives up at once on a hung window; false on failure or timeout.
+bool SendToShellWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result = nullptr);
+
 } // namespace lv

@@ -6,6 +6,8 @@
 #include "catalogue/HandOverFiles.h"
 #include "catalogue/IconPicture.h"
 
+#include <unordered_set>
+
 namespace lv {
 
 namespace {
@@ -177,6 +179,15 @@ const std::vector<std::unique_ptr<IconRec>>& IconCatalogue::Entries(IconPage pag
     if (!IsIconPage(page))
         return EmptyPage();
     return pages_[static_cast<std::size_t>(page - kFirstIconPage)];
+}
+
+void IconCatalogue::ClearChanges(IconPage page, const std::vector<const IconRec*>& written) {
+    if (!IsIconPage(page) || written.empty())
+        return;
+    const std::unordered_set<const IconRec*> done(written.begin(), written.end());
+    for (auto& entry : pages_[static_cast<std::size_t>(page - kFirstIconPage)])
+        if (done.count(entry.get()))
+            entry->Modified = false;
 }
 
 void IconCatalogue::FreeIconEntries() {

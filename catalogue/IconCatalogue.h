@@ -57,6 +57,8 @@ public:
     int Count(int page) const;
     // The page's entries in list order.
     const std::vector<std::unique_ptr<IconRec>>& Entries(IconPage page) const;
+    // The entries of the page given no longer hold a change (the commit wrote them).
+    void ClearChanges(IconPage page, const std::vector<const IconRec*>& written);
     // Frees every entry of pages 1 to 8 and every cached picture.
     void FreeIconEntries();
 

@@ -3,6 +3,7 @@
 
 #include "base/Handles.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,8 @@ struct IconRec {
     // exactly this text, so nothing the program did not change is rewritten.
     std::optional<std::wstring> FoundLocation;
     bool Modified = false; // changed and not yet written
+    // When the user last changed it (base/ChoiceOrder.h); 0 when never.
+    std::uint64_t ChosenAt = 0;
     // Default System Icons page: the key below HKEY_CLASSES_ROOT the entry was found under,
     // so that the commit writes the icon back to that very type even when types have been
     // registered or removed since start-up.

@@ -19,6 +19,11 @@ BOOL ShowOpenFileNameDialog(OPENFILENAMEW& dialog) {
     return entry ? entry(&dialog) : FALSE;
 }
 
+BOOL ShowSaveFileNameDialog(OPENFILENAMEW& dialog) {
+    static const auto entry = CommonDialogEntry<BOOL(WINAPI*)(OPENFILENAMEW*)>("GetSaveFileNameW");
+    return entry ? entry(&dialog) : FALSE;
+}
+
 BOOL ShowChooseColorDialog(CHOOSECOLORW& dialog) {
     static const auto entry = CommonDialogEntry<BOOL(WINAPI*)(CHOOSECOLORW*)>("ChooseColorW");
     return entry ? entry(&dialog) : FALSE;

@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace lv {
@@ -83,6 +84,8 @@ bool ShowOpenFileDialog(HWND owner, OpenFileRequest& request) {
     const UniqueBrush background = TakeBackground(request.backgroundFile);
     const std::wstring filter = DialogFilter(request.filter);
     std::vector<wchar_t> file(32768, L'\0');
+    if (request.forSaving)
+        request.fileName.copy(file.data(), std::min(request.fileName.size(), file.size() - 1));
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
@@ -92,11 +95,12 @@ bool ShowOpenFileDialog(HWND owner, OpenFileRequest& request) {
     dialog.nMaxFile = static_cast<DWORD>(file.size());
     dialog.lpstrInitialDir = request.initialDir.empty() ? nullptr : request.initialDir.c_str();
     dialog.lpstrTitle = request.title.c_str();
-    dialog.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST |
-                   OFN_HIDEREADONLY;
+    dialog.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
+                   (request.forSaving ? OFN_OVERWRITEPROMPT | OFN_NOREADONLYRETURN : OFN_FILEMUSTEXIST);
+    dialog.lpstrDefExt = request.defaultExtension.empty() ? nullptr : request.defaultExtension.c_str();
     dialog.lpfnHook = BackgroundHook;
     dialog.lCustData = reinterpret_cast<LPARAM>(background.get());
-    if (!ShowOpenFileNameDialog(dialog))
+    if (!(request.forSaving ? ShowSaveFileNameDialog(dialog) : ShowOpenFileNameDialog(dialog)))
         return false;
     request.fileName = file.data();
     return true;

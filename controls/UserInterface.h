@@ -34,8 +34,9 @@ public:
     // The picture dialog with the request's properties; false when cancelled. On
     // acceptance the request holds the file chosen and the result list of marked tiles.
     virtual bool ChoosePicture(HWND owner, PictureRequest& request) = 0;
-    // The file-open dialog with the request's properties; false when cancelled. On
-    // acceptance the request holds the file chosen. The background file is deleted either way.
+    // The file-open dialog (the save dialog for a request for saving) with the request's
+    // properties; false when cancelled. On acceptance the request holds the file chosen.
+    // The background file is deleted either way.
     virtual bool ChooseOpenFile(HWND owner, OpenFileRequest& request) = 0;
 };
 

@@ -2,9 +2,11 @@
 
 #include "base/FileSystem.h"
 #include "base/RegIniFile.h"
+#include "base/SystemChanges.h"
 #include "catalogue/ShellRegistry.h"
 #include "editing/CommitHomes.h"
 #include "editing/LocationText.h"
+#include "editing/PageTable.h"
 #include "editing/ShellRefresh.h"
 
 #include <algorithm>
@@ -144,6 +146,8 @@ void Tally(PageCommit& page, const IconRec& entry, const std::vector<HomeWrite>&
         page.needAdministrator.push_back(entry.Name);
     else if (failed)
         page.failed.push_back(entry.Name);
+    else
+        page.written.push_back(&entry);
 }
 
 } // namespace
@@ -179,6 +183,7 @@ PageCommit CommitDesktopIcons(const IconCatalogue& catalogue, const CommitRun& r
         const IconRec& entry = *entries[i];
         if (!entry.Modified)
             continue;
+        ChangeGroup group(ChangeGroupName(DesktopIconsPage, entry.Name));
         const DesktopClassHome& home = kDesktopClassHomes[i];
         const std::wstring location = CommittedLocation(entry, catalogue.Paths());
         const std::wstring id = home.classId;
@@ -204,6 +209,7 @@ PageCommit CommitStartBar(const IconCatalogue& catalogue, const CommitRun& run) 
         const IconRec& entry = *entries[i];
         if (!entry.Modified)
             continue;
+        ChangeGroup group(ChangeGroupName(StartBarPage, entry.Name));
         const int n = kStartBarShellIcons[i];
         const std::wstring location = CommittedLocation(entry, catalogue.Paths());
         // Each home is written whatever became of the one before.
@@ -221,10 +227,11 @@ PageCommit CommitDrives(const IconCatalogue& catalogue, const CommitRun& run) {
     const auto& entries = EntriesOf(catalogue, DrivesPage);
     for (int i = 0; i < static_cast<int>(entries.size()) && i < kDriveShellIconCount; ++i) {
         const IconRec& entry = *entries[static_cast<std::size_t>(i)];
-        if (entry.Modified)
-            Tally(
-                page, entry,
-                {WriteShellIcon(run, kFirstDriveShellIcon + i, CommittedLocation(entry, catalogue.Paths()))});
+        if (!entry.Modified)
+            continue;
+        ChangeGroup group(ChangeGroupName(DrivesPage, entry.Name));
+        Tally(page, entry,
+              {WriteShellIcon(run, kFirstDriveShellIcon + i, CommittedLocation(entry, catalogue.Paths()))});
     }
     return page;
 }
@@ -236,17 +243,20 @@ PageCommit CommitFolders(const IconCatalogue& catalogue, const CommitRun& run) {
     // start, so the page holds 7 or 8 entries with them and 4 or 5 without: the entries are
     // paired with what discovery listed, not with what opens now.
     const std::size_t shellCount = entries.size() >= 7 ? std::size(kFolderShellIcons) : 0;
-    for (std::size_t i = 0; i < shellCount; ++i)
-        if (entries[i]->Modified)
-            Tally(page, *entries[i],
-                  {WriteShellIcon(run, kFolderShellIcons[i],
-                                  CommittedLocation(*entries[i], catalogue.Paths()))});
+    for (std::size_t i = 0; i < shellCount; ++i) {
+        if (!entries[i]->Modified)
+            continue;
+        ChangeGroup group(ChangeGroupName(FoldersPage, entries[i]->Name));
+        Tally(page, *entries[i],
+              {WriteShellIcon(run, kFolderShellIcons[i], CommittedLocation(*entries[i], catalogue.Paths()))});
+    }
     for (std::size_t i = shellCount; i < entries.size(); ++i) {
         const std::size_t classNumber = i - shellCount;
         if (classNumber > std::size(kFolderClasses))
             break;
         if (!entries[i]->Modified)
             continue;
+        ChangeGroup group(ChangeGroupName(FoldersPage, entries[i]->Name));
         const bool favorites = classNumber == std::size(kFolderClasses);
         Tally(page, *entries[i],
               {WriteClassTwoHomes(run, favorites ? kFavoritesClass : kFolderClasses[classNumber],
@@ -255,22 +265,42 @@ PageCommit CommitFolders(const IconCatalogue& catalogue, const CommitRun& run) {
     return page;
 }
 
+namespace {
+
+// The Zip Archive is always the last entry of the Miscellaneous page; the "Shell Icons"
+// entries before it are there only when the Explorer key opened at start.
+std::size_t MiscellaneousShellIconCount(const std::vector<std::unique_ptr<IconRec>>& entries) {
+    return entries.empty() ? 0 : std::min(entries.size() - 1, std::size(kMiscellaneousShellIcons));
+}
+
+} // namespace
+
+std::uint64_t MiscellaneousShellIconChosenAt(const IconCatalogue& catalogue, int shellIcon) {
+    const auto& entries = EntriesOf(catalogue, MiscellaneousPage);
+    for (std::size_t i = 0; i < MiscellaneousShellIconCount(entries); ++i)
+        if (kMiscellaneousShellIcons[i] == shellIcon && entries[i]->Modified)
+            return entries[i]->ChosenAt;
+    return 0;
+}
+
 PageCommit CommitMiscellaneous(const IconCatalogue& catalogue, const CommitRun& run) {
     PageCommit page;
     const auto& entries = EntriesOf(catalogue, MiscellaneousPage);
     if (entries.empty())
         return page;
-    // The Zip Archive is always the last entry; the "Shell Icons" entries before it are
-    // there only when the Explorer key opened at start.
-    const std::size_t shellCount = std::min(entries.size() - 1, std::size(kMiscellaneousShellIcons));
-    for (std::size_t i = 0; i < shellCount; ++i)
-        if (entries[i]->Modified)
-            Tally(page, *entries[i],
-                  {WriteShellIcon(run, kMiscellaneousShellIcons[i],
-                                  CommittedLocation(*entries[i], catalogue.Paths()))});
+    const std::size_t shellCount = MiscellaneousShellIconCount(entries);
+    for (std::size_t i = 0; i < shellCount; ++i) {
+        if (!entries[i]->Modified)
+            continue;
+        ChangeGroup group(ChangeGroupName(MiscellaneousPage, entries[i]->Name));
+        Tally(page, *entries[i],
+              {WriteShellIcon(run, kMiscellaneousShellIcons[i], CommittedLocation(*entries[i], catalogue.Paths()))});
+    }
     const IconRec& zip = *entries.back();
-    if (zip.Modified && !zip.IconFile.empty())
+    if (zip.Modified && !zip.IconFile.empty()) {
+        ChangeGroup group(ChangeGroupName(MiscellaneousPage, zip.Name));
         Tally(page, zip, {WriteDefaultIcon(run, L".zip", CommittedLocation(zip, catalogue.Paths()), true)});
+    }
     return page;
 }
 
@@ -287,6 +317,7 @@ PageCommit CommitCursors(const IconCatalogue& catalogue, const CommitRun& run) {
         const IconRec& entry = *entries[i];
         if (!entry.Modified)
             continue;
+        ChangeGroup group(ChangeGroupName(CursorsPage, entry.Name));
         const CursorHome& home = kCursorHomes[i];
         const bool asFound = AtFoundLocation(entry, catalogue.Paths());
         const HomeWrite written = RunWrite(run, [&] {
@@ -322,8 +353,10 @@ PageCommit CommitSystemIcons(const IconCatalogue& catalogue, const CommitRun& ru
             continue;
         if (!KeyExists(HKEY_CLASSES_ROOT, entry->HomeKey + L"\\defaulticon")) {
             page.wrote = true;
+            page.written.push_back(entry.get());
             continue;
         }
+        ChangeGroup group(ChangeGroupName(SystemIconsPage, entry->Name));
         const bool withIndex = AtFoundLocation(*entry, catalogue.Paths()) ||
                                NamesExistingFile(entry->IconFile, catalogue.Paths());
         const std::wstring location =
@@ -412,6 +445,7 @@ CommitOutcome CommitChanges(EditingSession& session, UserInterface& ui, bool des
         if (!changed(page))
             continue;
         PageCommit result = commit(catalogue, run);
+        session.catalogue.ClearChanges(static_cast<IconPage>(page), result.written);
         // Cursors and file types are the shell's icons too: a change of theirs alone needs
         // the refresh as much as any other page's.
         outcome.wrote |= result.wrote;

@@ -7,6 +7,7 @@
 #include "editing/EditingSession.h"
 #include "editing/WriteRights.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ struct PageCommit {
     // Cursors: a cursor without a file of its own was written, and the system was asked
     // to reload its cursors from the values.
     bool systemCursorsReloaded = false;
+    // The changed entries now in force in every home: they no longer hold a change, and
+    // the next commit leaves their values alone.
+    std::vector<const IconRec*> written;
 };
 
 // The message naming the entries that could not be written.
@@ -92,6 +96,10 @@ PageCommit CommitFolders(const IconCatalogue& catalogue, const CommitRun& run);
 PageCommit CommitMiscellaneous(const IconCatalogue& catalogue, const CommitRun& run);
 PageCommit CommitCursors(const IconCatalogue& catalogue, const CommitRun& run);
 PageCommit CommitSystemIcons(const IconCatalogue& catalogue, const CommitRun& run);
+
+// When the user chose the changed entry of the Miscellaneous page that the commit writes
+// as "Shell Icons" value shellIcon (base/ChoiceOrder.h); 0 when no such entry is changed.
+std::uint64_t MiscellaneousShellIconChosenAt(const IconCatalogue& catalogue, int shellIcon);
 
 // The text written for an entry: "file,index", or exactly the text it was found with when
 // it is back at that location.

@@ -1,5 +1,6 @@
 #include "editing/IconEditing.h"
 
+#include "base/ChoiceOrder.h"
 #include "base/FileSystem.h"
 #include "base/RegIniFile.h"
 #include "base/SettingsTable.h"
@@ -16,6 +17,12 @@
 namespace lv {
 
 namespace {
+
+// The entry holds a change of the user's, the latest one so far.
+void MarkChanged(IconRec& entry) {
+    entry.Modified = true;
+    entry.ChosenAt = NextChoiceNumber();
+}
 
 bool IsHeldPage(int page) {
     return page >= DesktopIconsPage && page <= SystemIconsPage && page != DesktopAnimationPage;
@@ -116,7 +123,7 @@ void ChangeAnimation(EditingSession& session, int row, const PictureChoice& choi
         entry->IconFile = choice.file;
         entry->IconIndex = 0;
         entry->Icon.reset();
-        entry->Modified = true;
+        MarkChanged(*entry);
         WriteAnimationRecord(session.settingsKey, row, choice.file);
         session.companion.ReloadAniIcons();
     } catch (...) {
@@ -157,7 +164,7 @@ void ApplyIconChoice(EditingSession& session, int page, int row, const PictureCh
     if (!entry)
         return;
     entry->UndoLocation = JoinLocation(entry->IconFile, entry->IconIndex);
-    entry->Modified = true;
+    MarkChanged(*entry);
     entry->IconFile = choice.file;
     entry->IconIndex = choice.index;
     // The row's picture follows the new source (loaded when the row is drawn).
@@ -177,7 +184,7 @@ void UndoIcon(EditingSession& session, int page, int row) {
     session.flags.SetPageChanged(page, true);
     StoredLocation previous = SplitStoredLocation(entry->UndoLocation);
     entry->UndoLocation = LocationInForce(*entry, session.catalogue.Paths());
-    entry->Modified = true;
+    MarkChanged(*entry);
     entry->IconFile = previous.path;
     entry->IconIndex = previous.index;
     if (page == CursorsPage && !NamesExistingFile(previous.path, session.catalogue.Paths()))
@@ -196,7 +203,7 @@ void RestoreDefaultIcon(EditingSession& session, int page, int row) {
         entry->UndoLocation = entry->IconFile;
         entry->IconFile.clear();
         entry->Icon = CursorDefaultPicture(session, row);
-        entry->Modified = true;
+        MarkChanged(*entry);
         Redraw(session, page);
         return;
     }
@@ -208,7 +215,7 @@ void RestoreDefaultIcon(EditingSession& session, int page, int row) {
         if (row >= 0 && row < session.catalogue.Count(page)) {
             IconRec* entry = session.catalogue.IconEntryAt(page, row);
             entry->Icon = ExtractPicture(JoinPath(session.catalogue.HomeDir(), kHandOverIconFile), 0);
-            entry->Modified = true;
+            MarkChanged(*entry);
             Redraw(session, page);
         }
         return;
@@ -224,7 +231,7 @@ void RestoreDefaultIcon(EditingSession& session, int page, int row) {
     entry->IconFile = expanded;
     entry->IconIndex = standard.index;
     entry->Icon.reset();
-    entry->Modified = true;
+    MarkChanged(*entry);
     Redraw(session, page);
 }
 

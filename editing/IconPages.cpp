@@ -301,6 +301,10 @@ void IconPages::CommitChanges(bool refreshAfter, const SettingsCommitHooks& hook
     lv::CommitChanges(editing.session, context_.UI(), context_.DesktopIsWebPage(), refreshAfter, hooks);
 }
 
+std::uint64_t IconPages::ShellIconChosenAt(int shellIcon) const {
+    return catalogue_ ? MiscellaneousShellIconChosenAt(*catalogue_, shellIcon) : 0;
+}
+
 void IconPages::FreeIconEntries() {
     if (catalogue_)
         catalogue_->FreeIconEntries();

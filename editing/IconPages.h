@@ -52,6 +52,9 @@ public:
     // Stops the background readers at once (at close); what they did not hand over is
     // not listed, and a recording of the defaults under way leaves nothing behind.
     void StopDiscovery();
+    // When the user chose the changed Miscellaneous entry that the commit writes as "Shell
+    // Icons" value shellIcon; 0 when none is changed.
+    std::uint64_t ShellIconChosenAt(int shellIcon) const;
     // Writes every page that holds changes (hooks: the settings pages' own steps).
     void CommitChanges(bool refreshAfter, const SettingsCommitHooks& hooks);
     // "Repair Icon Cache": the commit without its own refresh, the refresh, a pause and the

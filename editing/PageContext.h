@@ -47,6 +47,10 @@ public:
     virtual void CommitChanges(bool refreshAfter) = 0;
     // The tray icon shown or removed.
     virtual void ShowTrayIcon(bool visible) = 0;
+    // The settings load is setting the controls from what it read. A handler that runs
+    // then acts only where its action keeps a chosen option in force, and only when the
+    // option differs from what is in force: reading never turns into writing.
+    virtual bool LoadingSettings() const = 0;
 
     void MarkCurrentPageChanged() { ChangedPages().SetPageChanged(CurrentPage(), true); }
 };

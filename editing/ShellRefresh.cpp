@@ -42,12 +42,21 @@ RefreshOutcome RefreshShellIcons(EditingCompanion& companion) {
         HookRestorer restorer(companion);
         TRegIniFile metrics(kWindowMetricsKey);
         bool sizeWritten = false;
+        // A size that was not there is taken away again: the shell's default stands for it.
+        bool wasThere = false;
+        auto putBack = [&] {
+            if (wasThere)
+                metrics.WriteString(kWindowMetricsSection, kShellIconSizeValue, outcome.remembered);
+            else
+                metrics.DeleteKey(kWindowMetricsSection, kShellIconSizeValue);
+        };
         try {
+            wasThere = metrics.ValueExists(kWindowMetricsSection, kShellIconSizeValue);
             outcome.remembered = metrics.ReadString(kWindowMetricsSection, kShellIconSizeValue, kDefaultSize);
             metrics.WriteString(kWindowMetricsSection, kShellIconSizeValue, kToggledSize);
             sizeWritten = true;
             BroadcastMetricsChange();
-            metrics.WriteString(kWindowMetricsSection, kShellIconSizeValue, outcome.remembered);
+            putBack();
             sizeWritten = false;
             BroadcastMetricsChange();
             outcome.toggled = true;
@@ -56,7 +65,7 @@ RefreshOutcome RefreshShellIcons(EditingCompanion& companion) {
             // try once more so the user's icon size is not left changed.
             if (sizeWritten) {
                 try {
-                    metrics.WriteString(kWindowMetricsSection, kShellIconSizeValue, outcome.remembered);
+                    putBack();
                 } catch (const RegistryError&) {
                 }
             }

@@ -2,6 +2,8 @@
 
 #include "base/FileSystem.h"
 #include "base/PathText.h"
+#include "base/SystemChanges.h"
+#include "editing/PageTable.h"
 #include "folders/DriveLetterIcons.h"
 #include "folders/FavoriteIcons.h"
 #include "folders/FolderIcons.h"
@@ -29,6 +31,8 @@ bool IsDriveEntryPath(const std::wstring& path) {
 void ChangeDirectoryIcon(const std::wstring& selectedPath, const std::wstring& currentDirectory,
                          const PictureChoice& choice, const WindowsVersionFlags& version,
                          const PageAction& refreshShellIcons, const PageAction& redrawList) {
+    ChangeGroup group(ChangeGroupName(kDirectoriesPage, IsDriveEntryPath(selectedPath) ? selectedPath
+                                                                                       : currentDirectory));
     if (version.IsNTFamily() && IsDriveEntryPath(selectedPath)) {
         SetDriveLetterIcon(selectedPath[0], choice.file, choice.index, version);
         return;
@@ -47,6 +51,8 @@ void ChangeDirectoryIcon(const std::wstring& selectedPath, const std::wstring& c
 
 void RestoreDirectoryIcon(const std::wstring& selectedPath, const std::wstring& currentDirectory,
                           const WindowsVersionFlags& version) {
+    ChangeGroup group(ChangeGroupName(kDirectoriesPage, IsDriveEntryPath(selectedPath) ? selectedPath
+                                                                                       : currentDirectory));
     if (version.IsNTFamily() && IsDriveEntryPath(selectedPath))
         ResetDriveLetterIcon(selectedPath[0], version);
     else
@@ -55,6 +61,7 @@ void RestoreDirectoryIcon(const std::wstring& selectedPath, const std::wstring& 
 
 std::wstring ChangeFavoriteIcon(const std::wstring& favorite, const std::wstring& listDirectory,
                                 const PictureChoice& choice, const PageAction& redrawList) {
+    ChangeGroup group(ChangeGroupName(kFavoritesPage, FavoriteFolder(favorite, listDirectory)));
     if (NamesAFile(favorite)) {
         SetShortcutIcon(favorite, choice.file, 0, redrawList);
     } else {
@@ -73,6 +80,7 @@ std::wstring ChangeFavoriteIcon(const std::wstring& favorite, const std::wstring
 
 void RestoreFavoriteIcon(const std::wstring& favorite, const std::wstring& listDirectory,
                          const PageAction& redrawList) {
+    ChangeGroup group(ChangeGroupName(kFavoritesPage, FavoriteFolder(favorite, listDirectory)));
     if (NamesAFile(favorite))
         RestoreShortcutIcon(favorite, redrawList);
     else

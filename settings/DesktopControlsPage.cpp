@@ -1,8 +1,11 @@
 #include "settings/DesktopControlsPage.h"
 
+#include "editing/PageTable.h"
+
 #include "base/ControlIds.h"
 #include "base/RegIniFile.h"
 #include "base/SettingsTable.h"
+#include "base/SystemChanges.h"
 #include "editing/CommitChanges.h"
 #include "settings/DesktopControlsRules.h"
 #include "settings/DesktopViewStyle.h"
@@ -154,8 +157,10 @@ void DesktopControlsPage::ShowShellIconMetrics() {
     bool opened = metrics.OpenKey(L"Control Panel\\Desktop", false);
     std::wstring bpp = opened ? ReadTextOr(metrics, L"WindowMetrics", L"Shell Icon BPP", L"4") : L"4";
     std::wstring size = opened ? ReadTextOr(metrics, L"WindowMetrics", L"Shell Icon Size", L"32") : L"32";
-    context_.Controls().SetChecked(ctl::CheckBox16, WholeNumberOr(bpp, 4) != 4);
-    context_.Controls().SetChecked(ctl::CheckBox17, WholeNumberOr(size, 32) > 32);
+    allColoursRead_ = WholeNumberOr(bpp, 4) != 4;
+    largeIconsRead_ = WholeNumberOr(size, 32) > 32;
+    context_.Controls().SetChecked(ctl::CheckBox16, allColoursRead_);
+    context_.Controls().SetChecked(ctl::CheckBox17, largeIconsRead_);
 }
 
 void DesktopControlsPage::ShowIconCacheSize() {
@@ -169,18 +174,19 @@ void DesktopControlsPage::ShowIconCacheSize() {
             size = 1024;
     } catch (const RegistryError&) {
     }
-    int item = CacheSizeItem(size);
-    // A size that could not be read is not written back unless the user picks one.
-    loadedCacheSize_ = size ? *size : CacheSizeOfItem(item);
-    cacheSizeLoaded_ = true;
-    context_.Controls().SetComboIndex(ctl::ComboBox3, item);
+    loadedCacheItem_ = CacheSizeItem(size);
+    context_.Controls().SetComboIndex(ctl::ComboBox3, loadedCacheItem_);
 }
 
 void DesktopControlsPage::SaveIconCacheSize(const wchar_t* keyPath) {
     try {
-        int shown = CacheSizeOfItem(context_.Controls().ComboIndex(ctl::ComboBox3));
-        if (cacheSizeLoaded_ && shown == loadedCacheSize_)
+        // Only a size the user chose: a number the box cannot show (3000, say) stays as
+        // Windows has it while the box is left alone.
+        const int item = context_.Controls().ComboIndex(ctl::ComboBox3);
+        if (loadedCacheItem_ < 0 || item == loadedCacheItem_)
             return;
+        const int shown = CacheSizeOfItem(item);
+        ChangeGroup group(ChangeGroupName(kDesktopControlsPage, L"Icon Cache Size"));
         TRegIniFile machine;
         machine.RootKey(HKEY_LOCAL_MACHINE);
         if (!machine.OpenKey(keyPath, false))
@@ -218,10 +224,23 @@ void DesktopControlsPage::spSkinSlider2Change() {
     controls.SetTextQuietly(ctl::Label11, std::to_wstring(controls.SliderPos(ctl::spSkinSlider2)));
 }
 
-// Colour depth and icon size: a registry failure ends the whole commit, which reports it.
+// Colour depth and icon size, each only when its box changed since it was read (or last
+// written): "Shell Icon BPP" 32 stays 32 while the colours box is left alone. A registry
+// failure ends the whole commit, which reports it.
 void DesktopControlsPage::CommitPage() {
     ControlSet& controls = context_.Controls();
-    WriteShellIconMetrics(controls.Checked(ctl::CheckBox16), controls.Checked(ctl::CheckBox17));
+    const bool allColours = controls.Checked(ctl::CheckBox16);
+    const bool largeIcons = controls.Checked(ctl::CheckBox17);
+    if (allColours != allColoursRead_) {
+        ChangeGroup group(ChangeGroupName(kDesktopControlsPage, L"Display Icons using all possible colors"));
+        WriteShellIconColourDepth(allColours);
+        allColoursRead_ = allColours;
+    }
+    if (largeIcons != largeIconsRead_) {
+        ChangeGroup group(ChangeGroupName(kDesktopControlsPage, L"Use Large Icons"));
+        WriteShellIconSize(largeIcons);
+        largeIconsRead_ = largeIcons;
+    }
 }
 
 // Both desktop options refuse to act while the desktop is a Web page; the box keeps its
@@ -233,19 +252,30 @@ bool DesktopControlsPage::DesktopAcceptsChanges() {
     return false;
 }
 
+// At load only a chosen small-icon view is kept in force: a box left unchecked never turns
+// a desktop someone else made small back to large icons.
 void DesktopControlsPage::CheckBox13Click() {
+    const bool smallIcons = context_.Controls().Checked(ctl::CheckBox13);
+    if (context_.LoadingSettings() && !smallIcons)
+        return;
     if (DesktopAcceptsChanges())
-        ShowDesktopIconsSmall(context_.Controls().Checked(ctl::CheckBox13));
+        ShowDesktopIconsSmall(smallIcons);
 }
 
 void DesktopControlsPage::CheckBox14Click() {
+    const bool oneClick = context_.Controls().Checked(ctl::CheckBox14);
+    if (context_.LoadingSettings() && !oneClick)
+        return;
     if (DesktopAcceptsChanges())
-        ActivateDesktopIconsWithOneClick(context_.Controls().Checked(ctl::CheckBox14));
+        ActivateDesktopIconsWithOneClick(oneClick);
 }
 
 // Runs at every close-up of the list, also without a new choice: the icons are arranged
-// again.
+// again. The load only shows the first method: arranging then would pack icons the user
+// placed by hand into a grid at every start.
 void DesktopControlsPage::ComboBox6CloseUp() {
+    if (context_.LoadingSettings())
+        return;
     ArrangeDesktopIcons(context_.Controls().ComboIndex(ctl::ComboBox6));
 }
 

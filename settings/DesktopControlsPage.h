@@ -14,11 +14,12 @@ public:
     // The colour depth and size of the shell's icons into their boxes (their action marks
     // the current page).
     void ShowShellIconMetrics();
-    // The icon cache size Windows holds into its box; the number read is remembered so that
-    // only a size the box shows differently is written back.
+    // The icon cache size Windows holds into its box; the item shown is remembered so that
+    // only a size the user chose is written.
     void ShowIconCacheSize();
-    // "Max Cached Icons" of section "explorer" of HKEY_LOCAL_MACHINE keyPath, when the size
-    // shown differs from the size loaded. Without administrator rights nothing is written.
+    // "Max Cached Icons" of section "explorer" of HKEY_LOCAL_MACHINE keyPath, when the user
+    // chose another size than the box showed at load. Without administrator rights nothing
+    // is written.
     void SaveIconCacheSize(const wchar_t* keyPath);
     // The arrangement-method box shows its first item.
     void ShowFirstArrangementMethod();
@@ -27,8 +28,8 @@ public:
     // "Use saved desktop icon position when loading Windows": the positions now are kept
     // in slot 0, then the chosen arrangement is restored.
     void RestoreSavedArrangementIfChosen();
-    // The page's commit step (colour depth and icon size). Raises RegistryError when a
-    // value cannot be written: that ends the whole commit.
+    // The page's commit step: colour depth and icon size, each when its box changed. Raises
+    // RegistryError when a value cannot be written: that ends the whole commit.
     void CommitPage();
 
     void ComboBox3Click();
@@ -47,8 +48,11 @@ private:
     int ArrangementSlot() const;
 
     PageContext& context_;
-    int loadedCacheSize_ = 0;
-    bool cacheSizeLoaded_ = false;
+    // The box's item at load; -1 before.
+    int loadedCacheItem_ = -1;
+    // The two boxes as read from Windows (or last written by the commit).
+    bool allColoursRead_ = false;
+    bool largeIconsRead_ = false;
 };
 
 } // namespace lv

@@ -1,17 +1,24 @@
 #include "settings/DesktopViewStyle.h"
 
+#include "base/ShellDesktop.h"
 #include "catalogue/DesktopListView.h"
 
 namespace lv {
 
 namespace {
 
-// The style is written across processes; the list view takes the new view at once.
+// The style is read from the window manager (no message); it is written only when the rule
+// changes it, and only to a shell that answers: setting another process's window style
+// sends that window messages of its own, which would wait on a hung shell without a limit.
 template <typename Rule> void RewriteDesktopStyle(Rule rule) {
     HWND listView = FindDesktopListView();
     if (!listView)
         return;
-    SetWindowLongPtrW(listView, GWL_STYLE, rule(GetWindowLongPtrW(listView, GWL_STYLE)));
+    const LONG_PTR style = GetWindowLongPtrW(listView, GWL_STYLE);
+    const LONG_PTR wanted = rule(style);
+    if (wanted == style || !SendToShellWindow(listView, WM_NULL, 0, 0))
+        return;
+    SetWindowLongPtrW(listView, GWL_STYLE, wanted);
 }
 
 } // namespace
@@ -21,13 +28,19 @@ void ShowDesktopIconsSmall(bool smallIcons) {
 }
 
 void ActivateDesktopIconsWithOneClick(bool oneClick) {
-    if (HWND listView = FindDesktopListView())
-        SendMessageW(listView, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, oneClick ? LVS_EX_ONECLICKACTIVATE : 0);
+    HWND listView = FindDesktopListView();
+    LRESULT extended = 0;
+    if (!SendToShellWindow(listView, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0, &extended))
+        return;
+    if (((extended & LVS_EX_ONECLICKACTIVATE) != 0) == oneClick)
+        return;
+    // The mask names the one bit this option owns.
+    SendToShellWindow(listView, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_ONECLICKACTIVATE,
+                      oneClick ? LVS_EX_ONECLICKACTIVATE : 0);
 }
 
 void ArrangeDesktopIcons(int methodItem) {
-    if (HWND listView = FindDesktopListView())
-        SendMessageW(listView, LVM_ARRANGE, ArrangeCodeOf(methodItem), 0);
+    SendToShellWindow(FindDesktopListView(), LVM_ARRANGE, ArrangeCodeOf(methodItem), 0);
 }
 
 void WrapDesktopIconCaptions(bool wrap) {

@@ -1,6 +1,9 @@
 // How the settings pages change the desktop's list view: its window style (view and caption
-// wrapping), its extended style (single click) and its arrangement. The rules are pure; the
-// actions find the desktop's list view anew each time and do nothing without one.
+// wrapping), its extended style (single click) and its arrangement. Each option changes
+// only its own bits of the shared style, and nothing when they already say what it wants:
+// another program's (or the shell's own) choices in the same style stay. The rules are
+// pure; the actions find the desktop's list view anew each time, do nothing without one,
+// and give up on a shell that does not answer within the time limit of every message to it.
 #pragma once
 
 #include <windows.h>
@@ -13,10 +16,9 @@ constexpr LONG_PTR WithIconView(LONG_PTR style, bool smallIcons) {
     return (style & ~LONG_PTR(LVS_TYPEMASK)) | (smallIcons ? LVS_SMALLICON : LVS_ICON);
 }
 
-// Large icons, with captions wrapped or kept on one line.
+// Captions wrapped (LVS_NOLABELWRAP clear) or kept on one line (set); the rest as it was.
 constexpr LONG_PTR WithCaptionWrap(LONG_PTR style, bool wrap) {
-    LONG_PTR large = WithIconView(style, false) & ~LONG_PTR(LVS_NOLABELWRAP);
-    return wrap ? large : large | LVS_NOLABELWRAP;
+    return wrap ? style & ~LONG_PTR(LVS_NOLABELWRAP) : style | LVS_NOLABELWRAP;
 }
 
 // The arrangement code of the "Method:" box's item: "Auto Arrange" (0), "Snap to Grid" (1).
@@ -25,7 +27,7 @@ constexpr WPARAM ArrangeCodeOf(int methodItem) {
 }
 
 void ShowDesktopIconsSmall(bool smallIcons);
-// The whole extended style is replaced: single-click activation or nothing at all.
+// Single-click activation set or cleared: that one bit of the extended style.
 void ActivateDesktopIconsWithOneClick(bool oneClick);
 void ArrangeDesktopIcons(int methodItem);
 void WrapDesktopIconCaptions(bool wrap);

@@ -1,7 +1,11 @@
 #include "settings/InterfacePage.h"
 
+#include "editing/PageTable.h"
+
 #include "base/ControlIds.h"
+#include "base/ChoiceOrder.h"
 #include "base/RegIniFile.h"
+#include "base/SystemChanges.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/IconLocation.h"
 #include "settings/DesktopViewStyle.h"
@@ -228,8 +232,11 @@ void InterfacePage::SendIconTextColours(bool transparent) {
         context_.Companion().SetIconTextColor(colours->text, colours->background);
 }
 
+// By the timer's own rule: the colours are sent only when the shell does not show them
+// already (a shell that reports both as 0 cannot tell, and is left alone).
 void InterfacePage::PutIconTextColoursInForce(int shellText, int shellBack) {
-    if (shellText != 0 || shellBack != 0)
+    if ((shellText != 0 || shellBack != 0) &&
+        IconTextColoursNeedReapply(TextColour(), BackgroundColour(), fillTrans_, shellText, shellBack))
         SendIconTextColours(fillTrans_);
 }
 
@@ -252,6 +259,8 @@ void InterfacePage::KeepDesktopIconsHidden() {
 
 void InterfacePage::KeepShortcutOverlayForCommit() {
     shortcutOverlay_ = context_.Controls().Checked(ctl::CheckBox7);
+    overlayCommitted_ = shortcutOverlay_;
+    overlayChosenAt_ = 0;
 }
 
 void InterfacePage::PlaceOnTray() {
@@ -281,13 +290,27 @@ std::wstring InterfacePage::ShortcutOverlayLocation() const {
     return ExpandIconPath(arrow.path, paths) + L"," + std::to_wstring(arrow.index);
 }
 
-// A value the user may not write was named before the commit and is passed over; other
-// failures are not reported, and the page counts as written anyway.
-void InterfacePage::CommitPage(const WriteRights& rights) {
-    WriteShortcutOverlay(ShortcutOverlayLocation(), rights);
+bool InterfacePage::OverlayToWrite(std::uint64_t arrowChosenAt) const {
+    return shortcutOverlay_ != overlayCommitted_ && arrowChosenAt < overlayChosenAt_;
 }
 
-std::vector<std::wstring> InterfacePage::ItemsNeedingAdministrator(const WriteRights& rights) const {
+// Only when "Display Shortcut Overlay" changed since the last commit (another option of the
+// page marks it too), and only when no later choice of an arrow on the Miscellaneous page
+// takes the same value. A value the user may not write was named before the commit and is
+// passed over; other failures are not reported, and the page counts as written anyway.
+void InterfacePage::CommitPage(const WriteRights& rights, std::uint64_t arrowChosenAt) {
+    if (OverlayToWrite(arrowChosenAt)) {
+        ChangeGroup group(ChangeGroupName(kInterfacePage, L"Display Shortcut Overlay"));
+        if (!WriteShortcutOverlay(ShortcutOverlayLocation(), rights))
+            return;
+    }
+    overlayCommitted_ = shortcutOverlay_;
+}
+
+std::vector<std::wstring> InterfacePage::ItemsNeedingAdministrator(const WriteRights& rights,
+                                                                   std::uint64_t arrowChosenAt) const {
+    if (!OverlayToWrite(arrowChosenAt))
+        return {};
     return ShortcutOverlayNeedingAdministrator(ShortcutOverlayLocation(), shortcutOverlay_, rights);
 }
 
@@ -333,6 +356,8 @@ void InterfacePage::ComboBox3Click() {
 // The overlay waits for the commit.
 void InterfacePage::CheckBox7Click() {
     shortcutOverlay_ = context_.Controls().Checked(ctl::CheckBox7);
+    if (!context_.LoadingSettings())
+        overlayChosenAt_ = NextChoiceNumber();
     context_.MarkCurrentPageChanged();
 }
 
@@ -341,29 +366,46 @@ void InterfacePage::CheckBox10Click() {
 }
 
 void InterfacePage::CheckBox8Click() {
-    if (!showingPictureOptions_)
-        WriteFileListPictures(kIconFilePictures, context_.Controls().Checked(ctl::CheckBox8));
+    if (showingPictureOptions_)
+        return;
+    ChangeGroup group(ChangeGroupName(kInterfacePage, L"Display a picture of the icon (.ICO) in all file lists"));
+    WriteFileListPictures(kIconFilePictures, context_.Controls().Checked(ctl::CheckBox8));
 }
 
 void InterfacePage::CheckBox9Click() {
-    if (!showingPictureOptions_)
-        WriteFileListPictures(kBitmapFilePictures, context_.Controls().Checked(ctl::CheckBox9));
+    if (showingPictureOptions_)
+        return;
+    ChangeGroup group(ChangeGroupName(kInterfacePage, L"Display a picture of the bitmap (.BMP) in all file lists"));
+    WriteFileListPictures(kBitmapFilePictures, context_.Controls().Checked(ctl::CheckBox9));
 }
 
-// While checked, the main window's timer hides the icons again whenever they reappear.
+// While checked, the main window's timer hides the icons again whenever they reappear. At
+// load only a chosen hiding is kept in force: a desktop something else hid stays hidden.
 void InterfacePage::CheckBox18Click() {
+    if (context_.LoadingSettings()) {
+        KeepDesktopIconsHidden();
+        return;
+    }
     if (context_.Controls().Checked(ctl::CheckBox18))
         context_.Companion().HideDesktop();
     else
         context_.Companion().ShowDesktop();
 }
 
+// The box shows the value read at load; only the user's click writes it.
 void InterfacePage::CheckBox1Click() {
+    if (context_.LoadingSettings())
+        return;
+    ChangeGroup group(ChangeGroupName(kInterfacePage, L"Disable pop up tool tips which display over the desktop icons"));
     WriteToolTipsShown(!context_.Controls().Checked(ctl::CheckBox1));
 }
 
-// Every keystroke writes the caption to all its homes.
+// Every keystroke writes the caption to all its homes; the caption the load shows is read,
+// never written back.
 void InterfacePage::Edit4Change() {
+    if (context_.LoadingSettings())
+        return;
+    ChangeGroup group(ChangeGroupName(kInterfacePage, L"Recycle Bin desktop icon text"));
     WriteRecycleBinCaption(context_.Controls().Text(ctl::Edit4));
 }
 

@@ -6,6 +6,7 @@
 #include "editing/PageContext.h"
 #include "editing/WriteRights.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,12 +40,15 @@ public:
     bool LoadsFaster() const;
     // "Run Lumivista minimized".
     bool RunsMinimized() const;
-    // The page's commit step: the shortcut overlay, unless rights says the user may not
-    // write it.
-    void CommitPage(const WriteRights& rights);
+    // The page's commit step: the shortcut overlay, when its box changed since the last
+    // commit, unless rights says the user may not write it, or the user chose an arrow for
+    // the same value on the Miscellaneous page after it (arrowChosenAt: when, 0 for never;
+    // base/ChoiceOrder.h).
+    void CommitPage(const WriteRights& rights, std::uint64_t arrowChosenAt);
     // {"Shortcut overlay"} when the commit would change it and the user may not write it;
     // writes nothing.
-    std::vector<std::wstring> ItemsNeedingAdministrator(const WriteRights& rights) const;
+    std::vector<std::wstring> ItemsNeedingAdministrator(const WriteRights& rights,
+                                                        std::uint64_t arrowChosenAt) const;
 
     void spSkinSpeedButton8Click();
     void spSkinSpeedButton9Click();
@@ -69,11 +73,17 @@ private:
     // What the commit writes as the shortcut overlay: the program's empty icon while the
     // overlay is off, else Windows' own arrow.
     std::wstring ShortcutOverlayLocation() const;
+    // The commit writes the overlay (see CommitPage).
+    bool OverlayToWrite(std::uint64_t arrowChosenAt) const;
 
     PageContext& context_;
     // The transparent caption background ("FillTrans").
     bool fillTrans_ = false;
     bool shortcutOverlay_ = true;
+    // The overlay as the last commit left it (as loaded before the first), and when the
+    // user last changed its box (0: not in this run).
+    bool overlayCommitted_ = true;
+    std::uint64_t overlayChosenAt_ = 0;
     // The picture options are being set to what the discovery found.
     bool showingPictureOptions_ = false;
 };

@@ -7,19 +7,29 @@
 
 namespace lv {
 
-void WriteShellIconMetrics(bool allColours, bool largeIcons) {
+namespace {
+
+void WriteWindowMetric(const wchar_t* name, const wchar_t* text) {
     TRegIniFile desktop(L"Control Panel\\Desktop");
     // Without the key the section would land below the root.
     if (!desktop.HasCurrentKey())
         throw RegistryError(L"Failed to create key Control Panel\\Desktop");
-    desktop.WriteString(L"WindowMetrics", L"Shell Icon BPP", allColours ? L"24" : L"4");
-    desktop.WriteString(L"WindowMetrics", L"Shell Icon Size", largeIcons ? L"48" : L"32");
+    desktop.WriteString(L"WindowMetrics", name, text);
+}
+
+} // namespace
+
+void WriteShellIconColourDepth(bool allColours) {
+    WriteWindowMetric(L"Shell Icon BPP", allColours ? L"24" : L"4");
+}
+
+void WriteShellIconSize(bool largeIcons) {
+    WriteWindowMetric(L"Shell Icon Size", largeIcons ? L"48" : L"32");
 }
 
 namespace {
 
 constexpr wchar_t kShellIconsSection[] = L"Shell Icons";
-constexpr wchar_t kShortcutOverlayValue[] = L"29";
 
 bool ExplorerKeyExists() {
     TRegIniFile machine;
@@ -50,7 +60,7 @@ bool WriteShortcutOverlay(const std::wstring& location, const WriteRights& right
         machine.RootKey(HKEY_LOCAL_MACHINE);
         if (!machine.OpenKey(kExplorerKey, false))
             return false;
-        machine.WriteString(kShellIconsSection, kShortcutOverlayValue, location);
+        machine.WriteString(kShellIconsSection, std::to_wstring(kShortcutOverlayShellIcon), location);
         return true;
     } catch (const RegistryError&) {
         return false;
@@ -63,7 +73,7 @@ std::vector<std::wstring> ShortcutOverlayNeedingAdministrator(const std::wstring
         return {};
     // Without a value (or with an empty one) the shell shows its own arrow.
     const std::optional<std::wstring> stored =
-        StoredRegistryText(HKEY_LOCAL_MACHINE, kExplorerKey, kShellIconsSection, kShortcutOverlayValue);
+        StoredRegistryText(HKEY_LOCAL_MACHINE, kExplorerKey, kShellIconsSection, std::to_wstring(kShortcutOverlayShellIcon));
     if (stored && (*stored == location || (stored->empty() && systemArrow)))
         return {};
     return {L"Shortcut overlay"};

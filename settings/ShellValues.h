@@ -2,6 +2,7 @@
 // window, so that each rule stands once and can be checked on its own.
 #pragma once
 
+#include "catalogue/ShellClassIds.h"
 #include "editing/WriteRights.h"
 
 #include <optional>
@@ -10,15 +11,16 @@
 
 namespace lv {
 
-// The Recycle Bin's class identifier.
-inline constexpr wchar_t kRecycleBinClass[] = L"{645FF040-5081-101B-9F08-00AA002F954E}";
 // The per-user Explorer key whose "CLSID" subkey names desktop items for this user.
 inline constexpr wchar_t kUserExplorerKey[] = L"Software\\microsoft\\windows\\currentversion\\explorer\\";
 
 // Colour depth and size of the shell's icons ("Shell Icon BPP" 24 or 4, "Shell Icon Size"
-// 48 or 32). Raises RegistryError when a value cannot be written.
-void WriteShellIconMetrics(bool allColours, bool largeIcons);
+// 48 or 32), each on its own. Raise RegistryError when the value cannot be written.
+void WriteShellIconColourDepth(bool allColours);
+void WriteShellIconSize(bool largeIcons);
 
+// The "Shell Icons" value of the shortcut overlay.
+inline constexpr int kShortcutOverlayShellIcon = 29;
 // Icon 58 of the program file, fully transparent: the shell draws it in place of the arrow.
 inline constexpr int kNoArrowIconIndex = 58;
 // "Shell Icons" value 29 (the shortcut overlay) of the Explorer key, which is never created,

@@ -134,6 +134,11 @@ bool StartupPage::RunsUnderWow64() {
 }
 
 void StartupPage::ShowStartupScreens() {
+    ShowScreensInForce();
+    read_ = Choice();
+}
+
+void StartupPage::ShowScreensInForce() {
     const WindowsVersionFlags& version = context_.Version();
     if (!version.IsNTFamily())
         return;
@@ -184,6 +189,7 @@ void StartupPage::ShowBrowserLogos() {
         }
     } catch (const RegistryError&) {
     }
+    read_ = Choice();
 }
 
 ScreenSystem StartupPage::System() const {
@@ -203,12 +209,16 @@ StartupScreenChoice StartupPage::Choice() const {
     return choice;
 }
 
+// Only the parts the user changed since they were read (or last committed).
 void StartupPage::CommitPage(const WriteRights& rights) {
-    CommitStartupScreens(System(), context_.Directories().windows, Choice(), rights);
+    const StartupScreenChoice now = Choice();
+    CommitStartupScreens(System(), context_.Directories().windows, ChangesSince(read_, now), rights);
+    read_ = now;
 }
 
 std::vector<std::wstring> StartupPage::ItemsNeedingAdministrator(const WriteRights& rights) const {
-    return StartupItemsNeedingAdministrator(System(), context_.Directories().windows, Choice(), rights);
+    return StartupItemsNeedingAdministrator(System(), context_.Directories().windows,
+                                            ChangesSince(read_, Choice()), rights);
 }
 
 // Any change of a field, typed or chosen, and either restore box: the commit applies the

@@ -49,10 +49,14 @@ private:
     ScreenSystem System() const;
     // What the fields and boxes hold now.
     StartupScreenChoice Choice() const;
+    // The screens in force into the fields (the NT family's fields set up first).
+    void ShowScreensInForce();
     // The picture dialog for one field; the file chosen goes into the field.
     void BrowseInto(int field);
 
     PageContext& context_;
+    // The fields as read at load (or as the last commit wrote them).
+    StartupScreenChoice read_;
 };
 
 } // namespace lv

@@ -1,5 +1,7 @@
 #include "settings/StartupScreens.h"
 
+#include "editing/PageTable.h"
+
 #include "base/FileSystem.h"
 #include "base/PathText.h"
 #include "base/RegIniFile.h"
@@ -215,21 +217,38 @@ std::wstring LogonBackgroundInForce(const std::wstring& windowsDir) {
     return {};
 }
 
+StartupScreenChoice ChangesSince(const StartupScreenChoice& read, StartupScreenChoice now) {
+    now.screensChanged = now.startUp != read.startUp || now.shutDown != read.shutDown || now.safe != read.safe ||
+                         now.restoreScreens != read.restoreScreens;
+    now.logosChanged = now.explorerLogo != read.explorerLogo || now.mailLogo != read.mailLogo ||
+                       now.restoreLogos != read.restoreLogos;
+    return now;
+}
+
 void CommitStartupScreens(ScreenSystem system, const std::wstring& windowsDir,
                           const StartupScreenChoice& choice, const WriteRights& rights) {
     try {
         // Without the Windows directory the screen files' names would land in the current
         // folder: they are left alone then.
-        if (WritesLogonWallpaper(system, choice) && LogonWallpaperWritable(rights))
+        if (!choice.screensChanged) {
+            // Nothing of the screens to write: not even a first backup.
+        } else if (WritesLogonWallpaper(system, choice) && LogonWallpaperWritable(rights)) {
+            ChangeGroup group(ChangeGroupName(kStartupOptionsPage, L"Start up"));
             CommitLogonWallpaper(choice);
-        else if (system == ScreenSystem::NT4 && !windowsDir.empty())
+        } else if (system == ScreenSystem::NT4 && !windowsDir.empty()) {
+            ChangeGroup group(ChangeGroupName(kStartupOptionsPage, L"Start up"));
             CommitNT4Screen(windowsDir, choice);
-        else if (system == ScreenSystem::Windows9x && !windowsDir.empty())
+        } else if (system == ScreenSystem::Windows9x && !windowsDir.empty()) {
+            ChangeGroup group(ChangeGroupName(kStartupOptionsPage, L"start-up and shut-down screens"));
             CommitWindows9xScreens(windowsDir, choice);
-        else if (WritesLogonBackground(system, windowsDir, choice) && LogonBackgroundWritable(rights))
+        } else if (WritesLogonBackground(system, windowsDir, choice) && LogonBackgroundWritable(rights)) {
+            ChangeGroup group(ChangeGroupName(kStartupOptionsPage, L"Start up"));
             CommitLogonBackground(windowsDir, choice);
-        if (WritesBrowserLogos(system) && BrowserLogosWritable(rights))
+        }
+        if (choice.logosChanged && WritesBrowserLogos(system) && BrowserLogosWritable(rights)) {
+            ChangeGroup group(ChangeGroupName(kStartupOptionsPage, L"Explorer Logos"));
             CommitBrowserLogos(choice);
+        }
     } catch (const RegistryError&) {
         // Without rights under HKEY_USERS (or, on Windows 7, HKEY_LOCAL_MACHINE) the rest
         // is not written; what was copied stays.
@@ -241,13 +260,14 @@ std::vector<std::wstring> StartupItemsNeedingAdministrator(ScreenSystem system,
                                                            const StartupScreenChoice& choice,
                                                            const WriteRights& rights) {
     std::vector<std::wstring> items;
-    if (WritesLogonWallpaper(system, choice) && !LogonWallpaperWritable(rights) &&
+    if (choice.screensChanged && WritesLogonWallpaper(system, choice) && !LogonWallpaperWritable(rights) &&
         LogonWallpaperChanges(choice))
         items.push_back(kStartUpScreenItem);
-    if (WritesLogonBackground(system, windowsDir, choice) && !LogonBackgroundWritable(rights) &&
-        LogonBackgroundChanges(windowsDir, choice))
+    if (choice.screensChanged && WritesLogonBackground(system, windowsDir, choice) &&
+        !LogonBackgroundWritable(rights) && LogonBackgroundChanges(windowsDir, choice))
         items.push_back(kLogonBackgroundItem);
-    if (WritesBrowserLogos(system) && !BrowserLogosWritable(rights) && BrowserLogosChange(choice))
+    if (choice.logosChanged && WritesBrowserLogos(system) && !BrowserLogosWritable(rights) &&
+        BrowserLogosChange(choice))
         items.push_back(kBrowserLogosItem);
     return items;
 }

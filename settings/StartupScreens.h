@@ -67,7 +67,14 @@ struct StartupScreenChoice {
     // "Restore the default Internet Explorer Logo": both logo values emptied, so that the
     // browser and the mail program show their own logos again.
     bool restoreLogos = false;
+    // Which of the two parts the user changed since they were read: the commit writes
+    // only those.
+    bool screensChanged = true;
+    bool logosChanged = true;
 };
+
+// The choice with the parts that differ from what was read marked as changed.
+StartupScreenChoice ChangesSince(const StartupScreenChoice& read, StartupScreenChoice now);
 
 // The commit of the page. Copies overwrite; a backup, once made, is never replaced, so
 // restoring always goes back to the screens found the first time. A copy or delete that

@@ -4,6 +4,8 @@
 // system (ThemeParts.h) derive from these structures.
 #pragma once
 
+#include "catalogue/ShellClassIds.h"
+
 #include <array>
 #include <string>
 
@@ -140,7 +142,6 @@ inline const std::array<NamedColor, 25> kColorNames = {{
 // Class identifiers of the three desktop items whose icons a theme carries.
 inline constexpr wchar_t kMyComputerClass[] = L"{20D04FE0-3AEA-1069-A2D8-08002B30309D}";
 inline constexpr wchar_t kNetHoodClass[] = L"{208D2C60-3AEA-1069-A2D7-08002B30309D}";
-inline constexpr wchar_t kRecycleBinClass[] = L"{645FF040-5081-101B-9F08-00AA002F954E}";
 
 // Field order. Every event belongs to the application ".Default" except EmptyRecycleBin,
 // which belongs to "Explorer".

@@ -6,10 +6,12 @@
 #include "base/PathText.h"
 #include "base/ProgramDirectories.h"
 #include "base/RegIniFile.h"
+#include "base/SystemChanges.h"
 #include "controls/ErrorReporting.h"
 #include "controls/WaitPointer.h"
 #include "editing/EditingCompanion.h"
 #include "editing/IconChoice.h"
+#include "editing/PageTable.h"
 #include "editing/ShellRefresh.h"
 #include "themes/ThemeText.h"
 #include "themes/WallpaperLayout.h"
@@ -258,10 +260,14 @@ void ThemePage::spSkinButton31Click() {
         WaitPointer busy;
         try {
             const int chosen = context_.Controls().ComboIndex(ctl::ComboBox5);
-            if (chosen > 0)
-                ApplyThemeFile(context_.Controls().ComboText(ctl::ComboBox5));
-            else
-                ApplyWallpaperAlone();
+            {
+                ChangeGroup group(ChangeGroupName(
+                    kThemesPage, chosen > 0 ? context_.Controls().ComboText(ctl::ComboBox5) : L"Wallpaper"));
+                if (chosen > 0)
+                    ApplyThemeFile(context_.Controls().ComboText(ctl::ComboBox5));
+                else
+                    ApplyWallpaperAlone();
+            }
             context_.CommitChanges(true);
             ProcessMessages();
             PauseWithMessages(kApplyPauseMs);

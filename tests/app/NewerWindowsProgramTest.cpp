@@ -2,7 +2,7 @@
 // starts, shows every page, and takes these versions' own road where they have one.
 #include "ProgramFixture.h"
 
-#include "app/PageTable.h"
+#include "editing/PageTable.h"
 #include "controls/AskUserDialog.h"
 #include "editing/IconCacheRepair.h"
 #include "settings/StartButtonPage.h"

@@ -45,6 +45,7 @@ public:
     HBITMAP BackgroundPicture() const override { return nullptr; }
     void CommitChanges(bool) override {}
     void ShowTrayIcon(bool) override {}
+    bool LoadingSettings() const override { return false; }
 
     HWND window = nullptr;
     lv::ControlSet controls;

@@ -167,7 +167,8 @@ const Case kCases[] = {
      .hook = &SettingsCommitHooks::desktopControls,
      .step =
          [](const Scene&) {
-             return SettingsPageCommit{[](const WriteRights&) { WriteShellIconMetrics(true, true); }, {}};
+             return SettingsPageCommit{[](const WriteRights&) { WriteShellIconColourDepth(true);
+                                             WriteShellIconSize(true); }, {}};
          },
      .written =
          [](const Scene&) {

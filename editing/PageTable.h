@@ -3,6 +3,8 @@
 
 #include "editing/PageContext.h"
 
+#include <string>
+
 namespace lv {
 
 struct PageInfo {
@@ -28,6 +30,12 @@ inline constexpr PageInfo kPages[kPageCount] = {
     {L"Interface", L"Interface"},
     {L"Start Button", L"Start Button"},
 };
+
+// What the user changed on a page, as "Undo All Changes…" names it: the page list's entry
+// and the item ("Desktop Icons: My Computer").
+inline std::wstring ChangeGroupName(int page, const std::wstring& item) {
+    return std::wstring(kPages[page - 1].listEntry) + L": " + item;
+}
 
 // Size of a notebook page: the area inside the notebook's frame.
 inline constexpr int kPageWidth = 475;
