@@ -153,6 +153,10 @@ std::optional<std::vector<std::wstring>> CheckedFields(std::string_view line) {
 
 } // namespace
 
+std::wstring ValuePlace(HKEY root, const std::wstring& key, const std::wstring& name) {
+    return PlaceOfValue(root, key, name);
+}
+
 std::wstring JournalEntry::Place() const {
     switch (kind) {
     case JournalEntryKind::Value:
@@ -272,6 +276,7 @@ bool ChangeJournal::Open() {
 }
 
 template <typename Step> bool ChangeJournal::Locked(Step step) {
+    std::lock_guard<std::mutex> thread(threads_);
     if (!Open())
         return false;
     // A lock of one byte far past the end stands for the whole file: the records of two
@@ -396,8 +401,11 @@ bool ChangeJournal::RecordFile(const std::wstring& path, const std::optional<std
     entry.group = group;
     entry.path = path;
     // The journal first: it is in the home directory, which is never made here.
-    if (!Open())
-        return false;
+    {
+        std::lock_guard<std::mutex> thread(threads_);
+        if (!Open())
+            return false;
+    }
     if (HasEntry(entry))
         return true;
     if (bytes) {

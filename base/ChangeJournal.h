@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,10 @@ struct JournalEntry {
     std::wstring Place() const;
 };
 
+// The place of a registry value as JournalEntry::Place names it.
+std::wstring ValuePlace(HKEY root, const std::wstring& key, const std::wstring& name);
+
+// One journal per home directory and process; its calls may come from several threads.
 class ChangeJournal {
 public:
     static constexpr wchar_t kFileName[] = L"Journal.txt";
@@ -112,6 +117,8 @@ private:
     template <typename Step> bool Locked(Step step);
     bool Record(const JournalEntry& entry);
 
+    // One thread at a time: the window's records, a background reader's lookups.
+    std::mutex threads_;
     std::wstring home_;
     std::wstring path_;
     std::wstring originals_;

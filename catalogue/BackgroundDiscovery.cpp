@@ -1,5 +1,7 @@
 #include "catalogue/BackgroundDiscovery.h"
 
+#include "base/SystemChanges.h"
+
 namespace lv {
 
 BackgroundDiscovery::BackgroundDiscovery(std::function<void()> notify) : notify_(std::move(notify)) {}
@@ -24,7 +26,7 @@ void BackgroundDiscovery::WalkSystemIcons(std::wstring homeDir) {
     systemIcons_ = std::jthread([this, homeDir = std::move(homeDir)](std::stop_token stop) {
         try {
             lv::WalkSystemIcons(
-                {homeDir, &registryWritten_},
+                {homeDir, &registryWrites_, JournalInForce()},
                 [this](FoundIcon&& icon) { Hand(&Found::systemIcons, std::move(icon)); }, stop);
         } catch (...) {
             // Nothing may leave a thread; the page keeps what was handed over.

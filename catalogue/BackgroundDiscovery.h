@@ -38,8 +38,9 @@ public:
     // What was found since the last call, in the order found.
     Found Take();
 
-    // The program wrote to the registry: a recording of the defaults under way is dropped.
-    void RegistryWritten() { registryWritten_ = true; }
+    // The program wrote to the registry: a recording of the defaults under way looks at
+    // the journal of changes again (or, without one, is dropped).
+    void RegistryWritten() { ++registryWrites_; }
     // Asks the readers to stop, without waiting: the walk stops between two keys, the
     // desktop items after the one being read.
     void RequestStop();
@@ -57,7 +58,7 @@ private:
     Found pending_;
     bool notified_ = false;
     bool stopped_ = false;
-    std::atomic<bool> registryWritten_{false};
+    std::atomic<unsigned> registryWrites_{0};
     // Last, so that they are stopped and joined before what they use goes.
     std::jthread desktopItems_;
     std::jthread systemIcons_;

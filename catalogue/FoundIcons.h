@@ -5,6 +5,7 @@
 // each hands what it finds, as plain data, to a sink, in the order of the page's rows.
 #pragma once
 
+#include "base/ChangeJournal.h"
 #include "base/Handles.h"
 #include "catalogue/IconLocation.h"
 
@@ -68,10 +69,13 @@ enum class WalkEnd { Complete, Stopped, Failed };
 
 struct SystemIconsWalk {
     std::wstring homeDir;
-    // Set by the program when it wrote to the registry during the walk: what the walk read
-    // may then be the program's own change rather than Windows' default, so a recording of
-    // "Defaults.txt" is dropped (the next run records it).
-    const std::atomic<bool>* registryWritten = nullptr;
+    // Counted up by the program each time it writes to the registry during the walk.
+    const std::atomic<unsigned>* registryWrites = nullptr;
+    // The journal of the program's changes: a recording of "Defaults.txt" takes what a value
+    // held before the program first changed it (in this run or an earlier one) from there,
+    // never the program's own change. Without one, a recording during which the program
+    // wrote is dropped (the next run records it).
+    ChangeJournal* journal = nullptr;
 };
 
 // Every registered type and class with a "defaulticon" key, in the registry's order, each

@@ -3,9 +3,12 @@
 #include "base/FileSystem.h"
 #include "base/PathText.h"
 #include "base/RegIniFile.h"
+#include "base/RegistryValue.h"
 #include "catalogue/FoundIcons.h"
 #include "catalogue/HandOverFiles.h"
 #include "catalogue/RecordedDefaults.h"
+
+#include <map>
 
 namespace lv {
 
@@ -41,7 +44,7 @@ public:
         }
         if (!complete)
             return WalkEnd::Stopped;
-        if (setup_.registryWritten && setup_.registryWritten->load())
+        if (!setup_.journal && setup_.registryWrites && setup_.registryWrites->load() != 0)
             recording_.Abandon();
         else
             recording_.Finish();
@@ -105,17 +108,52 @@ private:
         std::wstring description = TextOrEmpty(descriptions_, key);
         icon.name = description.empty() ? name : description;
         icon.key = key;
-        recording_.Append(key, *icon.name, icon.location);
+        const std::wstring windowsHad = recording_.IsRecording() ? LocationWindowsHad(key, icon.location)
+                                                                 : icon.location;
+        recording_.Append(key, *icon.name, windowsHad);
         // The display name is handed over in memory: rewriting and rereading "TempIcon.txt"
         // for every registered icon costs milliseconds per file under Wine, tens of seconds
         // on a machine with thousands of types. The file gets the last name after the walk.
-        icon.defaultLocation = recorded_.Find(key, *icon.name).value_or(icon.location);
+        icon.defaultLocation = recorded_.Find(key, *icon.name).value_or(windowsHad);
         lastName_ = icon.name;
         found_(std::move(icon));
     }
 
+    // What the icon of key held before the program first changed it, as the journal has
+    // it in any of the homes the commit writes; location (read now) when it has none. The
+    // journal's values are taken once, and again after each write of the program's.
+    std::wstring LocationWindowsHad(const std::wstring& key, const std::wstring& location) {
+        if (!setup_.journal)
+            return location;
+        const unsigned writes = setup_.registryWrites ? setup_.registryWrites->load() : 0;
+        if (!originalsTaken_ || writes != writesSeen_) {
+            originals_.clear();
+            for (const JournalEntry& entry : setup_.journal->Entries())
+                if (entry.kind == JournalEntryKind::Value)
+                    originals_.emplace(entry.Place(), entry.before);
+            originalsTaken_ = true;
+            writesSeen_ = writes;
+        }
+        if (originals_.empty())
+            return location;
+        const std::wstring iconKey = key + L"\\defaulticon";
+        for (const auto& [root, prefix] : {std::pair{HKEY_CLASSES_ROOT, L""},
+                                           std::pair{HKEY_CURRENT_USER, L"Software\\Classes\\"},
+                                           std::pair{HKEY_LOCAL_MACHINE, L"Software\\Classes\\"}}) {
+            auto found = originals_.find(ValuePlace(root, prefix + iconKey, L""));
+            if (found != originals_.end())
+                return found->second.exists && IsStringType(found->second.type)
+                           ? TextOfValueData(found->second.data)
+                           : std::wstring();
+        }
+        return location;
+    }
+
     const SystemIconsWalk& setup_;
     const FoundIconSink& found_;
+    std::map<std::wstring, RegistryValueState> originals_;
+    bool originalsTaken_ = false;
+    unsigned writesSeen_ = 0;
     std::stop_token stop_;
     TRegIniFile icons_;
     TRegIniFile descriptions_;
