@@ -39,7 +39,8 @@ std::wstring UsableHomeDirectory(const std::wstring& home) {
     return CanWriteIn(home) ? home : DriveRootOf(home);
 }
 
-std::wstring FindHomeDirectory(TRegIniFile& store, const std::wstring& appData, const std::wstring& programFolder) {
+std::wstring FindHomeDirectory(TRegIniFile& store, const std::wstring& appData,
+                               const std::wstring& programFolder) {
     return UsableHomeDirectory(DetermineHomeDirectory(store, appData, programFolder));
 }
 

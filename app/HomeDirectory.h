@@ -19,6 +19,7 @@ std::wstring DetermineHomeDirectory(TRegIniFile& store, const std::wstring& appD
 std::wstring UsableHomeDirectory(const std::wstring& home);
 
 // Both: the home directory this run works in.
-std::wstring FindHomeDirectory(TRegIniFile& store, const std::wstring& appData, const std::wstring& programFolder);
+std::wstring FindHomeDirectory(TRegIniFile& store, const std::wstring& appData,
+                               const std::wstring& programFolder);
 
 } // namespace lv

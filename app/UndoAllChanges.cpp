@@ -28,7 +28,8 @@ bool UnderKey(const JournalEntry& entry, HKEY root, std::wstring_view key) {
 }
 
 bool AnyUnderKey(const std::vector<JournalEntry>& entries, HKEY root, std::wstring_view key) {
-    return std::any_of(entries.begin(), entries.end(), [&](const JournalEntry& e) { return UnderKey(e, root, key); });
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const JournalEntry& e) { return UnderKey(e, root, key); });
 }
 
 // The shell shows again what is in force: its icons (through the toggle of the icon size),
@@ -72,8 +73,9 @@ std::wstring UndoAllQuestion(const std::vector<ChangeGroupSummary>& groups, bool
     text += L"\r\r";
     if (inProgram)
         text += L"Changes not saved yet are discarded, and Lumivista closes afterwards. ";
-    text += L"What Lumivista keeps in force itself (hidden desktop icons and their text colours, small icons, "
-            L"single click, the Start button) stays as its pages say.\r\rPut everything back?";
+    text +=
+        L"What Lumivista keeps in force itself (hidden desktop icons and their text colours, small icons, "
+        L"single click, the Start button) stays as its pages say.\r\rPut everything back?";
     return text;
 }
 
@@ -114,7 +116,8 @@ UndoAllResult UndoAllChanges(ChangeJournal& journal, UserInterface& ui, const Co
     return UndoAllResult::SomeNotPutBack;
 }
 
-bool ExportOriginalSettings(ChangeJournal& journal, UserInterface& ui, HWND owner, const std::wstring& folder) {
+bool ExportOriginalSettings(ChangeJournal& journal, UserInterface& ui, HWND owner,
+                            const std::wstring& folder) {
     const std::vector<JournalEntry> entries = journal.Entries();
     if (entries.empty()) {
         ui.ShowAlert(L"", kNothingToPutBack);

@@ -36,7 +36,8 @@ UndoAllResult UndoAllChanges(ChangeJournal& journal, UserInterface& ui, const Co
 
 // The save dialog, then the registry file of the before-state; false when cancelled or
 // when the file could not be written (the user is told which).
-bool ExportOriginalSettings(ChangeJournal& journal, UserInterface& ui, HWND owner, const std::wstring& folder);
+bool ExportOriginalSettings(ChangeJournal& journal, UserInterface& ui, HWND owner,
+                            const std::wstring& folder);
 
 // "/undoall": the question unless silent, the put-back, each step printed; the process's
 // exit code: 0 everything is back (or nothing was changed), 1 the user declined, 2 some

@@ -108,8 +108,8 @@ private:
         std::wstring description = TextOrEmpty(descriptions_, key);
         icon.name = description.empty() ? name : description;
         icon.key = key;
-        const std::wstring windowsHad = recording_.IsRecording() ? LocationWindowsHad(key, icon.location)
-                                                                 : icon.location;
+        const std::wstring windowsHad =
+            recording_.IsRecording() ? LocationWindowsHad(key, icon.location) : icon.location;
         recording_.Append(key, *icon.name, windowsHad);
         // The display name is handed over in memory: rewriting and rereading "TempIcon.txt"
         // for every registered icon costs milliseconds per file under Wine, tens of seconds
@@ -137,9 +137,9 @@ private:
         if (originals_.empty())
             return location;
         const std::wstring iconKey = key + L"\\defaulticon";
-        for (const auto& [root, prefix] : {std::pair{HKEY_CLASSES_ROOT, L""},
-                                           std::pair{HKEY_CURRENT_USER, L"Software\\Classes\\"},
-                                           std::pair{HKEY_LOCAL_MACHINE, L"Software\\Classes\\"}}) {
+        for (const auto& [root, prefix] :
+             {std::pair{HKEY_CLASSES_ROOT, L""}, std::pair{HKEY_CURRENT_USER, L"Software\\Classes\\"},
+              std::pair{HKEY_LOCAL_MACHINE, L"Software\\Classes\\"}}) {
             auto found = originals_.find(ValuePlace(root, prefix + iconKey, L""));
             if (found != originals_.end())
                 return found->second.exists && IsStringType(found->second.type)

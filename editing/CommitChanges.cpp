@@ -138,16 +138,19 @@ void Tally(PageCommit& page, const IconRec& entry, const std::vector<HomeWrite>&
     page.wrote = true;
     bool failed = false;
     bool needsAdministrator = false;
+    bool written = false;
     for (HomeWrite home : homes) {
         failed |= home == HomeWrite::Failed;
         needsAdministrator |= home == HomeWrite::NeedsAdministrator;
+        written |= home == HomeWrite::Written;
     }
     if (needsAdministrator)
         page.needAdministrator.push_back(entry.Name);
     else if (failed)
         page.failed.push_back(entry.Name);
-    else
+    else if (written)
         page.written.push_back(&entry);
+    // With every home missing the change is still held: a home made later takes it.
 }
 
 } // namespace
@@ -294,7 +297,8 @@ PageCommit CommitMiscellaneous(const IconCatalogue& catalogue, const CommitRun& 
             continue;
         ChangeGroup group(ChangeGroupName(MiscellaneousPage, entries[i]->Name));
         Tally(page, *entries[i],
-              {WriteShellIcon(run, kMiscellaneousShellIcons[i], CommittedLocation(*entries[i], catalogue.Paths()))});
+              {WriteShellIcon(run, kMiscellaneousShellIcons[i],
+                              CommittedLocation(*entries[i], catalogue.Paths()))});
     }
     const IconRec& zip = *entries.back();
     if (zip.Modified && !zip.IconFile.empty()) {
@@ -353,7 +357,6 @@ PageCommit CommitSystemIcons(const IconCatalogue& catalogue, const CommitRun& ru
             continue;
         if (!KeyExists(HKEY_CLASSES_ROOT, entry->HomeKey + L"\\defaulticon")) {
             page.wrote = true;
-            page.written.push_back(entry.get());
             continue;
         }
         ChangeGroup group(ChangeGroupName(SystemIconsPage, entry->Name));

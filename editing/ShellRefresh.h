@@ -27,10 +27,9 @@ struct RefreshOutcome {
 };
 
 // Saves the icon positions, removes the hook, toggles "Shell Icon Size" to "31" and back
-// (to no value when there was none) with a broadcast after each write, puts the hook back and restores the positions. A
-// failing registry write ends the toggle early, but the hook and the positions are always
-// put back (and the remembered size written back once more, in case the first write got
-// through).
+// (to no value when there was none) with a broadcast after each write, puts the hook back and restores the
+// positions. A failing registry write ends the toggle early, but the hook and the positions are always put
+// back (and the remembered size written back once more, in case the first write got through).
 RefreshOutcome RefreshShellIcons(EditingCompanion& companion);
 
 // WM_SETTINGCHANGE with SPI_SETNONCLIENTMETRICS to every top-level window, skipping hung

@@ -31,8 +31,8 @@ bool IsDriveEntryPath(const std::wstring& path) {
 void ChangeDirectoryIcon(const std::wstring& selectedPath, const std::wstring& currentDirectory,
                          const PictureChoice& choice, const WindowsVersionFlags& version,
                          const PageAction& refreshShellIcons, const PageAction& redrawList) {
-    ChangeGroup group(ChangeGroupName(kDirectoriesPage, IsDriveEntryPath(selectedPath) ? selectedPath
-                                                                                       : currentDirectory));
+    ChangeGroup group(
+        ChangeGroupName(kDirectoriesPage, IsDriveEntryPath(selectedPath) ? selectedPath : currentDirectory));
     if (version.IsNTFamily() && IsDriveEntryPath(selectedPath)) {
         SetDriveLetterIcon(selectedPath[0], choice.file, choice.index, version);
         return;
@@ -51,8 +51,8 @@ void ChangeDirectoryIcon(const std::wstring& selectedPath, const std::wstring& c
 
 void RestoreDirectoryIcon(const std::wstring& selectedPath, const std::wstring& currentDirectory,
                           const WindowsVersionFlags& version) {
-    ChangeGroup group(ChangeGroupName(kDirectoriesPage, IsDriveEntryPath(selectedPath) ? selectedPath
-                                                                                       : currentDirectory));
+    ChangeGroup group(
+        ChangeGroupName(kDirectoriesPage, IsDriveEntryPath(selectedPath) ? selectedPath : currentDirectory));
     if (version.IsNTFamily() && IsDriveEntryPath(selectedPath))
         ResetDriveLetterIcon(selectedPath[0], version);
     else

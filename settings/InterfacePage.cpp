@@ -368,14 +368,16 @@ void InterfacePage::CheckBox10Click() {
 void InterfacePage::CheckBox8Click() {
     if (showingPictureOptions_)
         return;
-    ChangeGroup group(ChangeGroupName(kInterfacePage, L"Display a picture of the icon (.ICO) in all file lists"));
+    ChangeGroup group(
+        ChangeGroupName(kInterfacePage, L"Display a picture of the icon (.ICO) in all file lists"));
     WriteFileListPictures(kIconFilePictures, context_.Controls().Checked(ctl::CheckBox8));
 }
 
 void InterfacePage::CheckBox9Click() {
     if (showingPictureOptions_)
         return;
-    ChangeGroup group(ChangeGroupName(kInterfacePage, L"Display a picture of the bitmap (.BMP) in all file lists"));
+    ChangeGroup group(
+        ChangeGroupName(kInterfacePage, L"Display a picture of the bitmap (.BMP) in all file lists"));
     WriteFileListPictures(kBitmapFilePictures, context_.Controls().Checked(ctl::CheckBox9));
 }
 
@@ -396,7 +398,8 @@ void InterfacePage::CheckBox18Click() {
 void InterfacePage::CheckBox1Click() {
     if (context_.LoadingSettings())
         return;
-    ChangeGroup group(ChangeGroupName(kInterfacePage, L"Disable pop up tool tips which display over the desktop icons"));
+    ChangeGroup group(
+        ChangeGroupName(kInterfacePage, L"Disable pop up tool tips which display over the desktop icons"));
     WriteToolTipsShown(!context_.Controls().Checked(ctl::CheckBox1));
 }
 

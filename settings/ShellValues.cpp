@@ -72,8 +72,8 @@ std::vector<std::wstring> ShortcutOverlayNeedingAdministrator(const std::wstring
     if (!ExplorerKeyExists() || ShellIconsWritable(rights))
         return {};
     // Without a value (or with an empty one) the shell shows its own arrow.
-    const std::optional<std::wstring> stored =
-        StoredRegistryText(HKEY_LOCAL_MACHINE, kExplorerKey, kShellIconsSection, std::to_wstring(kShortcutOverlayShellIcon));
+    const std::optional<std::wstring> stored = StoredRegistryText(
+        HKEY_LOCAL_MACHINE, kExplorerKey, kShellIconsSection, std::to_wstring(kShortcutOverlayShellIcon));
     if (stored && (*stored == location || (stored->empty() && systemArrow)))
         return {};
     return {L"Shortcut overlay"};

@@ -218,8 +218,8 @@ std::wstring LogonBackgroundInForce(const std::wstring& windowsDir) {
 }
 
 StartupScreenChoice ChangesSince(const StartupScreenChoice& read, StartupScreenChoice now) {
-    now.screensChanged = now.startUp != read.startUp || now.shutDown != read.shutDown || now.safe != read.safe ||
-                         now.restoreScreens != read.restoreScreens;
+    now.screensChanged = now.startUp != read.startUp || now.shutDown != read.shutDown ||
+                         now.safe != read.safe || now.restoreScreens != read.restoreScreens;
     now.logosChanged = now.explorerLogo != read.explorerLogo || now.mailLogo != read.mailLogo ||
                        now.restoreLogos != read.restoreLogos;
     return now;

@@ -271,14 +271,14 @@ TEST_F(ProgramTest, ClosingAsksOnlyWhenAPageHoldsChanges) {
     }
 }
 
-TEST_F(ProgramTest, IconCacheSizeIsWrittenOnlyWhenTheShownSizeDiffers) {
+TEST_F(ProgramTest, IconCacheSizeIsLeftAsWindowsHasItUnlessTheUserChoosesOne) {
     struct Case {
         const wchar_t* stored;
         const wchar_t* after;
     };
     const Case cases[] = {
-        {L"3000", L"1024"},   // not a size of the box: shown as 1024, so written back
-        {L"0x800", L"0x800"}, // 2048 left alone: not written, the text stays as it was
+        {L"3000", L"3000"},   // not a size of the box (it shows 1024), and not chosen
+        {L"0x800", L"0x800"}, // 2048 left alone: the text stays as it was
         {L"8192", L"8192"},
     };
     Install();
@@ -337,12 +337,34 @@ TEST_F(ProgramTest, AutostartEntryFollowsTrayAndRunThenExit) {
         {"no tray: value deleted", L"0", L"1", L"<absent>"},
     };
     Install();
+    // A start that only loads and saves leaves the entry as it is, whatever it holds:
+    // only a change of either option writes it.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         lvtest::SetRegString(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivist", L"left from before");
         lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"SystemTray", c.systemTray);
         lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"RunExit", c.runExit);
         RunToEnd(L"/x /s");
+        EXPECT_EQ(GetRegString(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivist"), L"left from before");
+    }
+    // The options changed in a run: the entry follows them.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lvtest::SetRegString(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivist", L"left from before");
+        const bool tray = c.systemTray[0] == L'1';
+        // "Run then Exit" checked also checks the tray box: chosen only with the tray.
+        const bool runExit = tray && c.runExit[0] == L'1';
+        // Stored the other way round, then set as the case says through the page and menu.
+        lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"SystemTray", tray ? L"0" : L"1");
+        lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"RunExit", L"0");
+        ProgramRun run(Exe(), L"/s");
+        HWND main = StartShown(run);
+        ASSERT_NE(main, nullptr);
+        HWND trayBox = ControlOnPage(main, 14, lv::ctl::CheckBox10);
+        SendMessageW(trayBox, BM_CLICK, 0, 0);
+        if (runExit)
+            SendMessageW(main, WM_COMMAND, lv::ctl::cmdRunThenExit, 0);
+        CloseAndWait(run, main);
         EXPECT_EQ(GetRegString(HKEY_LOCAL_MACHINE, kRunKey, L"Lumivist"), c.expected);
     }
 }

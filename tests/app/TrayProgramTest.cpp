@@ -69,8 +69,9 @@ protected:
     }
 };
 
-// From the end of the tray menu: "Exit", "Restore", then (over a separator) "Tray Animation".
-const std::vector<WORD> kTrayAnimationKeys = {VK_UP, VK_UP, VK_UP, VK_RETURN};
+// From the end of the tray menu: "Exit", "Restore", then (over separators) "Undo All
+// Changes…" and "Tray Animation".
+const std::vector<WORD> kTrayAnimationKeys = {VK_UP, VK_UP, VK_UP, VK_UP, VK_RETURN};
 const std::vector<WORD> kExitKeys = {VK_UP, VK_RETURN};
 
 TEST_F(TrayProgramTest, IconCyclesItsFramesStopsAndStartsAgainFromItsMenu) {

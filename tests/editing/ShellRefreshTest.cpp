@@ -63,8 +63,9 @@ TEST_F(EditingTest, RefreshTogglesTheIconSizeAndPutsItBack) {
         const wchar_t* stored; // null: no value
         const wchar_t* after;
     };
-    const Case cases[] = {
-        {"user's size", L"48", L"48"}, {"no value", nullptr, L"32"}, {"already 31", L"31", L"31"}};
+    const Case cases[] = {{"user's size", L"48", L"48"},
+                          {"no value: taken away again, the shell's default stands", nullptr, L"<absent>"},
+                          {"already 31", L"31", L"31"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RegDeleteTreeW(HKEY_CURRENT_USER, L"Control Panel");

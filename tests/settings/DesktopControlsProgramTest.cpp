@@ -44,23 +44,26 @@ bool Same(const std::vector<POINT>& a, const std::vector<POINT>& b) {
 TEST_F(SettingsProgramTest, SmallIconsAndSingleClickActOnTheDesktopAtOnce) {
     StandinShell shell(ScatteredItems());
     ASSERT_TRUE(shell.Ready());
-    // Extended styles of the shell's own, which the single-click option replaces whole.
-    SendMessageW(shell.ListView(), LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_INFOTIP | LVS_EX_SNAPTOGRID);
+    // Extended styles of the shell's own, which the single-click option leaves alone.
+    const DWORD shellsOwn = LVS_EX_INFOTIP | LVS_EX_SNAPTOGRID;
+    SendMessageW(shell.ListView(), LVM_SETEXTENDEDLISTVIEWSTYLE, 0, shellsOwn);
     InstallRecording();
     ProgramRun run(Exe(), L"/s");
     HWND main = StartOnPage(run, kPage);
     ASSERT_NE(main, nullptr);
+    EXPECT_EQ(ListViewExtendedStyle(shell), shellsOwn) << "the start leaves the style alone";
 
     Click(main, ctl::CheckBox13);
     EXPECT_EQ(ListViewStyle(shell) & LVS_TYPEMASK, LVS_SMALLICON);
     Click(main, ctl::CheckBox14);
-    EXPECT_EQ(ListViewExtendedStyle(shell), DWORD(LVS_EX_ONECLICKACTIVATE));
+    EXPECT_EQ(ListViewExtendedStyle(shell), DWORD(shellsOwn | LVS_EX_ONECLICKACTIVATE));
     Click(main, ctl::CheckBox13);
     EXPECT_EQ(ListViewStyle(shell) & LVS_TYPEMASK, LVS_ICON);
     Click(main, ctl::CheckBox14);
-    EXPECT_EQ(ListViewExtendedStyle(shell), 0u) << "every other extended style is gone too";
+    EXPECT_EQ(ListViewExtendedStyle(shell), shellsOwn) << "only its own bit goes";
 
-    // Both are stored at close and put back at the next start, before anything is shown.
+    // Both are stored at close and put back at the next start, before anything is shown,
+    // each changing only its own bits.
     Click(main, ctl::CheckBox13);
     Click(main, ctl::CheckBox14);
     CloseAndWait(run, main);
@@ -68,21 +71,31 @@ TEST_F(SettingsProgramTest, SmallIconsAndSingleClickActOnTheDesktopAtOnce) {
     EXPECT_EQ(Stored(L"OneClick"), L"1");
     SetWindowLongPtrW(shell.ListView(), GWL_STYLE,
                       (ListViewStyle(shell) & ~LONG_PTR(LVS_TYPEMASK)) | LVS_ICON);
-    SendMessageW(shell.ListView(), LVM_SETEXTENDEDLISTVIEWSTYLE, 0, 0);
+    SendMessageW(shell.ListView(), LVM_SETEXTENDEDLISTVIEWSTYLE, 0, shellsOwn);
     RunToEnd(L"/x /s");
     EXPECT_EQ(ListViewStyle(shell) & LVS_TYPEMASK, LVS_SMALLICON);
-    EXPECT_EQ(ListViewExtendedStyle(shell), DWORD(LVS_EX_ONECLICKACTIVATE));
+    EXPECT_EQ(ListViewExtendedStyle(shell), DWORD(shellsOwn | LVS_EX_ONECLICKACTIVATE));
+
+    // Left unchecked, neither is forced at a start: a desktop made small (or single-click)
+    // by someone else stays so.
+    lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"SmallIcons", L"0");
+    lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"OneClick", L"0");
+    RunToEnd(L"/x /s");
+    EXPECT_EQ(ListViewStyle(shell) & LVS_TYPEMASK, LVS_SMALLICON);
+    EXPECT_EQ(ListViewExtendedStyle(shell), DWORD(shellsOwn | LVS_EX_ONECLICKACTIVATE));
 }
 
 TEST_F(SettingsProgramTest, EveryCloseUpOfTheMethodListArrangesTheIcons) {
     StandinShell shell(ScatteredItems());
     ASSERT_TRUE(shell.Ready());
     InstallRecording();
+    auto arrangements = [&] { return shell.Probe(standin::kArrangements, 0); };
+    // Taken before the start: a start arranges nothing (icons placed by hand stay put).
+    const DWORD before = arrangements();
     ProgramRun run(Exe(), L"/s");
     HWND main = StartOnPage(run, kPage);
     ASSERT_NE(main, nullptr);
-    auto arrangements = [&] { return shell.Probe(standin::kArrangements, 0); };
-    const DWORD before = arrangements();
+    EXPECT_EQ(LOWORD(arrangements()), LOWORD(before)) << "the start arranged the icons";
     struct Step {
         const char* name;
         int item;

@@ -167,8 +167,11 @@ const Case kCases[] = {
      .hook = &SettingsCommitHooks::desktopControls,
      .step =
          [](const Scene&) {
-             return SettingsPageCommit{[](const WriteRights&) { WriteShellIconColourDepth(true);
-                                             WriteShellIconSize(true); }, {}};
+             return SettingsPageCommit{[](const WriteRights&) {
+                                           WriteShellIconColourDepth(true);
+                                           WriteShellIconSize(true);
+                                       },
+                                       {}};
          },
      .written =
          [](const Scene&) {
