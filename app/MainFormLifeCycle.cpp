@@ -134,15 +134,17 @@ void TMainForm::CommitChanges(bool refreshAfter) {
 }
 
 SettingsCommitHooks TMainForm::CommitHooks() {
+    // Taken before the icon pages are written: their entries hold no change afterwards.
+    const std::uint64_t arrow = ShortcutArrowChosenAt();
     SettingsCommitHooks hooks;
     hooks.desktopControls.write = [this](const WriteRights&) { desktopControlsPage_.CommitPage(); };
     hooks.startupOptions = {
         [this](const WriteRights& rights) { startupPage_.CommitPage(rights); },
         [this](const WriteRights& rights) { return startupPage_.ItemsNeedingAdministrator(rights); }};
     hooks.interfacePage = {
-        [this](const WriteRights& rights) { interfacePage_.CommitPage(rights, ShortcutArrowChosenAt()); },
-        [this](const WriteRights& rights) {
-            return interfacePage_.ItemsNeedingAdministrator(rights, ShortcutArrowChosenAt());
+        [this, arrow](const WriteRights& rights) { interfacePage_.CommitPage(rights, arrow); },
+        [this, arrow](const WriteRights& rights) {
+            return interfacePage_.ItemsNeedingAdministrator(rights, arrow);
         }};
     return hooks;
 }

@@ -7,7 +7,6 @@
 #include "base/FileSystem.h"
 #include "base/ProfileFile.h"
 #include "editing/PageContext.h"
-#include "folders/TreeEntry.h"
 #include "support/WineVersion.h"
 
 namespace {
@@ -15,6 +14,8 @@ namespace {
 using lv::ctl::IconPageControl;
 using lv::ctl::IconPageRole;
 using lvtest::ChangeIcon;
+using lvtest::ListRowOf;
+using lvtest::PressRow;
 using lvtest::ControlById;
 using lvtest::GetRegString;
 using lvtest::PressButton;
@@ -25,46 +26,6 @@ using namespace lvtest::program;
 
 constexpr wchar_t kDriveKeys[] = L"software\\microsoft\\windows\\currentversion\\Explorer\\DriveIcons\\c";
 constexpr wchar_t kShellFolders[] = L"Software\\microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-
-std::wstring Lower(std::wstring text) {
-    CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
-    return text;
-}
-
-std::wstring ItemText(HWND list, int row) {
-    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
-    if (length <= 0)
-        return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
-// The row of the list whose entry names path (compared without regard to case).
-int RowOf(HWND list, const std::wstring& path, bool tree) {
-    const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-    for (int row = 0; row < count; ++row) {
-        std::optional<lv::TreeEntry> entry = lv::ParseEntryText(ItemText(list, row), tree);
-        if (entry && Lower(entry->path) == Lower(path))
-            return row;
-    }
-    return -1;
-}
-
-// A press on the row, scrolled into view first; waits until the status line shows status.
-void Press(HWND list, int row, HWND statusLine, const std::wstring& status) {
-    ASSERT_GE(row, 0);
-    SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(row), 0);
-    const LRESULT top = SendMessageW(list, LB_GETTOPINDEX, 0, 0);
-    const LRESULT height = SendMessageW(list, LB_GETITEMHEIGHT, 0, 0);
-    const LPARAM at = MAKELPARAM(40, static_cast<int>((row - top) * height + height / 2));
-    PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageW(list, WM_LBUTTONUP, 0, at);
-    for (int i = 0; i < 400 && Lower(WindowText(statusLine)) != Lower(status); ++i)
-        lvtest::Pump(25);
-    EXPECT_EQ(Lower(WindowText(statusLine)), Lower(status));
-}
 
 class BrowsingPages : public ProgramTest {
 protected:
@@ -115,7 +76,7 @@ TEST_P(DirectoriesPage, ChangesAndRestoresAFolderAndADrive) {
 
     // The tree opens down to the program's folder; a press on one of its folders opens it.
     const std::wstring pictures = folder_ / L"Pictures\\";
-    Press(tree, RowOf(tree, pictures, true), status, pictures);
+    PressRow(tree, ListRowOf(tree, pictures, true), status, pictures);
     if (c.xp) {
         EXPECT_TRUE(lvtest::SaveWindowPicture(main, lvtest::ScreenshotFolder() + L"\\directories-page.bmp"));
     }
@@ -134,8 +95,8 @@ TEST_P(DirectoriesPage, ChangesAndRestoresAFolderAndADrive) {
 
     // The drive: its keys on the NT family (the marked index; XP's label), its root's
     // autorun.Inf on Windows 98.
-    Press(tree, RowOf(tree, L"c:", true), status, L"c:");
-    EXPECT_EQ(SendMessageW(tree, LB_GETCURSEL, 0, 0), RowOf(tree, L"c:", true)) << "the drive stays selected";
+    PressRow(tree, ListRowOf(tree, L"c:", true), status, L"c:");
+    EXPECT_EQ(SendMessageW(tree, LB_GETCURSEL, 0, 0), ListRowOf(tree, L"c:", true)) << "the drive stays selected";
     ChangeIcon(run, main, lv::kDirectoriesPage, L"twenty.dll", 3);
     const lv::ProfileFile autorun(L"C:\\autorun.Inf");
     const std::wstring iconKey = std::wstring(kDriveKeys) + L"\\defaulticon";
@@ -174,7 +135,7 @@ TEST_F(BrowsingPages, FavoritesPageChangesAndRestoresAShortcutAndAChannel) {
     EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0) << "the first entry is selected";
 
     const std::wstring site = folder_ / L"Favorites\\site.url";
-    Press(list, RowOf(list, site, false), status, site);
+    PressRow(list, ListRowOf(list, site, false), status, site);
     EXPECT_TRUE(lvtest::SaveWindowPicture(main, lvtest::ScreenshotFolder() + L"\\favorites-page.bmp"));
     ChangeIcon(run, main, lv::kFavoritesPage, L"twenty.dll", 2);
     const lv::ProfileFile url(folder_ / L"Favorites\\Site.url");
@@ -186,7 +147,7 @@ TEST_F(BrowsingPages, FavoritesPageChangesAndRestoresAShortcutAndAChannel) {
               shortcut + "Iconfile=\r\nIconIndex=0\r\n");
 
     const std::wstring links = folder_ / L"Favorites\\links";
-    Press(list, RowOf(list, links, false), status, links);
+    PressRow(list, ListRowOf(list, links, false), status, links);
     ChangeIcon(run, main, lv::kFavoritesPage, L"twenty.dll", -1);
     const lv::ProfileFile channel(folder_ / L"Favorites\\Links\\Desktop.Ini");
     EXPECT_EQ(channel.ReadString(L"channel", L"Icon", L""), L"file://" + Library());

@@ -2,6 +2,7 @@
 
 #include "controls/picture/PictureDialog.h"
 #include "controls/picture/TilePreview.h"
+#include "folders/TreeEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,48 @@ void ChangeIcon(ProgramRun& run, HWND main, int page, const std::wstring& fileNa
 
 void PressButton(HWND main, int page, IconPageRole role) {
     SendMessageW(ControlById(main, IconPageControl(page, role)), BM_CLICK, 0, 0);
+}
+
+namespace {
+
+std::wstring Lower(std::wstring text) {
+    CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+    return text;
+}
+
+std::wstring ItemText(HWND list, int row) {
+    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
+    if (length <= 0)
+        return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+} // namespace
+
+int ListRowOf(HWND list, const std::wstring& path, bool tree) {
+    const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    for (int row = 0; row < count; ++row) {
+        std::optional<lv::TreeEntry> entry = lv::ParseEntryText(ItemText(list, row), tree);
+        if (entry && Lower(entry->path) == Lower(path))
+            return row;
+    }
+    return -1;
+}
+
+void PressRow(HWND list, int row, HWND statusLine, const std::wstring& status) {
+    ASSERT_GE(row, 0);
+    SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(row), 0);
+    const LRESULT top = SendMessageW(list, LB_GETTOPINDEX, 0, 0);
+    const LRESULT height = SendMessageW(list, LB_GETITEMHEIGHT, 0, 0);
+    const LPARAM at = MAKELPARAM(40, static_cast<int>((row - top) * height + height / 2));
+    PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(list, WM_LBUTTONUP, 0, at);
+    for (int i = 0; i < 400 && Lower(WindowText(statusLine)) != Lower(status); ++i)
+        lvtest::Pump(25);
+    EXPECT_EQ(Lower(WindowText(statusLine)), Lower(status));
 }
 
 } // namespace lvtest
