@@ -221,6 +221,8 @@ TEST_F(NoHarmTest, StartsInWhichTheUserDoesNothingChangeNothing) {
     StandinShell shell(HandPlacedItems());
     ASSERT_TRUE(shell.Ready());
     UseShellsOwnStyle(shell);
+    // Something else hid the desktop's icons.
+    ShowWindow(shell.ListView(), SW_HIDE);
     struct Start {
         const char* name;
         const wchar_t* arguments;
@@ -285,7 +287,8 @@ TEST_F(NoHarmTest, ACommitWritesWhatTheUserChangedAndNothingElse) {
              SelectPage(main, lv::kDesktopControlsPage);
              ChooseAndCloseUp(main, ctl::ComboBox3, 2);
          },
-         {Lower(cacheSize), Lower(cacheSizeNT)},
+         // On the NT family both keys; the NT key's section is made for it.
+         {Lower(cacheSize), Lower(cacheSizeNT.substr(0, cacheSizeNT.find(L','))), Lower(cacheSizeNT)},
          seededArrow},
         {"the faster start on and off",
          [](ProgramRun&, HWND main) {
