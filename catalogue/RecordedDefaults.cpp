@@ -24,8 +24,8 @@ std::wstring KeyOf(const std::wstring& key) {
     if (key.empty())
         return key;
     std::wstring upper(key.size(), L'\0');
-    int n = LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, key.data(), static_cast<int>(key.size()),
-                          upper.data(), static_cast<int>(upper.size()), nullptr, nullptr, 0);
+    int n = LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, key.data(), static_cast<int>(key.size()),
+                         upper.data(), static_cast<int>(upper.size()));
     return n == static_cast<int>(key.size()) ? upper : key;
 }
 
