@@ -107,6 +107,9 @@ public:
     void DesktopIcons1Click(int page);
     void TrayAnimation1Click();
     void Restore1Click();
+    // The shell made its taskbar anew: the companion library and the options kept in the
+    // shell's windows are put in force again.
+    void ShellRestarted();
     // The tray icon, for the tests that look at it.
     const TTrayIcon& TrayIcon() const { return *trayIcon_; }
 
