@@ -199,6 +199,8 @@ private:
     WindowsVersionFlags version_;
     ProgramDirectories dirs_;
     std::wstring interfaceSkin_;
+    // Why the home directory is not the application data's, told once the settings load.
+    std::wstring homeNotice_;
     std::wstring webSite_;
     UniqueImageList trayFrames_;
     std::unique_ptr<TTrayIcon> trayIcon_;

@@ -125,7 +125,9 @@ void TMainForm::CreateWorkDirectory(const TRegIniFile& store) {
 }
 
 void TMainForm::FindHomeDirectory(TRegIniFile& store) {
-    dirs_.home = UsableHomeDirectory(DetermineHomeDirectory(store, dirs_.appData, dirs_.programFolder));
+    HomeDirectoryChoice home = ChooseHomeDirectory(store, dirs_.appData, dirs_.programFolder);
+    dirs_.home = home.path;
+    homeNotice_ = home.notice;
 }
 
 // The values of Windows, in the order the pages show them.
