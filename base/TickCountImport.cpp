@@ -11,6 +11,8 @@
 // object library lumivista_xp_imports (cmake/ProjectOptions.cmake, companion/).
 #if defined(__MINGW32__)
 
+#include "base/TickCarry.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -31,10 +33,7 @@ std::atomic<std::uint64_t> lastTicks{0};
 ULONGLONG CarriedTickCount() {
     std::uint64_t last = lastTicks.load();
     for (;;) {
-        const DWORD now = GetTickCount();
-        std::uint64_t ticks = (last & ~std::uint64_t{0xFFFFFFFF}) | now;
-        if (ticks < last)
-            ticks += std::uint64_t{1} << 32;
+        const std::uint64_t ticks = lv::CarriedTicks(last, GetTickCount());
         // A failed exchange reloads `last`; the count is then read again after it.
         if (ticks == last || lastTicks.compare_exchange_weak(last, ticks))
             return ticks;
