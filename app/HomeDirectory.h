@@ -1,4 +1,5 @@
-// The home directory: where the program and the companion library keep their work files.
+// The home directory: where the program and the companion library keep their work files
+// ("Defaults.txt", "TempIcon.ico", "TempIcon.txt").
 #pragma once
 
 #include "base/RegIniFile.h"
@@ -7,19 +8,28 @@
 
 namespace lv {
 
+struct HomeDirectoryChoice {
+    std::wstring path;
+    // What the user is told, once: the application-data folder could not be made, and the
+    // folder taken instead. Empty when there is nothing to tell.
+    std::wstring notice;
+};
+
 // Reads HomeDir from the store; when it names no existing directory, writes the
-// application-data folder joined with "Oakhollow\lumivista" and reads again; when that is
-// no directory either, writes and takes the program's folder with a trailing backslash.
-// Write failures are ignored. No write test here (see UsableHomeDirectory).
-std::wstring DetermineHomeDirectory(TRegIniFile& store, const std::wstring& appData,
-                                    const std::wstring& programFolder);
+// application-data folder joined with "Oakhollow\lumivista", reads again and makes that
+// folder (with its parents) when it is not there: a first run. Only when it cannot be made
+// does the program's folder, with a trailing backslash, become the home directory (written
+// too), and the notice says why. Write failures of the store are ignored. No write test
+// here (see UsableHomeDirectory).
+HomeDirectoryChoice DetermineHomeDirectory(TRegIniFile& store, const std::wstring& appData,
+                                           const std::wstring& programFolder);
 
 // The write test: "test.$$$" is created in home, closed and deleted. When that fails the
 // drive root of home is used for this run (not written back).
 std::wstring UsableHomeDirectory(const std::wstring& home);
 
-// Both: the home directory this run works in.
-std::wstring FindHomeDirectory(TRegIniFile& store, const std::wstring& appData,
-                               const std::wstring& programFolder);
+// DetermineHomeDirectory, then the write test; a notice also names the folder finally used.
+HomeDirectoryChoice ChooseHomeDirectory(TRegIniFile& store, const std::wstring& appData,
+                                        const std::wstring& programFolder);
 
 } // namespace lv

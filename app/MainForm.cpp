@@ -14,6 +14,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 namespace lv {
 
 namespace {
@@ -90,6 +92,10 @@ void TMainForm::Load() {
     CreateTrayIcon();
     FormLoad();
     SetTimer(hwnd_, kTimerId, 1000, nullptr);
+    // Here, where every start passes: in view for a start that stays, before the closing for
+    // one that closes at once. The next start finds the folder taken and says nothing.
+    if (!homeNotice_.empty())
+        ctx_.ui.ShowAlert(L"Lumivista", std::exchange(homeNotice_, {}));
 }
 
 void TMainForm::CreateLayout() {

@@ -111,6 +111,9 @@ public:
     void DesktopIcons1Click(int page);
     void TrayAnimation1Click();
     void Restore1Click();
+    // The shell made its taskbar anew: the companion library and the options kept in the
+    // shell's windows are put in force again.
+    void ShellRestarted();
     // The tray icon, for the tests that look at it.
     const TTrayIcon& TrayIcon() const { return *trayIcon_; }
 
@@ -212,6 +215,8 @@ private:
     // the moment the home directory is known.
     std::unique_ptr<ChangeJournal> journal_;
     std::wstring interfaceSkin_;
+    // Why the home directory is not the application data's, told once the settings load.
+    std::wstring homeNotice_;
     std::wstring webSite_;
     UniqueImageList trayFrames_;
     std::unique_ptr<TTrayIcon> trayIcon_;

@@ -127,7 +127,9 @@ void TMainForm::CreateWorkDirectory(const TRegIniFile& store) {
 }
 
 void TMainForm::FindHomeDirectory(TRegIniFile& store) {
-    dirs_.home = lv::FindHomeDirectory(store, dirs_.appData, dirs_.programFolder);
+    HomeDirectoryChoice home = ChooseHomeDirectory(store, dirs_.appData, dirs_.programFolder);
+    dirs_.home = home.path;
+    homeNotice_ = home.notice;
     journal_ = std::make_unique<ChangeJournal>(dirs_.home);
     UseChangeJournal(journal_.get());
 }

@@ -63,7 +63,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // "/undoall": everything put back, with no window of the program's own.
     if (options.undoAll) {
         TRegIniFile store(kSettingsKey);
-        ChangeJournal journal(FindHomeDirectory(store, AppDataFolder(), ProgramFolder()));
+        ChangeJournal journal(ChooseHomeDirectory(store, AppDataFolder(), ProgramFolder()).path);
         UseChangeJournal(&journal);
         DialogUserInterface ui;
         InstallUserInterface(&ui);

@@ -1,18 +1,16 @@
 #include "controls/SystemRequests.h"
 
-#include "base/FileSystem.h"
-#include "base/MessagePump.h"
 #include "base/Handles.h"
+#include "base/MessagePump.h"
+#include "base/PathText.h"
 #include "base/SystemLibrary.h"
+#include "controls/ShellRestart.h"
 
 #include <htmlhelp.h>
 
 namespace lv {
 
 namespace {
-
-constexpr DWORD kShellStopWaitMs = 10000;
-constexpr DWORD kShellComeBackWaitMs = 3000;
 
 using HtmlHelpFn = HWND(WINAPI*)(HWND, LPCWSTR, UINT, DWORD_PTR);
 
@@ -30,38 +28,41 @@ bool WindowsSystemRequests::RestartWindows(UINT flags, DWORD reason) {
 }
 
 bool WindowsSystemRequests::RestartShell(const std::function<void()>& whileStopped) {
-    // The shell is the process of the shell window (the desktop).
-    DWORD shellProcess = 0;
-    if (HWND desktop = GetShellWindow())
-        GetWindowThreadProcessId(desktop, &shellProcess);
-    UniqueKernelHandle shell(
-        shellProcess ? OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE,
-                                   shellProcess)
-                     : nullptr);
-    wchar_t program[MAX_PATH] = {};
-    DWORD size = MAX_PATH;
-    if (!shell || !QueryFullProcessImageNameW(shell.get(), 0, program, &size) ||
-        !TerminateProcess(shell.get(), 1)) {
-        whileStopped();
+    return RestartShellThroughRestartManager(whileStopped);
+}
+
+bool WindowsSystemRequests::RunSystemProgram(const std::wstring& fileName, const std::wstring& arguments,
+                                             DWORD waitMs) {
+    // From the system folder only, never by the search path.
+    wchar_t folder[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
         return false;
-    }
-    // The shell has no documented request to end; ended, it lets go of its cache files.
-    WaitForSingleObject(shell.get(), kShellStopWaitMs);
-    whileStopped();
-    // Windows starts the shell again by itself when it ends (unless told not to): start
-    // it here only when no desktop came back by then.
-    for (DWORD waited = 0; waited < kShellComeBackWaitMs && !GetShellWindow(); waited += 100)
-        PauseWithMessages(100);
-    if (GetShellWindow())
-        return true;
+    const std::wstring program = JoinPath(std::wstring(folder, length), fileName);
+    std::wstring command = L"\"" + program + L"\" " + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (!CreateProcessW(program, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
+    if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &started))
         return false;
     CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
-    return true;
+    UniqueKernelHandle process(started.hProcess);
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const DWORD waited = GetTickCount() - start;
+        if (waited >= waitMs)
+            return false;
+        HANDLE handle = process.get();
+        const DWORD woke = MsgWaitForMultipleObjects(1, &handle, FALSE, waitMs - waited, QS_ALLINPUT);
+        if (woke == WAIT_OBJECT_0)
+            break;
+        // A quit message ends the wait; the message loop gets it again.
+        if (woke != WAIT_OBJECT_0 + 1 || !ProcessMessages())
+            return false;
+    }
+    DWORD code = 1;
+    return GetExitCodeProcess(process.get(), &code) && code == 0;
 }
 
 void WindowsSystemRequests::ShowHelp(HWND caller, const HelpRequest& request) {

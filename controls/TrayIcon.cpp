@@ -54,7 +54,26 @@ POINT CursorPosition() {
     return at;
 }
 
+// From Vista on, a program with more rights than the shell (started as administrator) gets
+// no registered message from it unless it lets that one through. Before Vista there is no
+// such filter, nor the function.
+void LetTaskbarCreatedThrough() {
+    using ChangeMessageFilter = BOOL(WINAPI*)(UINT message, DWORD flag);
+    constexpr DWORD kAddToFilter = 1; // MSGFLT_ADD
+    HMODULE user = GetModuleHandleW(L"user32.dll");
+    auto change = user ? reinterpret_cast<ChangeMessageFilter>(
+                             reinterpret_cast<void*>(GetProcAddress(user, "ChangeWindowMessageFilter")))
+                       : nullptr;
+    if (change)
+        change(TaskbarCreatedMessage(), kAddToFilter);
+}
+
 } // namespace
+
+UINT TaskbarCreatedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
 
 TTrayIcon::TTrayIcon(HMODULE pictures, ShellNotify notify) : notify_(std::move(notify)) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -62,6 +81,7 @@ TTrayIcon::TTrayIcon(HMODULE pictures, ShellNotify notify) : notify_(std::move(n
         static_cast<HICON>(LoadImageW(pictures ? pictures : instance, L"SMTRAYICON", IMAGE_ICON,
                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0)));
     RegisterTrayWindowClass(instance, WindowProc);
+    LetTaskbarCreatedThrough();
     // A top-level window, never shown: message-only windows miss the end-of-session
     // broadcasts.
     CreateWindowExW(WS_EX_TOOLWINDOW, kTrayWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance,
@@ -200,6 +220,10 @@ LRESULT CALLBACK TTrayIcon::WindowProc(HWND hwnd, UINT message, WPARAM wParam, L
 }
 
 LRESULT TTrayIcon::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == TaskbarCreatedMessage()) {
+        TaskbarCreated();
+        return 0;
+    }
     switch (message) {
     case WM_QUERYENDSESSION:
         return 1;
@@ -222,6 +246,16 @@ LRESULT TTrayIcon::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// The new notification area knows nothing of the icon: added again when it is shown.
+void TTrayIcon::TaskbarCreated() {
+    if (iconVisible_) {
+        record_.hIcon = icon_.get();
+        Notify(NIM_ADD);
+    }
+    if (OnTaskbarCreated)
+        OnTaskbarCreated();
 }
 
 void TTrayIcon::HandleNotification(UINT mouseMessage) {

@@ -3,8 +3,9 @@
 // press opens its menu; while the icon is shown, minimizing the application window hides
 // that window, so the taskbar button goes and the icon is the way back.
 //
-// The component owns a hidden window of its own that receives the shell's notifications
-// and the timer. Everything runs on the thread that created it.
+// The component owns a hidden window of its own that receives the shell's notifications,
+// the timer and the shell's word that it restarted (the icon then goes back to the new
+// notification area). Everything runs on the thread that created it.
 #pragma once
 
 #include "base/Handles.h"
@@ -43,6 +44,10 @@ enum TrayShift : UINT {
     kRightButton = 16,
     kMiddleButton = 32,
 };
+
+// The message the shell sends every top-level window when it has made its taskbar anew
+// (it crashed or was restarted): the new notification area holds no icon of ours.
+UINT TaskbarCreatedMessage();
 
 // The shell's notify call: Shell_NotifyIconW unless a test gives its own.
 using ShellNotify = std::function<BOOL(DWORD message, NOTIFYICONDATAW& record)>;
@@ -97,6 +102,8 @@ public:
     std::function<void(UINT shift, POINT)> OnMouseMove;
     std::function<void()> OnMinimize;
     std::function<void()> OnRestore;
+    // The shell has made its taskbar anew; the icon, when shown, is already back in it.
+    std::function<void()> OnTaskbarCreated;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -104,6 +111,7 @@ private:
                                             UINT_PTR id, DWORD_PTR self);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void HandleNotification(UINT mouseMessage);
+    void TaskbarCreated();
     void MouseDown(TrayButton button);
     void MouseUp(TrayButton button);
     void ShowPopupMenu();

@@ -1,5 +1,6 @@
 #include "editing/IconCacheRepair.h"
 
+#include "base/FileSystem.h"
 #include "base/Handles.h"
 #include "base/MessagePump.h"
 #include "base/PathText.h"
@@ -42,23 +43,36 @@ void RepairIconCache(IconCacheCommand& command, DWORD pauseMs) {
 namespace {
 
 // These versions rebuild the cache when the shell starts: no restart of Windows.
-bool RebuildNewerIconCache(IconCacheCommand& command, SystemRequests& system, NewerWindows newer,
-                           const std::wstring& localAppData) {
+bool RebuildNewerIconCache(IconCacheCommand& command, SystemRequests& system,
+                           const WindowsVersionFlags& version, const std::wstring& localAppData) {
     if (!AskYesNo(command.ui, L"", kRestartShellQuestion))
         return false;
     CommitChanges(command.session, command.ui, command.desktopIsWebPage, false, command.hooks);
+    // The system's own refresh first: what it does not mend, the new cache files do. A
+    // program missing or failing changes nothing here.
+    if (std::optional<SystemProgramCall> refresh = IconRefreshProgram(version))
+        system.RunSystemProgram(refresh->fileName, refresh->arguments, kIconRefreshWaitMs);
     EditingCompanion& companion = command.session.companion;
     // The hook lives in the shell's process: it goes before the shell does and is set
     // again in the new one.
     companion.RemoveHookProc();
-    // The shell holds its cache files open while it runs; a file that is not there or
-    // cannot be deleted is passed over.
+    // The shell holds its cache files open while it runs: a file still there after the
+    // shell's stop (one refused to close) is named to the user; one that is not there is
+    // passed over.
+    std::vector<std::wstring> kept;
     const bool restarted = system.RestartShell([&] {
-        for (const std::wstring& file : NewerIconCacheFiles(newer, localAppData))
-            DeleteFileW(file.c_str());
+        for (const std::wstring& file : NewerIconCacheFiles(version.newer, localAppData))
+            if (!DeleteFileW(file.c_str()) && PathExists(file))
+                kept.push_back(file);
     });
     companion.SetHookProc();
     companion.SetStartBtn();
+    if (!kept.empty()) {
+        std::wstring message = kCacheFilesKeptNotice;
+        for (const std::wstring& file : kept)
+            message += L"\r" + file;
+        command.ui.ShowAlert(L"", message);
+    }
     return restarted;
 }
 
@@ -67,7 +81,7 @@ bool RebuildNewerIconCache(IconCacheCommand& command, SystemRequests& system, Ne
 bool RebuildIconCache(IconCacheCommand& command, SystemRequests& system, const WindowsVersionFlags& version,
                       const IconCachePlaces& places) {
     if (version.IsVistaOrLater())
-        return RebuildNewerIconCache(command, system, version.newer, places.localAppData);
+        return RebuildNewerIconCache(command, system, version, places.localAppData);
     const std::wstring& windowsDir = places.windowsDir;
     if (!AskYesNo(command.ui, L"", kRebuildQuestion))
         return false;
@@ -83,6 +97,14 @@ bool RebuildIconCache(IconCacheCommand& command, SystemRequests& system, const W
     EnableShutdownPrivilege();
     command.session.companion.RemoveHookProc();
     return system.RestartWindows(kRestartFlags, 0);
+}
+
+std::optional<SystemProgramCall> IconRefreshProgram(const WindowsVersionFlags& version) {
+    if (version.IsWin10OrLater())
+        return SystemProgramCall{L"ie4uinit.exe", L"-show"};
+    if (version.IsWin8OrLater() || version.isWin7)
+        return SystemProgramCall{L"ie4uinit.exe", L"-ClearIconCache"};
+    return std::nullopt;
 }
 
 std::wstring IconCacheFile(const WindowsVersionFlags& version, const std::wstring& windowsDir,

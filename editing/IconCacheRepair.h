@@ -26,8 +26,14 @@ inline constexpr wchar_t kRestartShellQuestion[] =
     L"If your system is displaying corrupted, damaged,\ror missing icons then you may wish Lumivista "
     L"to\rremove your system Icon cache files. The Windows\rdesktop and taskbar will be restarted, Do you "
     L"wish to Continue?";
+// Vista and later: cache files the shell still held after its stop.
+inline constexpr wchar_t kCacheFilesKeptNotice[] =
+    L"These icon cache files are in use and could not be removed:";
 inline constexpr wchar_t kRebootNotice[] =
     L"Please save and close all applications. Windows will now be rebooted.";
+
+// How long the system's own refresh of its icons may take before the rebuild goes on.
+inline constexpr DWORD kIconRefreshWaitMs = 30000;
 
 // The shell needs a while after the refresh before the animated icons can be reloaded.
 inline constexpr DWORD kRepairPauseMs = 10000;
@@ -58,11 +64,23 @@ struct IconCachePlaces {
 // - on Windows 95 to XP: tells the user, deletes the cache file, enables the shutdown
 //   privilege, removes the hook and asks Windows to restart. True when Windows accepted
 //   the restart.
-// - on Vista and later: removes the hook, stops the shell, deletes the cache files while
-//   it is stopped, starts it again, and sets the hook and the Start button again. True
-//   when the shell was restarted.
+// - on Vista and later: asks the system to refresh its icons with its own program where the
+//   version has one (IconRefreshProgram), removes the hook, has the shell close (it keeps
+//   its windows), deletes the cache files while it is closed, starts it again, and sets the
+//   hook and the Start button again. True when the shell was restarted.
 bool RebuildIconCache(IconCacheCommand& command, SystemRequests& system, const WindowsVersionFlags& version,
                       const IconCachePlaces& places);
+
+// A program of the system folder and its arguments.
+struct SystemProgramCall {
+    const wchar_t* fileName;
+    const wchar_t* arguments;
+};
+
+// The system's own request to refresh its icon cache, with the switch each version
+// documents: "ie4uinit.exe -ClearIconCache" on Windows 7, 8 and 8.1, "ie4uinit.exe -show"
+// on 10 and 11. Nullopt on Vista (which has no such switch) and before.
+std::optional<SystemProgramCall> IconRefreshProgram(const WindowsVersionFlags& version);
 
 // The shell's icon cache file: on Windows XP "IconCache.db" in the profile's "local
 // settings\application data" (the profile is the folder above the documents folder

@@ -29,7 +29,7 @@ constexpr wchar_t kSlowPageNoticeSystemIcons[] =
 constexpr wchar_t kSystemIconsProgress[] = L"Looking for system icons... ";
 // Found icons are taken at most this often: each batch of rows costs the list a redraw
 // of its scroll bar, and a walk hands over a few rows at a time.
-constexpr ULONGLONG kTakeInterval = 100;
+constexpr DWORD kTakeInterval = 100;
 
 // Discovery's hand-over of desktop items through the library bound at start.
 class LibraryDesktopIcons : public DesktopIconSource {
@@ -229,7 +229,7 @@ void IconPages::StartBackgroundDiscovery(bool loadFaster) {
 void IconPages::FoundIconsWaiting() {
     if (takeScheduled_)
         return;
-    const ULONGLONG since = GetTickCount64() - lastTaken_;
+    const DWORD since = GetTickCount() - lastTaken_;
     if (since >= kTakeInterval) {
         TakeFoundIcons();
         return;
@@ -243,7 +243,7 @@ void IconPages::TakeFoundIcons() {
         KillTimer(context_.Window(), kFoundIconsTimer);
         takeScheduled_ = false;
     }
-    lastTaken_ = GetTickCount64();
+    lastTaken_ = GetTickCount();
     if (!discovery_ || !catalogue_)
         return;
     BackgroundDiscovery::Found found = discovery_->Take();

@@ -103,7 +103,7 @@ private:
     std::array<bool, kLastIconPage + 1> fixedPageRead_{};
     bool walkingSystemIcons_ = false;
     bool takeScheduled_ = false;
-    ULONGLONG lastTaken_ = 0;
+    DWORD lastTaken_ = 0; // GetTickCount: the difference of two readings is right across its wrap
 };
 
 } // namespace lv

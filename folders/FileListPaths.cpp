@@ -2,6 +2,7 @@
 
 #include "base/PathText.h"
 #include "base/ProgramDirectories.h"
+#include "folders/ListText.h"
 
 #include <windows.h>
 
@@ -28,8 +29,10 @@ std::wstring ProgramDriveRoot() {
 }
 
 bool SameText(std::wstring_view a, std::wstring_view b) {
-    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()),
-                                TRUE) == CSTR_EQUAL;
+    // Each character upper-cased by the system's table, then compared as a number: what
+    // CompareStringOrdinal does from Vista on, in calls Windows XP has. The mapping keeps
+    // the length.
+    return a.size() == b.size() && UpperText(std::wstring(a)) == UpperText(std::wstring(b));
 }
 
 bool StartsWithText(std::wstring_view text, std::wstring_view prefix) {

@@ -9,8 +9,7 @@ namespace {
 void MapCaseFrom(std::wstring& text, std::size_t from, DWORD flag) {
     if (from < text.size()) {
         const int n = static_cast<int>(text.size() - from);
-        LCMapStringEx(LOCALE_NAME_INVARIANT, flag, text.data() + from, n, text.data() + from, n, nullptr,
-                      nullptr, 0);
+        LCMapStringW(LOCALE_INVARIANT, flag, text.data() + from, n, text.data() + from, n);
     }
 }
 
@@ -42,8 +41,7 @@ void ApplyTextCaseFrom(std::wstring& text, std::size_t from, TTextCase textCase)
         bool wordStart = true;
         for (std::size_t i = from; i < text.size(); ++i) {
             if (wordStart)
-                LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, &text[i], 1, &text[i], 1, nullptr,
-                              nullptr, 0);
+                LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, &text[i], 1, &text[i], 1);
             wordStart = text[i] == L' ' || text[i] == L'\\';
         }
         break;

@@ -162,8 +162,8 @@ std::optional<TreeEntry> ParseEntryText(std::wstring_view text, bool inTree) {
 std::wstring OrderForm(const TreeEntry& entry) {
     std::wstring folded = SortText(entry);
     if (!folded.empty())
-        LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, folded.data(), static_cast<int>(folded.size()),
-                      folded.data(), static_cast<int>(folded.size()), nullptr, nullptr, 0);
+        LCMapStringW(LOCALE_INVARIANT, LCMAP_LOWERCASE, folded.data(), static_cast<int>(folded.size()),
+                     folded.data(), static_cast<int>(folded.size()));
     std::replace(folded.begin(), folded.end(), L'\\', L'\x01');
     return folded;
 }

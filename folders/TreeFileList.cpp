@@ -43,9 +43,8 @@ std::wstring DateText(DWORD packed, bool time) {
         !FileTimeToSystemTime(&file, &system) || system.wYear < 1980)
         return L"?";
     wchar_t text[64] = {};
-    const int n =
-        time ? GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, TIME_NOSECONDS, &system, nullptr, text, 64)
-             : GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &system, nullptr, text, 64, nullptr);
+    const int n = time ? GetTimeFormatW(LOCALE_USER_DEFAULT, TIME_NOSECONDS, &system, nullptr, text, 64)
+                       : GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &system, nullptr, text, 64);
     return n > 0 ? std::wstring(text) : L"?";
 }
 

@@ -163,7 +163,7 @@ void StartButtonPage::Create(HWND panel, HFONT font) {
     sample.lfHeight = -13;
     sample.lfWeight = FW_NORMAL;
     sample.lfCharSet = DEFAULT_CHARSET;
-    wcscpy_s(sample.lfFaceName, L"Arial");
+    lstrcpynW(sample.lfFaceName, L"Arial", LF_FACESIZE);
     ShowFontSample(sample);
     controls.OnChange(ctl::CheckBox11, [this] { CheckBox11Click(); });
     controls.OnChange(ctl::CheckBox12, [this] { CheckBox12Click(); });
@@ -202,7 +202,7 @@ LOGFONTW StartButtonPage::FirstFontOfTheDialog() {
     font.lfHeight = FontHeightForPoints(8, ScreenPixelsPerInch());
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
-    wcscpy_s(font.lfFaceName, L"MS Sans Serif");
+    lstrcpynW(font.lfFaceName, L"MS Sans Serif", LF_FACESIZE);
     return font;
 }
 

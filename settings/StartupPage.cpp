@@ -3,6 +3,7 @@
 #include "base/ControlIds.h"
 #include "base/PathText.h"
 #include "base/RegIniFile.h"
+#include "companion/ProcessBitness.h"
 #include "settings/ImageChoice.h"
 
 namespace lv {
@@ -129,8 +130,7 @@ void StartupPage::Create(HWND panel, HFONT font) {
 }
 
 bool StartupPage::RunsUnderWow64() {
-    BOOL wow64 = FALSE;
-    return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
+    return IsWow64(GetCurrentProcess());
 }
 
 void StartupPage::ShowStartupScreens() {

@@ -2,6 +2,7 @@
 // and watched from outside: its windows, its settings store and the calls it makes to the
 // companion library (a recording stand-in beside it).
 #include "ProgramFixture.h"
+#include "base/FileSystem.h"
 #include "controls/AskUserDialog.h"
 #include "editing/PageFlags.h"
 
@@ -18,9 +19,11 @@ TEST_F(ProgramTest, FirstRunWritesHomeDirCreatesWorkDirectoryAndSavesEveryDefaul
     Install();
     RunToEnd(L"/x /s");
 
-    // The application-data folder does not exist on a first run, so the second write wins:
-    // the program's folder with a trailing backslash.
-    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kSection, L"HomeDir"), folder_.Path() + L"\\");
+    // The application-data folder does not exist on a first run: it is made, and is the
+    // home directory (a program in Program Files cannot write its own folder).
+    const std::wstring home = AppDataFolder() + L"\\Oakhollow\\lumivista";
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kSection, L"HomeDir"), home);
+    EXPECT_TRUE(lv::IsDirectory(home));
     DWORD attributes = GetFileAttributesW((AppDataFolder() + L"\\Oakhollow\\Glyphsmith\\Temp").c_str());
     EXPECT_NE(attributes, INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -408,7 +411,8 @@ TEST_F(ProgramTest, ValuesOfTheWrongTypeCountAsAbsent) {
     EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kSection, L"AniSpeed"), L"50");
     EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kSection, L"StartCaption"), L"Start");
     EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kSection, L"WrapText"), L"1");
-    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kSection, L"HomeDir"), folder_.Path() + L"\\");
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kSection, L"HomeDir"),
+              AppDataFolder() + L"\\Oakhollow\\lumivista");
     EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kSection, L"RunSilent"), L"1");
 }
 
@@ -423,6 +427,51 @@ TEST_F(ProgramTest, WithoutTheCompanionLibraryTellsOnceAndRuns) {
     ASSERT_NE(main, nullptr);
     lvtest::Pump(1500);
     EXPECT_EQ(run.FindWindowOfClass(L"TAlertDialog", true), nullptr) << "told once only";
+    CloseAndWait(run, main);
+}
+
+// A file where a folder would go, removed with the object (the fixture removes folders).
+class FileInTheWay {
+public:
+    explicit FileInTheWay(std::wstring path) : path_(std::move(path)) {
+        HANDLE file = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        EXPECT_NE(file, INVALID_HANDLE_VALUE);
+        CloseHandle(file);
+    }
+    FileInTheWay(const FileInTheWay&) = delete;
+    FileInTheWay& operator=(const FileInTheWay&) = delete;
+    ~FileInTheWay() { DeleteFileW(path_.c_str()); }
+
+private:
+    std::wstring path_;
+};
+
+// A file stands where the program's folder in the application data would go: the program
+// keeps its work files in its own folder and says so in its alert, at the first start only.
+TEST_F(ProgramTest, AHomeFolderThatCannotBeMadeIsToldOnceAndTheProgramFolderTaken) {
+    Install();
+    FileInTheWay inTheWay(AppDataFolder() + L"\\Oakhollow");
+    {
+        ProgramRun run(Exe(), L"/s");
+        HWND alert = run.WaitWindow(L"TAlertDialog", kStartTimeout, true);
+        ASSERT_NE(alert, nullptr);
+        const std::wstring message = lvtest::DialogMessage(alert);
+        EXPECT_NE(message.find(AppDataFolder() + L"\\Oakhollow\\lumivista"), std::wstring::npos) << message;
+        EXPECT_NE(message.find(folder_.Path() + L"\\ instead"), std::wstring::npos) << message;
+        PostMessageW(alert, WM_COMMAND, IDOK, 0);
+        HWND main = StartShown(run);
+        ASSERT_NE(main, nullptr);
+        lvtest::Pump(1000);
+        EXPECT_EQ(run.FindWindowOfClass(L"TAlertDialog", true), nullptr) << "told once only";
+        CloseAndWait(run, main);
+    }
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kSection, L"HomeDir"), folder_.Path() + L"\\");
+    // The next start finds its folder and has nothing to tell.
+    ProgramRun run(Exe(), L"/s");
+    HWND main = StartShown(run);
+    ASSERT_NE(main, nullptr);
+    lvtest::Pump(1000);
+    EXPECT_EQ(run.FindWindowOfClass(L"TAlertDialog", true), nullptr);
     CloseAndWait(run, main);
 }
 

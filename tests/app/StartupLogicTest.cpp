@@ -3,6 +3,7 @@
 #include "app/SettingsRules.h"
 #include "base/SettingsTable.h"
 #include "app/StartOptions.h"
+#include "base/FileSystem.h"
 #include "support/ScratchFolder.h"
 #include "support/ScratchRegistry.h"
 
@@ -81,14 +82,20 @@ TEST(SettingsRules, AutostartCommandQuotesThePath) {
               L"\"C:\\Program Files\\Lumivista\\lumivista.exe\" /x");
 }
 
-TEST(HomeDirectory, FirstRunFallsBackToTheProgramFolder) {
+std::wstring StoredHomeDir(const lvtest::ScratchRegistry& scratch) {
+    return lvtest::GetRegString(HKEY_CURRENT_USER, scratch.Path() + L"\\Lumivista", L"HomeDir");
+}
+
+TEST(HomeDirectory, FirstRunMakesTheApplicationDataFolder) {
     lvtest::ScratchRegistry scratch;
     lvtest::ScratchFolder appData;
     lvtest::ScratchFolder program;
     lv::TRegIniFile store(scratch.Path());
-    std::wstring home = lv::DetermineHomeDirectory(store, appData.Path(), program.Path());
-    EXPECT_EQ(home, program.Path() + L"\\");
-    EXPECT_EQ(lvtest::GetRegString(HKEY_CURRENT_USER, scratch.Path() + L"\\Lumivista", L"HomeDir"), home);
+    const lv::HomeDirectoryChoice home = lv::DetermineHomeDirectory(store, appData.Path(), program.Path());
+    EXPECT_EQ(home.path, appData.Path() + L"\\Oakhollow\\lumivista");
+    EXPECT_TRUE(lv::IsDirectory(home.path));
+    EXPECT_TRUE(home.notice.empty()) << "nothing to tell";
+    EXPECT_EQ(StoredHomeDir(scratch), home.path);
 }
 
 TEST(HomeDirectory, TheApplicationDataFolderIsTakenOnceItExists) {
@@ -97,9 +104,10 @@ TEST(HomeDirectory, TheApplicationDataFolderIsTakenOnceItExists) {
     lvtest::ScratchFolder program;
     appData.WriteFile(L"Oakhollow\\lumivista\\keep.txt");
     lv::TRegIniFile store(scratch.Path());
-    std::wstring home = lv::DetermineHomeDirectory(store, appData.Path(), program.Path());
-    EXPECT_EQ(home, appData.Path() + L"\\Oakhollow\\lumivista");
-    EXPECT_EQ(lvtest::GetRegString(HKEY_CURRENT_USER, scratch.Path() + L"\\Lumivista", L"HomeDir"), home);
+    const lv::HomeDirectoryChoice home = lv::DetermineHomeDirectory(store, appData.Path(), program.Path());
+    EXPECT_EQ(home.path, appData.Path() + L"\\Oakhollow\\lumivista");
+    EXPECT_TRUE(lv::IsFile(appData / L"Oakhollow\\lumivista\\keep.txt"));
+    EXPECT_EQ(StoredHomeDir(scratch), home.path);
 }
 
 TEST(HomeDirectory, AStoredExistingFolderIsKeptAndNotWritten) {
@@ -109,7 +117,37 @@ TEST(HomeDirectory, AStoredExistingFolderIsKeptAndNotWritten) {
     lvtest::ScratchFolder stored;
     lvtest::SetRegString(HKEY_CURRENT_USER, scratch.Path() + L"\\lumivista", L"HomeDir", stored.Path());
     lv::TRegIniFile store(scratch.Path());
-    EXPECT_EQ(lv::DetermineHomeDirectory(store, appData.Path(), program.Path()), stored.Path());
+    const lv::HomeDirectoryChoice home = lv::DetermineHomeDirectory(store, appData.Path(), program.Path());
+    EXPECT_EQ(home.path, stored.Path());
+    EXPECT_TRUE(home.notice.empty());
+    EXPECT_FALSE(lv::PathExists(appData / L"Oakhollow")) << "nothing made";
+}
+
+// The folder cannot be made: a file stands where "Oakhollow" would go. Only then does the
+// program's folder (or, unwritable, its drive root) take the work files, and the user is
+// told where they went.
+TEST(HomeDirectory, WhenTheFolderCannotBeMadeTheProgramFolderIsTakenAndTheUserTold) {
+    struct Case {
+        const char* name;
+        bool programFolderExists;
+    } cases[] = {{"a program folder it can write in", true}, {"a program folder it cannot write in", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lvtest::ScratchRegistry scratch;
+        lvtest::ScratchFolder appData;
+        lvtest::ScratchFolder program;
+        appData.WriteFile(L"Oakhollow", "in the way");
+        const std::wstring programFolder = c.programFolderExists ? program.Path() : program / L"gone";
+        lv::TRegIniFile store(scratch.Path());
+        const lv::HomeDirectoryChoice home = lv::ChooseHomeDirectory(store, appData.Path(), programFolder);
+        const std::wstring expected =
+            c.programFolderExists ? programFolder + L"\\" : std::wstring(1, programFolder[0]) + L":\\";
+        EXPECT_EQ(home.path, expected);
+        EXPECT_EQ(StoredHomeDir(scratch), programFolder + L"\\") << "the drive root is for this run only";
+        EXPECT_NE(home.notice.find(appData / L"Oakhollow\\lumivista"), std::wstring::npos) << home.notice;
+        EXPECT_NE(home.notice.find(L"keeps its work files in " + expected + L" instead."), std::wstring::npos)
+            << home.notice;
+    }
 }
 
 TEST(HomeDirectory, AnUnwritableHomeBecomesItsDriveRoot) {

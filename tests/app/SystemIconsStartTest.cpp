@@ -40,9 +40,11 @@ protected:
             RegDeleteTreeW(HKEY_CLASSES_ROOT, SeededType(i).c_str());
     }
 
-    std::wstring Defaults() const { return folder_ / L"Defaults.txt"; }
-    bool RecordsLeft() const {
-        std::vector<std::wstring> names = lvtest::NamesIn(folder_.Path());
+    // The home directory the first run makes in the application data.
+    static std::wstring Home() { return lvtest::program::AppDataFolder() + L"\\Oakhollow\\lumivista"; }
+    static std::wstring Defaults() { return Home() + L"\\Defaults.txt"; }
+    static bool RecordsLeft() {
+        std::vector<std::wstring> names = lvtest::NamesIn(Home());
         return std::any_of(names.begin(), names.end(),
                            [](const std::wstring& name) { return name.find(L".tmp") != std::wstring::npos; });
     }

@@ -3,6 +3,7 @@
 #include "EditingFixture.h"
 
 #include "base/FileSystem.h"
+#include "base/Handles.h"
 #include "editing/IconCacheRepair.h"
 #include "support/ScriptedSystemRequests.h"
 #include "support/ScriptedUserInterface.h"
@@ -183,6 +184,9 @@ TEST_F(IconCacheTest, RebuildOnTenDeletesTheCacheFilesWhileTheShellIsStoppedAndK
     EXPECT_TRUE(lv::PathExists(folder_ / L"ShellIconCache"));
     EXPECT_TRUE(system_.restarts.empty()) << "Windows goes on";
     EXPECT_EQ(system_.shellRestarts, 1);
+    // The system's own refresh first, then the shell's restart.
+    EXPECT_EQ(system_.programs, std::vector<std::wstring>{L"ie4uinit.exe -show"});
+    EXPECT_EQ(system_.order, (std::vector<std::wstring>{L"program", L"shell restart"}));
     // The hook leaves the old shell and is set in the new one.
     const std::vector<std::wstring> calls = {L"RemoveHookProc", L"SetHookProc", L"SetStartBtn"};
     EXPECT_EQ(companion_.calls, calls);
@@ -197,7 +201,63 @@ TEST_F(IconCacheTest, RebuildOnSevenAnsweredNoRestartsNothing) {
     EXPECT_EQ(Written(), L"<absent>");
     EXPECT_TRUE(lv::PathExists(folder_ / L"local\\IconCache.db"));
     EXPECT_EQ(system_.shellRestarts, 0);
+    EXPECT_TRUE(system_.programs.empty());
     EXPECT_TRUE(companion_.calls.empty());
+}
+
+// A cache file still held after the shell's stop (a shell process that refused to close)
+// cannot be removed: the user is told which, and the rest go.
+TEST_F(IconCacheTest, RebuildNamesTheCacheFilesItCouldNotRemove) {
+    const std::wstring local = folder_ / L"local";
+    folder_.WriteFile(L"local\\IconCache.db", "cache");
+    folder_.WriteFile(L"local\\Microsoft\\Windows\\Explorer\\iconcache_32.db", "cache");
+    const std::wstring held = local + L"\\Microsoft\\Windows\\Explorer\\iconcache_32.db";
+    lv::UniqueFile holding(
+        CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(holding);
+    system_.acceptRestart = false;
+    IconCacheCommand command = Command();
+    ui_.QueueAnswer(kAnswerFirst);
+    EXPECT_FALSE(RebuildIconCache(command, system_, kWin10, {folder_.Path(), local}));
+    EXPECT_FALSE(lv::PathExists(local + L"\\IconCache.db"));
+    auto alerts = ui_.RequestsOf(ScriptedUserInterface::Kind::Alert);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].message, std::wstring(kCacheFilesKeptNotice) + L"\r" + held);
+}
+
+// Each version's own request to refresh the icons, with the switch it documents, before the
+// cache files go; Vista has none. The files are deleted whatever the program answers.
+TEST_F(IconCacheTest, RebuildOnNewerVersionsAsksTheSystemsOwnRefreshFirst) {
+    struct Case {
+        const char* name;
+        WindowsVersionFlags version;
+        std::vector<std::wstring> programs;
+    };
+    const Case cases[] = {
+        {"Vista", DecideVersionFlags({VER_PLATFORM_WIN32_NT, 6, 0, 6002}), {}},
+        {"7", kWin7, {L"ie4uinit.exe -ClearIconCache"}},
+        {"8", DecideVersionFlags({VER_PLATFORM_WIN32_NT, 6, 2, 9200}), {L"ie4uinit.exe -ClearIconCache"}},
+        {"8.1", DecideVersionFlags({VER_PLATFORM_WIN32_NT, 6, 3, 9600}), {L"ie4uinit.exe -ClearIconCache"}},
+        {"10", kWin10, {L"ie4uinit.exe -show"}},
+        {"11", DecideVersionFlags({VER_PLATFORM_WIN32_NT, 10, 0, 22631}), {L"ie4uinit.exe -show"}},
+    };
+    for (const Case& c : cases) {
+        for (bool programSucceeds : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (programSucceeds ? "" : ", the program failing"));
+            lvtest::ScriptedSystemRequests system;
+            system.programSucceeds = programSucceeds;
+            folder_.WriteFile(L"local\\IconCache.db", "cache");
+            IconCacheCommand command = Command();
+            ui_.QueueAnswer(kAnswerFirst);
+            EXPECT_TRUE(RebuildIconCache(command, system, c.version, {folder_.Path(), folder_ / L"local"}));
+            EXPECT_EQ(system.programs, c.programs);
+            std::vector<std::wstring> order = {L"shell restart"};
+            if (!c.programs.empty())
+                order.insert(order.begin(), L"program");
+            EXPECT_EQ(system.order, order);
+            EXPECT_FALSE(lv::PathExists(folder_ / L"local\\IconCache.db"));
+        }
+    }
 }
 
 TEST(IconCacheFile, NewerVersionsFilesInTheLocalApplicationData) {
