@@ -266,19 +266,26 @@ ChangeJournal::ChangeJournal(std::wstring homeDirectory)
 
 ChangeJournal::~ChangeJournal() = default;
 
-bool ChangeJournal::Open() {
+bool ChangeJournal::Open(bool create) {
     if (file_)
         return true;
     // Shared for reading and writing: another instance of the program appends to it too.
     file_.reset(CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+                            nullptr, create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     return static_cast<bool>(file_);
 }
 
-template <typename Step> bool ChangeJournal::Locked(Step step) {
+template <typename Step> bool ChangeJournal::Locked(bool create, Step step) {
     std::lock_guard<std::mutex> thread(threads_);
-    if (!Open())
+    if (!Open(create)) {
+        // Nothing was ever recorded here: a look finds nothing, and makes no file.
+        if (!create && GetLastError() == ERROR_FILE_NOT_FOUND) {
+            live_.clear();
+            order_.clear();
+            return step();
+        }
         return false;
+    }
     // A lock of one byte far past the end stands for the whole file: the records of two
     // instances never interleave, and each sees what the other appended first.
     OVERLAPPED at{};
@@ -361,7 +368,7 @@ bool ChangeJournal::Append(const std::string& line) {
 }
 
 bool ChangeJournal::Record(const JournalEntry& entry) {
-    return Locked([&] {
+    return Locked(true, [&] {
         std::wstring place = entry.Place();
         if (live_.count(place))
             return true;
@@ -403,7 +410,7 @@ bool ChangeJournal::RecordFile(const std::wstring& path, const std::optional<std
     // The journal first: it is in the home directory, which is never made here.
     {
         std::lock_guard<std::mutex> thread(threads_);
-        if (!Open())
+        if (!Open(true))
             return false;
     }
     if (HasEntry(entry))
@@ -455,7 +462,7 @@ bool ChangeJournal::RecordFolderCreated(const std::wstring& path, const std::wst
 
 bool ChangeJournal::HasEntry(const JournalEntry& place) {
     bool found = false;
-    Locked([&] {
+    Locked(false, [&] {
         found = live_.count(place.Place()) != 0;
         return true;
     });
@@ -465,7 +472,7 @@ bool ChangeJournal::HasEntry(const JournalEntry& place) {
 std::optional<RegistryValueState> ChangeJournal::OriginalValue(HKEY root, const std::wstring& key,
                                                                const std::wstring& name) {
     std::optional<RegistryValueState> original;
-    Locked([&] {
+    Locked(false, [&] {
         auto found = live_.find(PlaceOfValue(root, key, name));
         if (found != live_.end())
             original = found->second.before;
@@ -476,7 +483,7 @@ std::optional<RegistryValueState> ChangeJournal::OriginalValue(HKEY root, const 
 
 std::vector<JournalEntry> ChangeJournal::Entries() {
     std::vector<JournalEntry> entries;
-    Locked([&] {
+    Locked(false, [&] {
         for (const std::wstring& place : order_)
             entries.push_back(live_.at(place));
         return true;
@@ -485,7 +492,7 @@ std::vector<JournalEntry> ChangeJournal::Entries() {
 }
 
 bool ChangeJournal::MarkPutBack(const JournalEntry& entry) {
-    return Locked([&] {
+    return Locked(false, [&] {
         const std::wstring place = entry.Place();
         auto found = live_.find(place);
         if (found == live_.end())

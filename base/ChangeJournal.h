@@ -105,8 +105,8 @@ public:
     static std::optional<JournalEntry> ParseEntryLine(std::string_view line);
 
 private:
-    // Opens the file on first use; false when it cannot be opened.
-    bool Open();
+    // Opens the file on first use (made only with create); false when it cannot be opened.
+    bool Open(bool create);
     // Reads what was appended since the last read (all of it when the file shrank); call
     // with the lock held.
     bool CatchUp();
@@ -114,7 +114,9 @@ private:
     // Appends the line (after a line end when the file's last line was cut short) and
     // flushes it; call with the lock held.
     bool Append(const std::string& line);
-    template <typename Step> bool Locked(Step step);
+    // Runs step with the file locked and read up to its end; a look (create false) at a
+    // journal that is not there runs it with no entries.
+    template <typename Step> bool Locked(bool create, Step step);
     bool Record(const JournalEntry& entry);
 
     // One thread at a time: the window's records, a background reader's lookups.

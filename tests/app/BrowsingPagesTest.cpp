@@ -14,11 +14,11 @@ namespace {
 using lv::ctl::IconPageControl;
 using lv::ctl::IconPageRole;
 using lvtest::ChangeIcon;
-using lvtest::ListRowOf;
-using lvtest::PressRow;
 using lvtest::ControlById;
 using lvtest::GetRegString;
+using lvtest::ListRowOf;
 using lvtest::PressButton;
+using lvtest::PressRow;
 using lvtest::ProgramRun;
 using lvtest::ProgramTest;
 using lvtest::WindowText;
@@ -96,7 +96,8 @@ TEST_P(DirectoriesPage, ChangesAndRestoresAFolderAndADrive) {
     // The drive: its keys on the NT family (the marked index; XP's label), its root's
     // autorun.Inf on Windows 98.
     PressRow(tree, ListRowOf(tree, L"c:", true), status, L"c:");
-    EXPECT_EQ(SendMessageW(tree, LB_GETCURSEL, 0, 0), ListRowOf(tree, L"c:", true)) << "the drive stays selected";
+    EXPECT_EQ(SendMessageW(tree, LB_GETCURSEL, 0, 0), ListRowOf(tree, L"c:", true))
+        << "the drive stays selected";
     ChangeIcon(run, main, lv::kDirectoriesPage, L"twenty.dll", 3);
     const lv::ProfileFile autorun(L"C:\\autorun.Inf");
     const std::wstring iconKey = std::wstring(kDriveKeys) + L"\\defaulticon";

@@ -17,6 +17,7 @@
 #include "support/WineVersion.h"
 
 #include <commctrl.h>
+#include <dlgs.h>
 
 #include <algorithm>
 #include <functional>
@@ -394,6 +395,25 @@ TEST_F(NoHarmTest, UndoAllChangesPutsBackEveryValueTheSettingsAndIconPagesChange
     ProgramRun run(Exe(), L"");
     HWND main = StartShown(run);
     ASSERT_NE(main, nullptr);
+    // First what it would put back, kept as a registry file.
+    PostMessageW(main, WM_COMMAND, ctl::cmdExportOriginalSettings, 0);
+    HWND dialog = run.WaitWindow(L"#32770", 20000, true);
+    ASSERT_NE(dialog, nullptr) << "the save dialog";
+    EXPECT_EQ(lvtest::WindowText(dialog), L"Export Original Settings");
+    HWND name = GetDlgItem(dialog, cmb13) ? GetDlgItem(dialog, cmb13) : GetDlgItem(dialog, edt1);
+    const std::wstring exported = folder_ / L"original";
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(exported.c_str()));
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(Eventually([&] { return lv::PathExists(exported + L".reg"); }));
+    const std::string bytes = lvtest::ReadTextFile(exported + L".reg");
+    std::wstring text((bytes.size() - 2) / 2, L'\0');
+    memcpy(text.data(), bytes.data() + 2, text.size() * 2);
+    EXPECT_EQ(text.find(L"Windows Registry Editor Version 5.00\r\n"), 0u);
+    EXPECT_NE(text.find(L"\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop\\WindowMetrics]\r\n"),
+              std::wstring::npos);
+    EXPECT_NE(text.find(L"\r\n\"Shell Icon BPP\"=\"32\"\r\n"), std::wstring::npos);
+    EXPECT_NE(text.find(L"\"showinfotip\"=-"), std::wstring::npos) << "a value that was not there";
+
     PostMessageW(main, WM_COMMAND, ctl::cmdUndoAllChanges, 0);
     std::wstring question;
     ASSERT_TRUE(AnswerQuestion(run, true, &question));

@@ -106,7 +106,8 @@ TEST(ChangeJournal, EveryRegistryChangeIsRecordedOnceAndPutBackWithItsTypeAndByt
             EXPECT_TRUE(SameRaw(GetRaw(HKEY_CURRENT_USER, k, names[i]), before[i])) << Narrow(names[i]);
         EXPECT_FALSE(lvtest::RegKeyExists(HKEY_CURRENT_USER, k + L"\\Made"));
         EXPECT_TRUE(journal->Entries().empty());
-        EXPECT_EQ(ReadFileBytes(journal->Path()), "") << "emptied once everything was put back";
+        const std::string left = ReadFileBytes(journal->Path());
+        EXPECT_TRUE(left.empty() || left == "<absent>") << "emptied once everything was put back";
     }
 }
 
