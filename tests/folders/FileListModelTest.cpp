@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -395,13 +397,43 @@ TEST_F(FileList, ADriveThatCannotBeEnteredFallsBackToTheFolderBefore) {
     }
 }
 
-TEST_F(FileList, DriveErrorsAreQuietOnlyWhileListing) {
-    const UINT before = GetErrorMode();
-    {
-        lv::QuietDriveErrors quiet;
-        EXPECT_TRUE(GetErrorMode() & SEM_FAILCRITICALERRORS);
+// While a listing reads (and only then), the system shows no box of its own for a drive
+// error (a drive without its disk): seen by another thread, as the process's error mode is
+// one for all of its threads.
+TEST_F(FileList, DriveErrorsAreQuietWhileTheListingReads) {
+    for (int i = 0; i < 300; ++i)
+        scratch.WriteFile(L"Top\\file " + std::to_wstring(i) + L".txt");
+    // The test program keeps drive errors quiet all the time; here the listing must.
+    const UINT testMode = SetErrorMode(SEM_NOGPFAULTERRORBOX);
+    std::atomic<bool> running = false, stop = false, quiet = false;
+    std::thread watcher([&] {
+        running = true;
+        while (!stop)
+            if (GetErrorMode() & SEM_FAILCRITICALERRORS)
+                quiet = true;
+    });
+    while (!running)
+        std::this_thread::yield();
+    for (const bool tree : {false, true}) {
+        SCOPED_TRACE(tree ? "tree" : "list");
+        quiet = false;
+        FileListModel model;
+        model.options.treeView = tree;
+        // A few listings at most: the watcher sees the first, unless the machine is busy.
+        for (int i = 0; i < 50 && !quiet; ++i) {
+            model.Clear();
+            model.SetDirectory(scratch / L"Top");
+        }
+        int files = 0;
+        for (int row = 0; row < model.Count(); ++row)
+            files += model.KindAt(row) == lv::kFileEntry;
+        EXPECT_EQ(files, 300);
+        EXPECT_TRUE(quiet) << "quiet while the folder is read";
+        EXPECT_EQ(GetErrorMode(), static_cast<UINT>(SEM_NOGPFAULTERRORBOX)) << "and as before afterwards";
     }
-    EXPECT_EQ(GetErrorMode(), before);
+    stop = true;
+    watcher.join();
+    SetErrorMode(testMode);
 }
 
 TEST_F(FileList, DrivesAreListedByLetterAndType) {
