@@ -6,6 +6,7 @@
 #include "folders/FileListPaths.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lv {
 
@@ -432,9 +433,16 @@ void FileListModel::TreeSetDirectory(const std::wstring& path) {
         return;
     }
     if (!ChangeDirectory(path)) {
-        // The folder is gone since it was listed: so is its entry.
-        if (row >= 0)
+        // Only a folder that is gone since it was listed loses its entry; one that will not
+        // let the listing in (access refused, held open by another program, a path too long)
+        // stays as it was.
+        if (row >= 0 && FolderIsGone(rows_[static_cast<std::size_t>(row)].entry.path))
             RemoveFolder(row);
+        // A tree emptied for a drive that cannot be entered (an empty card slot or DVD drive,
+        // a disconnected network drive) shows where the listing fell back to instead: the
+        // drives and the way down to that folder.
+        if (rows_.empty() && !rebuilding_)
+            RebuildTree();
         return;
     }
     std::vector<Row> batch;
@@ -445,6 +453,8 @@ void FileListModel::TreeSetDirectory(const std::wstring& path) {
 }
 
 void FileListModel::RebuildTree() {
+    // A drive root that cannot be entered leaves the tree empty again: no rebuild in a rebuild.
+    const bool withinRebuild = std::exchange(rebuilding_, true);
     const std::wstring target = directory_;
     Clear();
     depth_ = 0;
@@ -455,6 +465,7 @@ void FileListModel::RebuildTree() {
         if (i + 1 < steps.size())
             ++depth_;
     }
+    rebuilding_ = withinRebuild;
 }
 
 } // namespace lv

@@ -58,7 +58,9 @@ public:
     // the tree. Ignored (false) when empty, on a drive that is not enabled, or on another
     // drive while listDrives is off. The process's current directory follows: when the
     // folder cannot be entered, Directory stays (or falls back to the root of the program's
-    // drive) and, in the tree, the folder's entry goes.
+    // drive): the list shows it again, and in the tree the entry of a folder that is gone
+    // goes, one that refuses entry stays as it was, and a tree left empty is built anew
+    // down to Directory.
     bool SetDirectory(const std::wstring& path);
     // Lists Directory again (list mode); in tree mode rebuilds the tree.
     void Refresh();
@@ -145,6 +147,7 @@ private:
     bool everyFile_ = true; // a mask that matches every name: no need to look at each
 
     int depth_ = 0;
+    bool rebuilding_ = false;
     int selected_ = -1;
     int fileCount_ = 0;
     unsigned long long totalSize_ = 0;

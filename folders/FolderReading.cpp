@@ -30,6 +30,33 @@ std::vector<FoundItem> ReadFolder(const std::wstring& folder) {
     return items;
 }
 
+namespace {
+
+// The form of a full path that the file functions take beyond MAX_PATH characters. Without
+// it Windows refuses a longer path before the file system is asked, and a folder whose
+// path is too long to be entered could not be told from one that is gone.
+std::wstring LongPathForm(const std::wstring& path) {
+    if (path.starts_with(L"\\\\"))
+        return path.starts_with(L"\\\\?\\") ? path : L"\\\\?\\UNC\\" + path.substr(2);
+    if (path.size() >= 3 && path[1] == L':' && path[2] == L'\\')
+        return L"\\\\?\\" + path;
+    return path;
+}
+
+} // namespace
+
+bool FolderIsGone(const std::wstring& folder) {
+    std::wstring path = LongPathForm(folder);
+    // Asked without the trailing backslash of a tree folder (a drive root keeps its own).
+    if (path.size() > 7 && path.back() == L'\\')
+        path.pop_back();
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        return !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
 std::vector<DriveInfo> SystemDrives() {
     std::vector<DriveInfo> drives;
     const DWORD present = GetLogicalDrives();

@@ -23,6 +23,11 @@ bool ForEachInFolder(const std::wstring& folder, const std::function<void(const 
 // The same entries as a list; none when the folder cannot be read.
 std::vector<FoundItem> ReadFolder(const std::wstring& folder);
 
+// The system says the folder is not there any more: nothing of that name, or a file in
+// its place. A folder it will not let in (access refused, held open by another program, a
+// path too long to be entered) is still there.
+bool FolderIsGone(const std::wstring& folder);
+
 struct DriveInfo {
     wchar_t letter = 0; // upper case
     UINT type = 0;      // DRIVE_...

@@ -315,20 +315,36 @@ HICON tspskintreefilelist::OwnPicture(int number) {
     return found->second.get();
 }
 
-HICON tspskintreefilelist::ShellPicture(const std::wstring& path) {
+int tspskintreefilelist::ShellPicture(const std::wstring& path) {
     auto found = shellPictures_.find(path);
     if (found == shellPictures_.end()) {
         SHFILEINFOW info{};
-        SHGetFileInfoW(path.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_SMALLICON);
-        found = shellPictures_.emplace(path, UniqueIcon(info.hIcon)).first;
+        const auto list = reinterpret_cast<HIMAGELIST>(
+            SHGetFileInfoW(path.c_str(), 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
+        if (list)
+            systemPictures_ = list;
+        found = shellPictures_.emplace(path, list ? info.iIcon : -1).first;
     }
-    return found->second.get();
+    return found->second;
 }
 
-HICON tspskintreefilelist::PictureFor(int row) {
+void tspskintreefilelist::DrawShellPicture(HDC dc, int index, int x, int y) const {
+    int width = 0, height = 0;
+    ImageList_GetIconSize(systemPictures_, &width, &height);
+    if (width == kPictureSize && height == kPictureSize) {
+        ImageList_Draw(systemPictures_, index, dc, x, y, ILD_TRANSPARENT);
+        return;
+    }
+    // Small pictures are larger than 16 at a higher resolution: scaled, through an icon
+    // held only while it is drawn.
+    UniqueIcon icon(ImageList_GetIcon(systemPictures_, index, ILD_TRANSPARENT));
+    DrawIconEx(dc, x, y, icon.get(), kPictureSize, kPictureSize, 0, nullptr, DI_NORMAL);
+}
+
+tspskintreefilelist::RowPicture tspskintreefilelist::PictureFor(int row) {
     const TreeEntry* entry = model_.At(row);
     if (!entry)
-        return nullptr;
+        return {};
     int number = entry->image;
     const bool folder = entry->kind == kFolderEntry;
     const bool openInTree = folder && entry->inTree && (entry->open || model_.OnWayToDirectory(row));
@@ -344,30 +360,30 @@ HICON tspskintreefilelist::PictureFor(int row) {
     }
     switch (entry->kind) {
     case kNewFileEntry:
-        return OwnPicture(image::kUnknownFile);
+        return {OwnPicture(image::kUnknownFile)};
     case kDesktopEntry:
-        return OwnPicture(image::kDesktop);
+        return {OwnPicture(image::kDesktop)};
     case kComputerEntry:
     case kNamespaceEntry:
-        return OwnPicture(entry->kind == kComputerEntry ? image::kLastResource : image::kAnyEntry);
+        return {OwnPicture(entry->kind == kComputerEntry ? image::kLastResource : image::kAnyEntry)};
     case kRootEntry:
     case kParentEntry: {
         HICON own = OwnPicture(entry->kind == kRootEntry ? image::kRoot : image::kParent);
-        return own ? own : ShellPicture(model_.Directory());
+        return own ? RowPicture{own} : RowPicture{nullptr, ShellPicture(model_.Directory())};
     }
     case kDriveEntry:
-        return ShellPicture(entry->path + L"\\");
+        return {nullptr, ShellPicture(entry->path + L"\\")};
     default:
         break;
     }
     if (resourceIconsOnly_)
-        return OwnPicture(image::kAnyEntry);
+        return {OwnPicture(image::kAnyEntry)};
     if (UsesOwnPicture(number))
         if (HICON own = OwnPicture(number))
-            return own;
-    if (HICON shell = ShellPicture(entry->path))
-        return shell;
-    return OwnPicture(number);
+            return {own};
+    if (const int shell = ShellPicture(entry->path); shell >= 0)
+        return {nullptr, shell};
+    return {OwnPicture(number)};
 }
 
 void tspskintreefilelist::DrawEntry(int row, HDC dc, const RECT& rect) {
@@ -381,9 +397,12 @@ void tspskintreefilelist::DrawEntry(int row, HDC dc, const RECT& rect) {
     int pictureTop = rect.top + (rect.bottom - rect.top - kPictureSize) / 2;
     if (entry->kind == kRootEntry || entry->kind == kParentEntry)
         pictureTop -= kUpEntryLift;
-    if (HICON picture = PictureFor(row))
-        DrawIconEx(dc, left + kPictureLeft, pictureTop, picture, kPictureSize, kPictureSize, 0, nullptr,
+    const RowPicture picture = PictureFor(row);
+    if (picture.own)
+        DrawIconEx(dc, left + kPictureLeft, pictureTop, picture.own, kPictureSize, kPictureSize, 0, nullptr,
                    DI_NORMAL);
+    else if (picture.shellIndex >= 0)
+        DrawShellPicture(dc, picture.shellIndex, left + kPictureLeft, pictureTop);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const std::wstring name = EntryName(*entry);
     if (fileDetails_ == fdsName)

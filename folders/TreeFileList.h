@@ -111,9 +111,17 @@ private:
     // Shows what the model now holds: the rows, the selection; then OnChange.
     void ShowModel();
     void TakeSelection();
-    HICON PictureFor(int row);
+    // What a row shows: one of the list's own icons, or a picture of the system's list.
+    struct RowPicture {
+        HICON own = nullptr;
+        int shellIndex = -1;
+    };
+    RowPicture PictureFor(int row);
     HICON OwnPicture(int image);
-    HICON ShellPicture(const std::wstring& path);
+    // The shell's small picture of path: its place in the system's picture list, -1 when
+    // the shell has none.
+    int ShellPicture(const std::wstring& path);
+    void DrawShellPicture(HDC dc, int index, int x, int y) const;
     void DrawColumns(int row, HDC dc, const RECT& rect, int nameLeft);
     void UpdateScrollRange();
 
@@ -126,8 +134,12 @@ private:
     DrawEvent onDrawItem_;
     RowEvent onMouseDown_, onDblClick_;
     std::map<int, UniqueIcon> ownPictures_;
-    // The shell's small pictures by path, read once per showing of the rows.
-    std::map<std::wstring, UniqueIcon> shellPictures_;
+    // The system's list of small pictures, which the whole process shares and nobody
+    // destroys: drawing from it holds no handle per row. An icon of its own per row held
+    // three GDI objects and a user object each, and Windows gives a process 10,000 of each.
+    HIMAGELIST systemPictures_ = nullptr;
+    // Each path's place in that list, asked once per showing of the rows.
+    std::map<std::wstring, int> shellPictures_;
 };
 
 } // namespace lv

@@ -7,6 +7,7 @@
 #include "base/FileSystem.h"
 #include "base/ProfileFile.h"
 #include "editing/PageContext.h"
+#include "support/RefusedPlaces.h"
 #include "support/WineVersion.h"
 
 namespace {
@@ -118,6 +119,46 @@ INSTANTIATE_TEST_SUITE_P(Versions, DirectoriesPage,
                                          WindowsVersion{"Windows2000", L"win2k", true, false},
                                          WindowsVersion{"WindowsXP", L"winxp", true, true}),
                          [](const testing::TestParamInfo<WindowsVersion>& info) { return info.param.name; });
+
+// What cannot be entered leaves the tree the user sees: a folder that refuses entry stays
+// as it was; a drive that cannot be entered shows the tree of the folder before again, with
+// the drives, and stays selected.
+TEST_F(BrowsingPages, DirectoriesTreeKeepsWhatCannotBeEntered) {
+    CreateDirectoryW((folder_ / L"Held").c_str(), nullptr);
+    const lvtest::DriveToNowhere nowhere;
+    ASSERT_NE(nowhere.Letter(), 0);
+    ProgramRun run(Exe(), L"");
+    HWND main = StartShown(run);
+    ASSERT_NE(main, nullptr);
+    SelectPage(main, lv::kDirectoriesPage);
+    HWND tree = ControlById(main, lv::ctl::tspskintreefilelist1);
+    HWND status = ControlById(main, lv::ctl::spSkinStdLabel6);
+    ASSERT_NE(tree, nullptr);
+    auto rows = [tree] {
+        std::vector<std::wstring> texts;
+        const int count = static_cast<int>(SendMessageW(tree, LB_GETCOUNT, 0, 0));
+        for (int row = 0; row < count; ++row)
+            texts.push_back(lvtest::ListItemText(tree, row));
+        return texts;
+    };
+
+    const std::wstring held = folder_ / L"Held\\";
+    const std::vector<std::wstring> before = rows();
+    {
+        const lvtest::FolderHeldOpen hold(folder_ / L"Held");
+        ASSERT_TRUE(hold.Held());
+        PressRow(tree, ListRowOf(tree, held, true), status, held);
+        EXPECT_EQ(rows(), before) << "the folder stays, closed, and nothing else changes";
+    }
+
+    const std::wstring drive{static_cast<wchar_t>(nowhere.Letter() - L'A' + L'a'), L':'};
+    PressRow(tree, ListRowOf(tree, drive, true), status, drive);
+    EXPECT_GE(ListRowOf(tree, folder_.Path() + L"\\", true), 0) << "the tree down to the folder before";
+    EXPECT_GE(ListRowOf(tree, held, true), 0);
+    EXPECT_GE(ListRowOf(tree, L"c:", true), 0) << "and the drives";
+    EXPECT_EQ(SendMessageW(tree, LB_GETCURSEL, 0, 0), ListRowOf(tree, drive, true)) << "the drive stays selected";
+    CloseAndWait(run, main);
+}
 
 TEST_F(BrowsingPages, FavoritesPageChangesAndRestoresAShortcutAndAChannel) {
     lvtest::SavedRegValue favorites(HKEY_CURRENT_USER, kShellFolders, L"Favorites");

@@ -58,7 +58,9 @@ std::wstring Lower(std::wstring text) {
     return text;
 }
 
-std::wstring ItemText(HWND list, int row) {
+} // namespace
+
+std::wstring ListItemText(HWND list, int row) {
     const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
     if (length <= 0)
         return {};
@@ -68,12 +70,10 @@ std::wstring ItemText(HWND list, int row) {
     return text;
 }
 
-} // namespace
-
 int ListRowOf(HWND list, const std::wstring& path, bool tree) {
     const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
     for (int row = 0; row < count; ++row) {
-        std::optional<lv::TreeEntry> entry = lv::ParseEntryText(ItemText(list, row), tree);
+        std::optional<lv::TreeEntry> entry = lv::ParseEntryText(ListItemText(list, row), tree);
         if (entry && Lower(entry->path) == Lower(path))
             return row;
     }

@@ -19,6 +19,7 @@ void PressButton(HWND main, int page, lv::ctl::IconPageRole role);
 // names path (compared without regard to case; -1 when none does), and a press on a row,
 // scrolled into view first, that waits until the status line shows status.
 int ListRowOf(HWND list, const std::wstring& path, bool tree);
+std::wstring ListItemText(HWND list, int row);
 void PressRow(HWND list, int row, HWND statusLine, const std::wstring& status);
 
 } // namespace lvtest

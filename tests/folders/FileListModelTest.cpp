@@ -1,10 +1,13 @@
 #include "FolderTestFiles.h"
 #include "folders/FileListModel.h"
+#include "support/RefusedPlaces.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -317,13 +320,120 @@ TEST_F(FileList, ATreeFolderThatVanishedLosesItsEntry) {
     EXPECT_EQ(model.Directory(), top);
 }
 
-TEST_F(FileList, DriveErrorsAreQuietOnlyWhileListing) {
-    const UINT before = GetErrorMode();
-    {
-        lv::QuietDriveErrors quiet;
-        EXPECT_TRUE(GetErrorMode() & SEM_FAILCRITICALERRORS);
+// A folder that is there but will not let the listing in stays in the tree as it was,
+// unlike one that is gone.
+TEST_F(FileList, ATreeFolderThatRefusesEntryStaysAsItWas) {
+    Folder(L"Top");
+    Folder(L"Top\\Held");
+    Folder(L"Top\\Held\\Inner");
+    FileListModel model;
+    model.options.treeView = true;
+    model.options.listDetails = lv::ldsDrives | lv::ldsDirectories;
+    model.SetDirectory(scratch / L"Top");
+    model.RebuildTree();
+    const std::wstring top = model.Directory();
+    const std::vector<std::wstring> before = Rows(model);
+    const int row = model.RowOfFolder(scratch / L"Top\\Held");
+    ASSERT_GE(row, 0);
+    const std::wstring text = model.TextAt(row);
+
+    lvtest::FolderHeldOpen held(scratch / L"Top\\Held");
+    ASSERT_TRUE(held.Held());
+    model.Select(row);
+    model.SetDepth(model.LevelAt(row) + 1);
+    EXPECT_TRUE(model.SetDirectory(model.PathAt(row)));
+    EXPECT_EQ(Rows(model), before);
+    EXPECT_EQ(model.TextAt(row), text) << "not marked open";
+    EXPECT_EQ(model.Directory(), top);
+    EXPECT_EQ(lower(CurrentDirectory()), lower(top));
+}
+
+// A drive the system reports but that cannot be entered (an empty card slot or DVD drive, a
+// disconnected network drive), and a letter with no drive at all: the list goes back to the
+// folder it showed and lists the drives. The Directories page empties its tree before it
+// opens a drive's root.
+TEST_F(FileList, ADriveThatCannotBeEnteredFallsBackToTheFolderBefore) {
+    Folder(L"Top");
+    Folder(L"Top\\Inner");
+    const lvtest::DriveToNowhere nowhere;
+    ASSERT_NE(nowhere.Letter(), 0);
+    const wchar_t free = lvtest::FreeDriveLetter();
+    ASSERT_NE(free, 0);
+    struct Case {
+        const char* name;
+        bool tree;
+        std::wstring root;
+    } cases[] = {
+        {"tree, a drive with nothing behind it", true, nowhere.Root()},
+        {"tree, a letter with no drive", true, std::wstring{free, L':', L'\\'}},
+        {"list, a drive with nothing behind it", false, nowhere.Root()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileListModel model;
+        model.options.treeView = c.tree;
+        model.options.listDetails = lv::ldsDrives | lv::ldsDirectories;
+        model.SetDirectory(scratch / L"Top");
+        if (c.tree) {
+            model.RebuildTree();
+            model.Clear();
+            model.SetDepth(0);
+        }
+        const std::wstring top = model.Directory();
+        EXPECT_TRUE(model.SetDirectory(c.root));
+        EXPECT_EQ(model.Directory(), top);
+        EXPECT_EQ(lower(CurrentDirectory()), lower(top));
+        ASSERT_GT(model.Count(), 0) << "the list is not left empty";
+        EXPECT_EQ(model.KindAt(0), lv::kDriveEntry) << "the drives are listed";
+        EXPECT_GE(model.RowOfFolder(scratch / L"Top\\Inner"), 0)
+            << "and the folder before, with what it holds";
+        if (c.tree) {
+            const int row = model.RowOfFolder(scratch / L"Top");
+            ASSERT_GE(row, 0) << "the way down to it";
+            EXPECT_TRUE(model.OpenAt(row));
+            EXPECT_GE(model.RowOfFolder(scratch.Path()), 0);
+            EXPECT_EQ(model.LevelAt(model.RowOfFolder(scratch / L"Top\\Inner")), model.LevelAt(row) + 1);
+        }
     }
-    EXPECT_EQ(GetErrorMode(), before);
+}
+
+// While a listing reads (and only then), the system shows no box of its own for a drive
+// error (a drive without its disk): seen by another thread, as the process's error mode is
+// one for all of its threads.
+TEST_F(FileList, DriveErrorsAreQuietWhileTheListingReads) {
+    for (int i = 0; i < 300; ++i)
+        scratch.WriteFile(L"Top\\file " + std::to_wstring(i) + L".txt");
+    // The test program keeps drive errors quiet all the time; here the listing must.
+    const UINT testMode = SetErrorMode(SEM_NOGPFAULTERRORBOX);
+    std::atomic<bool> running = false, stop = false, quiet = false;
+    std::thread watcher([&] {
+        running = true;
+        while (!stop)
+            if (GetErrorMode() & SEM_FAILCRITICALERRORS)
+                quiet = true;
+    });
+    while (!running)
+        std::this_thread::yield();
+    for (const bool tree : {false, true}) {
+        SCOPED_TRACE(tree ? "tree" : "list");
+        quiet = false;
+        FileListModel model;
+        model.options.treeView = tree;
+        // A few listings at most: the watcher sees the first, unless the machine is busy.
+        for (int i = 0; i < 50 && !quiet; ++i) {
+            model.Clear();
+            model.SetDirectory(scratch / L"Top");
+        }
+        int files = 0;
+        for (int row = 0; row < model.Count(); ++row)
+            files += model.KindAt(row) == lv::kFileEntry;
+        EXPECT_EQ(files, 300);
+        EXPECT_TRUE(quiet) << "quiet while the folder is read";
+        EXPECT_EQ(GetErrorMode(), static_cast<UINT>(SEM_NOGPFAULTERRORBOX)) << "and as before afterwards";
+    }
+    stop = true;
+    watcher.join();
+    SetErrorMode(testMode);
 }
 
 TEST_F(FileList, DrivesAreListedByLetterAndType) {

@@ -1,11 +1,15 @@
 #include "FolderTestFiles.h"
 #include "controls/DrawingCanvas.h"
 #include "folders/TreeFileList.h"
+#include "support/GuiObjects.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <commctrl.h>
+#include <shellapi.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,6 +193,49 @@ TEST_F(TreeFileListTest, DrawsThePictureAtItsIndentAndOwnPicturesWhenAsked) {
         EXPECT_EQ(canvas.At(x, 10), lvtest::kWhite) << "only background left of the picture, x " << x;
 }
 
+// The channels of two colours differ by at most 2: the system's picture list and an icon
+// drawn from it blend their edges with slightly different rounding.
+bool NearlyEqual(COLORREF a, COLORREF b) {
+    auto within = [](int x, int y) { return std::abs(x - y) <= 2; };
+    return within(GetRValue(a), GetRValue(b)) && within(GetGValue(a), GetGValue(b)) &&
+           within(GetBValue(a), GetBValue(b));
+}
+
+// Drives, folders and files show the shell's small picture of their own path, as the
+// shell hands it out as an icon.
+TEST_F(TreeFileListTest, RowsShowTheShellsPictureOfTheirPath) {
+    list->SetListDetails(lv::ldsDrives | lv::ldsDirectories | lv::ldsFiles);
+    list->SetDirectory(scratch / L"Top");
+    const lv::FileListModel& model = list->Model();
+    for (const std::wstring name : {L"c:", L"alpha", L"notes.txt"}) {
+        SCOPED_TRACE(std::string(name.begin(), name.end()));
+        int row = 0;
+        while (row < model.Count() && model.NameAt(row) != name)
+            ++row;
+        ASSERT_LT(row, model.Count());
+        lvtest::DrawingCanvas canvas(300, 20, lvtest::kMagenta);
+        lv::UniqueBrush background(CreateSolidBrush(lvtest::kWhite));
+        SelectObject(canvas.Dc(), background.get());
+        list->DrawEntry(row, canvas.Dc(), canvas.Rect());
+
+        const std::wstring path = model.KindAt(row) == lv::kDriveEntry ? name + L"\\" : model.PathAt(row);
+        SHFILEINFOW info{};
+        ASSERT_NE(SHGetFileInfoW(path.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_SMALLICON), 0u);
+        const lv::UniqueIcon shell(info.hIcon);
+        lvtest::DrawingCanvas expected(16, 16, lvtest::kWhite);
+        DrawIconEx(expected.Dc(), 0, 0, shell.get(), 16, 16, 0, nullptr, DI_NORMAL);
+        int coloured = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                ASSERT_TRUE(NearlyEqual(canvas.At(4 + x, 2 + y), expected.At(x, y)))
+                    << x << "," << y << ": " << lvtest::Hex(canvas.At(4 + x, 2 + y)) << " drawn, "
+                    << lvtest::Hex(expected.At(x, y)) << " the shell's";
+                coloured += expected.At(x, y) != lvtest::kWhite;
+            }
+        EXPECT_GT(coloured, 0) << "a picture, not the background";
+    }
+}
+
 TEST_F(TreeFileListTest, ColumnsSetTheScrollRangeAndTheHeader) {
     list->SetListDetails(lv::ldsFiles);
     list->SetDirectory(scratch / L"Top");
@@ -211,6 +258,75 @@ TEST_F(TreeFileListTest, ColumnsSetTheScrollRangeAndTheHeader) {
     EXPECT_EQ(canvas.At(224, 10), lvtest::kGrey);
     EXPECT_EQ(canvas.At(269, 10), lvtest::kGrey);
     EXPECT_EQ(canvas.At(290, 10), lvtest::kWhite);
+}
+
+// A folder of its own at the drive root, removed with what it holds. Wine's shell takes
+// about twice as long for every row in the scratch folder, eight folders deep.
+class RootFolder {
+public:
+    RootFolder() { CreateDirectoryW(path.c_str(), nullptr); }
+    RootFolder(const RootFolder&) = delete;
+    RootFolder& operator=(const RootFolder&) = delete;
+    // The list entered the folder, and the process's current directory cannot be removed.
+    ~RootFolder() {
+        SetCurrentDirectoryW(L"C:\\");
+        lvtest::RemoveTree(path);
+    }
+
+    const std::wstring path = L"C:\\lvtest-rows-" + std::to_wstring(GetCurrentProcessId());
+};
+
+// As many rows as the largest folders give: every row scrolled into view is drawn with the
+// shell's picture of its own path, and the list holds no handle for any of them. The rows
+// are the files of 100 folders (a search of the subfolders): Wine looks through the whole
+// folder for every name it is asked about, so one folder of 20,000 would take minutes. The
+// names are in lower case, as the list shows them, for the same reason.
+TEST_F(TreeFileListTest, ScrollingThroughTwentyThousandRowsHoldsNoHandlePerRow) {
+    const RootFolder root;
+    const std::wstring& folder = root.path;
+    const wchar_t* kinds[] = {L".txt", L".exe", L".ico", L".dll", L".bmp", L"", L".html", L".zip", L".lnk"};
+    constexpr int kFolders = 100, kFilesEach = 200;
+    for (int f = 0; f < kFolders; ++f) {
+        const std::wstring group = folder + L"\\group " + std::to_wstring(f);
+        CreateDirectoryW(group.c_str(), nullptr);
+        for (int i = 0; i < kFilesEach; ++i) {
+            const std::wstring name = group + L"\\entry " + std::to_wstring(i) + kinds[i % std::size(kinds)];
+            HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+            ASSERT_NE(file, INVALID_HANDLE_VALUE) << f << " " << i;
+            CloseHandle(file);
+        }
+    }
+    list->SetListDetails(lv::ldsFiles);
+    list->SetParentEntries(false);
+    list->SetSearchMode(lv::TSearchMode::smsSubDirectories);
+    list->SetDirectory(folder);
+    const int rows = list->Model().Count();
+    ASSERT_EQ(rows, kFolders * kFilesEach);
+    std::vector<bool> drawn(static_cast<std::size_t>(rows));
+    list->SetOnDrawItem([&](int row, HDC dc, const RECT& rect, bool) {
+        drawn[static_cast<std::size_t>(row)] = true;
+        list->DrawEntry(row, dc, rect);
+    });
+    // The first screen reads what every screen shares (the list's own pictures, the
+    // system's picture list) before the count starts.
+    UpdateWindow(list->Handle());
+    const lvtest::GuiObjects before = lvtest::CountGuiObjects();
+
+    RECT client{};
+    GetClientRect(list->Handle(), &client);
+    const int perScreen = std::max(1, static_cast<int>(client.bottom / lv::kTreeFileListRowHeight));
+    for (int top = 0; top < rows; top += perScreen) {
+        SendMessageW(list->Handle(), LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
+        UpdateWindow(list->Handle());
+    }
+    const lvtest::GuiObjects after = lvtest::CountGuiObjects();
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), true), rows) << "every row was drawn";
+    // A few objects may come and go with the system's own caches; one per row may not.
+    EXPECT_LE(after.gdi - before.gdi, 10)
+        << "GDI objects " << before.gdi << " before, " << after.gdi << " after";
+    EXPECT_LE(after.user - before.user, 10)
+        << "user objects " << before.user << " before, " << after.user << " after";
 }
 
 } // namespace
