@@ -19,9 +19,9 @@
 
 namespace lv {
 
-// What the cache keeps in all: 16 MB, four million pixels. A 1,920 x 1,080 preview holds
-// about 1,200 icon tiles (5 MB) or twenty-eight 256-pixel images (7 MB) at once, so the
-// view and a screen or more around it fit.
+// What the cache keeps in all: 16 MB, four million pixels. A preview of a whole
+// 1,920 x 1,080 screen shows about 1,270 icon tiles (5 MB) or thirty-five 256-pixel images
+// (9 MB) at once, so the view fits, with a screen or more around it.
 inline constexpr std::size_t kTilePictureBudget = 16u << 20;
 // What a kept entry costs besides its pixels (its place in the map and the list), so
 // that tiles without a picture are counted too.

@@ -144,12 +144,22 @@ TEST_F(TilePreviewTest, EveryTileShowsItsPictureAndGdiObjectsStayFlatWhileScroll
     }
 }
 
-TEST_F(TilePreviewTest, TheStatusLineGivesTheChosenImagesOwnSizeAndColours) {
+TEST_F(TilePreviewTest, TheLastTileReachedByKeyboardShowsItsPictureAndItsOwnSizeAndColours) {
     Show(true);
-    RECT rect{};
-    ASSERT_TRUE(SendMessageW(panel, lv::kPreviewGetTileRect, 3, reinterpret_cast<LPARAM>(&rect)));
-    SendMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rect.left + 5, rect.top + 5));
-    EXPECT_EQ(L" Icon 4 out of 4800  256 x 256 x 16M (32 bit XP)", preview->StatusText());
+    SendMessageW(panel, WM_KEYDOWN, VK_END, 0);
+    SendMessageW(panel, WM_CHAR, L' ', 0);
+    EXPECT_EQ(L" Icon 4800 out of 4800  256 x 256 x 16M (32 bit XP)", preview->StatusText());
+    SendMessageW(panel, WM_KEYDOWN, VK_LEFT, 0);
+    SendMessageW(panel, WM_CHAR, L' ', 0);
+    EXPECT_EQ(L" Icon 4799 out of 4800  48 x 48 x 16M (32 bit XP)", preview->StatusText());
+
+    int width = 0;
+    const std::vector<DWORD> pixels = Painted(width);
+    RECT last{};
+    ASSERT_TRUE(SendMessageW(panel, lv::kPreviewGetTileRect, 4799, reinterpret_cast<LPARAM>(&last)));
+    const int x = last.left + 2 + 128, y = last.top + 2 + 128;
+    ASSERT_LT(static_cast<std::size_t>(y) * width + x, pixels.size()) << "the last tile is in view";
+    EXPECT_EQ(ColourOf(kIcons - 1, 3), pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFF);
 }
 
 TEST_F(TilePreviewTest, TilesAScreenBelowAreDecodedAheadWhileThePanelIsIdle) {
