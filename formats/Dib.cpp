@@ -101,8 +101,8 @@ std::optional<std::uint64_t> DibStride(std::int64_t width, int bitCount) {
     return static_cast<std::uint64_t>((width * bitCount + 31) / 32) * 4;
 }
 
-bool DecodeDibBits(const DibHeader& header, const ByteView& view, std::uint64_t paletteOffset,
-                   std::uint64_t bitsOffset, int width, int rows, bool topDown, Image& image) {
+bool DibBitsFit(const DibHeader& header, const ByteView& view, std::uint64_t paletteOffset,
+                std::uint64_t bitsOffset, int width, int rows) {
     const int bits = header.bitCount;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return false;
@@ -112,6 +112,22 @@ bool DecodeDibBits(const DibHeader& header, const ByteView& view, std::uint64_t 
     auto stride = DibStride(width, bits);
     if (!stride || rows <= 0 || !view.Has(bitsOffset, *stride * static_cast<std::uint64_t>(rows)))
         return false;
+    if (bits <= 8) {
+        std::uint32_t entries = header.PaletteEntries();
+        std::uint32_t used = entries < 256 ? entries : 256;
+        if (!view.Has(paletteOffset, static_cast<std::uint64_t>(used) * header.PaletteEntrySize()))
+            return false;
+    }
+    return true;
+}
+
+bool DecodeDibBits(const DibHeader& header, const ByteView& view, std::uint64_t paletteOffset,
+                   std::uint64_t bitsOffset, int width, int rows, bool topDown, Image& image) {
+    if (!DibBitsFit(header, view, paletteOffset, bitsOffset, width, rows))
+        return false;
+    const int bits = header.bitCount;
+    const bool fields = header.compression == kBiBitfields || header.compression == kBiAlphaBitfields;
+    const std::uint64_t stride = *DibStride(width, bits);
 
     std::array<std::uint32_t, 256> palette;
     palette.fill(Bgra(0, 0, 0));
@@ -119,8 +135,6 @@ bool DecodeDibBits(const DibHeader& header, const ByteView& view, std::uint64_t 
         std::uint32_t entries = header.PaletteEntries();
         std::uint32_t used = entries < 256 ? entries : 256;
         std::uint32_t entrySize = header.PaletteEntrySize();
-        if (!view.Has(paletteOffset, static_cast<std::uint64_t>(used) * entrySize))
-            return false;
         Bytes p = view.All();
         for (std::uint32_t i = 0; i < used; ++i) {
             std::size_t at = static_cast<std::size_t>(paletteOffset + i * entrySize);
@@ -142,7 +156,7 @@ bool DecodeDibBits(const DibHeader& header, const ByteView& view, std::uint64_t 
     image.pixels.assign(static_cast<std::size_t>(width) * rows, 0);
     const std::uint8_t* base = view.All().data() + bitsOffset;
     for (int y = 0; y < rows; ++y) {
-        const std::uint8_t* row = base + *stride * static_cast<std::uint64_t>(topDown ? y : rows - 1 - y);
+        const std::uint8_t* row = base + stride * static_cast<std::uint64_t>(topDown ? y : rows - 1 - y);
         std::uint32_t* out = image.pixels.data() + static_cast<std::size_t>(y) * width;
         for (int x = 0; x < width; ++x) {
             switch (bits) {

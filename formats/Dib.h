@@ -40,10 +40,16 @@ std::optional<DibHeader> ReadDibHeader(const ByteView& view, std::uint64_t offse
 // the width is unreasonable.
 std::optional<std::uint64_t> DibStride(std::int64_t width, int bitCount);
 
+// Whether DecodeDibBits can decode these bits: a known depth and compression, and the
+// bits (and the colour table of 8 bits or fewer) inside the range.
+bool DibBitsFit(const DibHeader& header, const ByteView& view, std::uint64_t paletteOffset,
+                std::uint64_t bitsOffset, int width, int rows);
+
 // Decodes `rows` rows of uncompressed (BI_RGB or bit-field) colour bits starting at
 // bitsOffset, with the colour table at paletteOffset. Rows are stored bottom row first
 // unless topDown. Fills image.pixels (alpha 255, except 32-bit sources, which keep their
-// own alpha byte); false when the bits do not fit in the range or the depth is unknown.
+// own alpha byte); false, as DibBitsFit says, when the bits do not fit in the range or
+// the depth is unknown.
 bool DecodeDibBits(const DibHeader& header, const ByteView& view, std::uint64_t paletteOffset,
                    std::uint64_t bitsOffset, int width, int rows, bool topDown, Image& image);
 

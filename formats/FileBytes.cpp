@@ -4,6 +4,8 @@
 #include "base/Handles.h"
 #include "formats/ModuleResources.h"
 
+#include <cstdint>
+
 namespace lv::formats {
 
 namespace {
@@ -55,6 +57,37 @@ bool ReadFileBytes(const std::wstring& path, std::vector<std::uint8_t>& bytes, s
         return false;
     }
     error.clear();
+    return true;
+}
+
+FileReader::FileReader(const std::wstring& path) {
+    if (path.empty())
+        return;
+    file_.reset(CreateFileW(path.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!file_ || !GetFileInformationByHandle(file_.get(), &information)) {
+        file_.reset();
+        return;
+    }
+    stamp_.size = (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+    stamp_.lastWrite = (static_cast<std::uint64_t>(information.ftLastWriteTime.dwHighDateTime) << 32) |
+                       information.ftLastWriteTime.dwLowDateTime;
+}
+
+bool FileReader::Read(std::uint64_t offset, std::uint64_t count, std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    if (!file_ || offset > stamp_.size || count > stamp_.size - offset || count > SIZE_MAX)
+        return false;
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    bytes.resize(static_cast<std::size_t>(count));
+    if (!SetFilePointerEx(file_.get(), at, nullptr, FILE_BEGIN) ||
+        !ReadExactly(file_.get(), bytes.data(), bytes.size())) {
+        bytes.clear();
+        return false;
+    }
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "formats/Dib.h"
 
+#include <algorithm>
+
 namespace lv::formats {
 
 namespace {
@@ -15,6 +17,66 @@ bool IsPng(const ByteView& view) {
 // Big-endian, as PNG stores its numbers.
 std::uint32_t BigEndian32(Bytes b, std::size_t at) {
     return (static_cast<std::uint32_t>(b[at]) << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
+}
+
+// Where the parts of a DIB image stand, worked out from its header alone; `error` says
+// what DecodeIconImage would report when the bytes given do not hold them.
+struct DibImageLayout {
+    ImageError error = ImageError::None;
+    DibHeader header;
+    int width = 0;
+    int height = 0;
+    std::uint64_t paletteOffset = 0;
+    std::uint64_t bitsOffset = 0;
+    std::uint64_t maskOffset = 0;
+    std::uint64_t maskStride = 0;
+    bool haveMask = false;
+    std::uint64_t end = 0; // just past the mask: every byte the image needs
+};
+
+DibImageLayout LayOutDibImage(const ByteView& view, const IconImageInfo& info) {
+    DibImageLayout layout;
+    layout.header = *ReadDibHeader(view, 0);
+    const DibHeader& header = layout.header;
+    if (header.compression != kBiRgb && header.compression != kBiBitfields) {
+        layout.error = ImageError::Unsupported;
+        return layout;
+    }
+    layout.width = info.width;
+    layout.height = info.height;
+    const auto stride = DibStride(info.width, header.bitCount);
+    if (!stride) {
+        layout.error = ImageError::Unsupported;
+        return layout;
+    }
+    const std::uint64_t h = static_cast<std::uint64_t>(info.height);
+    layout.paletteOffset = header.BytesBeforePalette();
+    layout.bitsOffset = layout.paletteOffset +
+                        static_cast<std::uint64_t>(header.PaletteEntries()) * header.PaletteEntrySize();
+    // The AND mask follows the colour bits, bottom row first, one bit per pixel.
+    layout.maskOffset = layout.bitsOffset + *stride * h;
+    layout.maskStride = *DibStride(info.width, 1);
+    layout.end = layout.maskOffset + layout.maskStride * h;
+    if (!DibBitsFit(header, view, layout.paletteOffset, layout.bitsOffset, info.width, info.height)) {
+        const int b = header.bitCount;
+        const bool known = b == 1 || b == 4 || b == 8 || b == 16 || b == 24 || b == 32;
+        layout.error = known ? ImageError::Truncated : ImageError::Unsupported;
+        return layout;
+    }
+    layout.haveMask = view.Has(layout.maskOffset, layout.maskStride * h);
+    // 32-bit images may leave the mask out; any other needs it.
+    if (!layout.haveMask && header.bitCount != 32)
+        layout.error = ImageError::Truncated;
+    return layout;
+}
+
+// A PNG stream of width x height holds no more than its rows of up to 8 bytes a pixel
+// (16-bit RGBA) with a filter byte each, stored uncompressed, and the few bytes of its
+// chunks around them; the allowance covers deflate's stored blocks and many IDAT chunks.
+std::uint64_t PngReadBound(int width, int height) {
+    const std::uint64_t rows =
+        static_cast<std::uint64_t>(height) * (1 + 8ull * static_cast<std::uint64_t>(width));
+    return 2 * rows + (64u << 10);
 }
 
 } // namespace
@@ -51,6 +113,27 @@ IconImageInfo PeekIconImage(Bytes bytes) {
     return info;
 }
 
+ImageError CheckIconImage(Bytes bytes) {
+    const IconImageInfo info = PeekIconImage(bytes);
+    if (info.error != ImageError::None)
+        return info.error;
+    return LayOutDibImage(ByteView(bytes), info).error;
+}
+
+std::uint64_t IconImageReadSize(Bytes head, std::uint64_t size) {
+    const IconImageInfo info = PeekIconImage(head);
+    std::uint64_t needed = head.size();
+    if (info.error == ImageError::Png && info.width > 0 && info.height > 0 && info.width <= kMaxIconSide &&
+        info.height <= kMaxIconSide)
+        needed = PngReadBound(info.width, info.height);
+    if (info.error == ImageError::None) {
+        const std::uint64_t end = LayOutDibImage(ByteView(head), info).end;
+        if (end > 0)
+            needed = end;
+    }
+    return std::min(needed, size);
+}
+
 IconImageResult DecodeIconImage(Bytes bytes) {
     IconImageResult result;
     IconImageInfo info = PeekIconImage(bytes);
@@ -59,39 +142,18 @@ IconImageResult DecodeIconImage(Bytes bytes) {
         return result;
     }
     ByteView view(bytes);
-    DibHeader header = *ReadDibHeader(view, 0);
-    if (header.compression != kBiRgb && header.compression != kBiBitfields) {
-        result.error = ImageError::Unsupported;
+    const DibImageLayout layout = LayOutDibImage(view, info);
+    if (layout.error != ImageError::None) {
+        result.error = layout.error;
         return result;
     }
+    const DibHeader& header = layout.header;
     const int w = info.width, h = info.height;
-    std::uint64_t paletteOffset = header.BytesBeforePalette();
-    std::uint64_t bitsOffset =
-        paletteOffset + static_cast<std::uint64_t>(header.PaletteEntries()) * header.PaletteEntrySize();
-    auto stride = DibStride(w, header.bitCount);
-    if (!stride) {
-        result.error = ImageError::Unsupported;
-        return result;
-    }
     Image& image = result.image;
-    if (!DecodeDibBits(header, view, paletteOffset, bitsOffset, w, h, false, image)) {
-        bool known = header.bitCount == 1 || header.bitCount == 4 || header.bitCount == 8 ||
-                     header.bitCount == 16 || header.bitCount == 24 || header.bitCount == 32;
-        result.error = known ? ImageError::Truncated : ImageError::Unsupported;
-        image = Image{};
-        return result;
-    }
-
-    // The AND mask follows the colour bits, bottom row first, one bit per pixel.
-    std::uint64_t maskOffset = bitsOffset + *stride * static_cast<std::uint64_t>(h);
-    std::uint64_t maskStride = *DibStride(w, 1);
-    bool haveMask = view.Has(maskOffset, maskStride * static_cast<std::uint64_t>(h));
+    DecodeDibBits(header, view, layout.paletteOffset, layout.bitsOffset, w, h, false, image);
+    const std::uint64_t maskOffset = layout.maskOffset, maskStride = layout.maskStride;
+    const bool haveMask = layout.haveMask;
     const bool ownAlpha = header.bitCount == 32;
-    if (!haveMask && !ownAlpha) {
-        result.error = ImageError::Truncated;
-        image = Image{};
-        return result;
-    }
 
     bool anyAlpha = false;
     if (ownAlpha)

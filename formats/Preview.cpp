@@ -10,7 +10,6 @@
 #include "formats/ModuleResources.h"
 
 #include <map>
-#include <utility>
 
 namespace lv::formats {
 
@@ -20,61 +19,32 @@ constexpr std::wstring_view kIconSources[] = {L".ICL", L".NIL", L".CUL", L".EXE"
                                               L".CPL", L".VBX", L".OCX", L".DRV", L".SKL"};
 constexpr std::wstring_view kIconLibraries[] = {L".ICL", L".NIL", L".CUL"};
 
-// Builds tiles within the budget, decoding each distinct image once.
-class TileBuilder {
-public:
-    explicit TileBuilder(const IconDecoder& decode) : decode_(decode) {}
+// A tile for the image bytes (a part of the file), its picture shown at most
+// `shownSide` (0: its own size up to kMaxShownSide) on a side.
+PreviewImage DescribeTile(Bytes file, Bytes image, int shownSide = 0) {
+    PreviewImage tile;
+    const IconImageInfo info = PeekIconImage(image);
+    tile.width = info.width > 0 ? info.width : 0;
+    tile.height = info.height > 0 ? info.height : 0;
+    tile.bitCount = info.bitCount;
+    tile.colours = IconColourCount(info.bitCount);
+    const Size2 shown =
+        shownSide > 0 ? Size2{shownSide, shownSide} : FitWithin(tile.width, tile.height, kMaxShownSide);
+    tile.shownWidth = shown.width;
+    tile.shownHeight = shown.height;
+    if (tile.width > 0 && tile.height > 0 && tile.width <= kMaxIconSide && tile.height <= kMaxIconSide)
+        tile.image = RangeIn(file, image);
+    return tile;
+}
 
-    // A tile for the image bytes, its picture shown at most `shownSide` (0: its own
-    // size up to kMaxShownSide) on a side.
-    PreviewImage Tile(Bytes image, int shownSide = 0) {
-        PreviewImage tile;
-        const IconImageInfo info = PeekIconImage(image);
-        tile.width = info.width > 0 ? info.width : 0;
-        tile.height = info.height > 0 ? info.height : 0;
-        tile.bitCount = info.bitCount;
-        tile.colours = IconColourCount(info.bitCount);
-        const Size2 shown =
-            shownSide > 0 ? Size2{shownSide, shownSide} : FitWithin(tile.width, tile.height, kMaxShownSide);
-        tile.shownWidth = shown.width;
-        tile.shownHeight = shown.height;
-        if (tile.width <= 0 || tile.height <= 0 || tile.width > kMaxIconSide || tile.height > kMaxIconSide)
-            return tile;
-        const auto key = std::make_tuple(image.data(), image.size(), shown.width, shown.height);
-        if (auto found = decoded_.find(key); found != decoded_.end()) {
-            tile.picture = found->second;
-            return tile;
-        }
-        const std::uint64_t pixels = static_cast<std::uint64_t>(shown.width) * shown.height;
-        if (kept_ + pixels > kMaxPreviewPixels)
-            return tile;
-        DecodeResult result = decode_(image, kMaxIconSide);
-        if (result.error == ImageError::None && result.image.width > 0) {
-            if (result.image.width != shown.width || result.image.height != shown.height)
-                result.image = ScaleImage(result.image, shown.width, shown.height);
-            tile.picture = std::make_shared<const Image>(std::move(result.image));
-            kept_ += pixels;
-        }
-        decoded_[key] = tile.picture;
-        return tile;
-    }
-
-private:
-    const IconDecoder& decode_;
-    std::map<std::tuple<const std::uint8_t*, std::size_t, int, int>, std::shared_ptr<const Image>> decoded_;
-    std::uint64_t kept_ = 0;
-};
-
-void AddIconFileTiles(Bytes bytes, bool firstOnly, TileBuilder& builder, std::vector<PreviewImage>& tiles) {
-    const auto file = ReadIconFile(bytes);
-    if (!file)
+void AddIconFileTiles(Bytes file, std::vector<PreviewImage>& tiles) {
+    const auto icons = ReadIconFile(file);
+    if (!icons)
         return;
-    for (const IconDirEntry& entry : file->entries) {
+    for (const IconDirEntry& entry : icons->entries) {
         if (tiles.size() >= kMaxPreviewTiles)
             return;
-        tiles.push_back(builder.Tile(entry.image));
-        if (firstOnly)
-            return;
+        tiles.push_back(DescribeTile(file, entry.image));
     }
 }
 
@@ -164,31 +134,46 @@ bool ContentFitsPreview(PreviewKind kind, FileKind content) {
     return false;
 }
 
+ByteRange RangeIn(Bytes file, Bytes part) {
+    if (part.empty() || file.empty() || part.data() < file.data() ||
+        part.data() + part.size() > file.data() + file.size())
+        return {};
+    return ByteRange{static_cast<std::uint64_t>(part.data() - file.data()), part.size()};
+}
+
 IconDecoder PureIconDecoder() {
     return [](Bytes image, int) { return DecodeIconImage(image); };
 }
 
-std::vector<PreviewImage> ReadImageTiles(Bytes file, PreviewKind kind, const IconDecoder& decode) {
+std::vector<PreviewImage> ReadImageTiles(Bytes file, PreviewKind kind) {
     std::vector<PreviewImage> tiles;
-    TileBuilder builder(decode);
     if (kind == PreviewKind::IconFile) {
-        AddIconFileTiles(file, false, builder, tiles);
+        AddIconFileTiles(file, tiles);
     } else if (kind == PreviewKind::AnimatedCursor) {
         if (const auto ani = ReadAniFile(file, kMaxPreviewTiles))
             for (Bytes frame : ani->frames) {
-                std::vector<PreviewImage> one;
-                AddIconFileTiles(frame, true, builder, one);
-                if (!one.empty() && one.front().picture && tiles.size() < kMaxPreviewTiles)
-                    tiles.push_back(std::move(one.front()));
+                if (tiles.size() >= kMaxPreviewTiles)
+                    break;
+                // A frame that cannot be decoded is left out: a cut or damaged file shows
+                // only what it really holds. The check reads headers and sizes only; the
+                // frames are decoded when they are shown, as every tile is.
+                const auto icons = ReadIconFile(frame);
+                if (!icons || icons->entries.empty())
+                    continue;
+                const Bytes image = icons->entries.front().image;
+                const ImageError check = CheckIconImage(image);
+                if (check != ImageError::None && check != ImageError::Png)
+                    continue;
+                PreviewImage tile = DescribeTile(file, image);
+                if (!tile.image.Empty())
+                    tiles.push_back(tile);
             }
     }
     return tiles;
 }
 
-std::vector<PreviewImage> ReadIconTiles(Bytes file, bool iconLibrary, bool nil, const IconDecoder& decode,
-                                        std::string& error) {
+std::vector<PreviewImage> ReadIconTiles(Bytes file, bool iconLibrary, bool nil, std::string& error) {
     std::vector<PreviewImage> tiles;
-    TileBuilder builder(decode);
     for (const SourceGroup& group : ReadSourceGroups(file, iconLibrary, nil, error)) {
         if (tiles.size() >= kMaxPreviewTiles)
             break;
@@ -198,27 +183,41 @@ std::vector<PreviewImage> ReadIconTiles(Bytes file, bool iconLibrary, bool nil, 
             choices.push_back({info.width, info.height, info.bitCount});
         }
         const auto pick = PickImageForSide(choices, kIconTileSide);
-        tiles.push_back(pick ? builder.Tile(group.images[*pick], kIconTileSide) : PreviewImage{});
+        tiles.push_back(pick ? DescribeTile(file, group.images[*pick], kIconTileSide) : PreviewImage{});
         tiles.back().icon = static_cast<int>(tiles.size() - 1);
     }
     return tiles;
 }
 
-std::vector<PreviewImage> ReadActualSizeTiles(Bytes file, bool iconLibrary, bool nil,
-                                              const IconDecoder& decode, std::string& error) {
+std::vector<PreviewImage> ReadActualSizeTiles(Bytes file, bool iconLibrary, bool nil, std::string& error) {
     std::vector<PreviewImage> tiles;
-    TileBuilder builder(decode);
     int icon = 0;
     for (const SourceGroup& group : ReadSourceGroups(file, iconLibrary, nil, error)) {
         for (Bytes image : group.images) {
             if (tiles.size() >= kMaxPreviewTiles)
                 return tiles;
-            tiles.push_back(builder.Tile(image));
+            tiles.push_back(DescribeTile(file, image));
             tiles.back().icon = icon;
         }
         ++icon;
     }
     return tiles;
+}
+
+DecodeResult DecodeTilePicture(Bytes image, int shownWidth, int shownHeight, const IconDecoder& decode) {
+    DecodeResult result{ImageError::TooLarge, {}};
+    if (shownWidth <= 0 || shownHeight <= 0 || shownWidth > kMaxShownSide || shownHeight > kMaxShownSide)
+        return result;
+    result = decode(image, kMaxIconSide);
+    if (result.error != ImageError::None || result.image.width <= 0 || result.image.height <= 0) {
+        if (result.error == ImageError::None)
+            result.error = ImageError::Damaged;
+        result.image = Image{};
+        return result;
+    }
+    if (result.image.width != shownWidth || result.image.height != shownHeight)
+        result.image = ScaleImage(result.image, shownWidth, shownHeight);
+    return result;
 }
 
 DecodeResult ReadPreviewPicture(Bytes file) {

@@ -1,10 +1,10 @@
 #include "controls/picture/PreviewContent.h"
 
 #include "controls/picture/PictureFiles.h"
-#include "formats/FileBytes.h"
 #include "formats/FileKind.h"
 #include "formats/ModuleResources.h"
-#include "formats/PngImages.h"
+
+#include <algorithm>
 
 namespace lv {
 
@@ -12,34 +12,14 @@ namespace {
 
 using formats::PreviewImage;
 
-// Pixels multiplied by their alpha, as AlphaBlend takes them.
-std::shared_ptr<const formats::Image> Premultiplied(const std::shared_ptr<const formats::Image>& image) {
-    if (!image)
-        return nullptr;
-    auto out = std::make_shared<formats::Image>(*image);
-    for (std::uint32_t& p : out->pixels) {
-        const std::uint32_t a = p >> 24;
-        const std::uint32_t r = ((p >> 16) & 0xFF) * a / 255, g = ((p >> 8) & 0xFF) * a / 255,
-                            b = (p & 0xFF) * a / 255;
-        p = (a << 24) | (r << 16) | (g << 8) | b;
-    }
-    return out;
-}
-
 std::vector<PreviewTile> ToTiles(const std::vector<PreviewImage>& images, TileKind kind, bool withInfo) {
     std::vector<PreviewTile> tiles;
     tiles.reserve(images.size());
-    // Tiles that share one picture share its premultiplied copy too.
-    std::shared_ptr<const formats::Image> lastSource, lastReady;
     for (const PreviewImage& image : images) {
         PreviewTile tile;
         tile.kind = kind;
-        if (image.picture != lastSource) {
-            lastSource = image.picture;
-            lastReady = Premultiplied(image.picture);
-        }
-        tile.picture = lastReady;
-        tile.image = kind == TileKind::Icon ? Extent{kLargestIconSide, kLargestIconSide}
+        tile.source = image.image;
+        tile.shown = kind == TileKind::Icon ? Extent{kLargestIconSide, kLargestIconSide}
                                             : Extent{image.shownWidth, image.shownHeight};
         tile.icon = image.icon;
         if (withInfo)
@@ -51,10 +31,10 @@ std::vector<PreviewTile> ToTiles(const std::vector<PreviewImage>& images, TileKi
 
 void Load(const std::wstring& path, PreviewContent& content) {
     const std::wstring extension = formats::UpperExtension(path);
+    formats::FileReader file(path);
     std::vector<std::uint8_t> bytes;
-    std::uint64_t size = 0;
     // The kind is decided from the first bytes; the file is read whole only when they fit.
-    if (!formats::ReadFileHead(path, formats::kKindBytes, bytes, size)) {
+    if (!file.Read(0, std::min<std::uint64_t>(file.Stamp().size, formats::kKindBytes), bytes)) {
         content.error = path.empty() ? formats::kErrorNoFileName : formats::kErrorCannotOpen;
         return;
     }
@@ -67,28 +47,29 @@ void Load(const std::wstring& path, PreviewContent& content) {
         content.picture = LoadPictureFile(path);
         return;
     }
-    if (!formats::ReadFileBytes(path, bytes, content.error))
+    if (file.Stamp().size > formats::kMaxPreviewFileBytes || !file.Read(0, file.Stamp().size, bytes)) {
+        content.error = formats::kErrorCannotOpen;
         return;
-    const formats::IconDecoder decode = [](formats::Bytes image, int maxSide) {
-        return formats::DecodeIconImageWithSystem(image, maxSide);
-    };
+    }
+    content.path = path;
+    content.stamp = file.Stamp();
     const bool library = formats::IsIconLibraryExtension(extension);
     const bool nil = extension == L".NIL";
     switch (content.kind) {
     case PreviewKind::AnimatedCursor:
         // Frames report their number only.
-        content.tiles = ToTiles(formats::ReadImageTiles(bytes, content.kind, decode), TileKind::Image, false);
+        content.tiles = ToTiles(formats::ReadImageTiles(bytes, content.kind), TileKind::Image, false);
         break;
     case PreviewKind::IconFile:
-        content.tiles = ToTiles(formats::ReadImageTiles(bytes, content.kind, decode), TileKind::Image, true);
+        content.tiles = ToTiles(formats::ReadImageTiles(bytes, content.kind), TileKind::Image, true);
         break;
     case PreviewKind::IconSource:
         if (content.actualSize)
-            content.tiles = ToTiles(formats::ReadActualSizeTiles(bytes, library, nil, decode, content.error),
+            content.tiles = ToTiles(formats::ReadActualSizeTiles(bytes, library, nil, content.error),
                                     TileKind::Image, true);
         else
-            content.tiles = ToTiles(formats::ReadIconTiles(bytes, library, nil, decode, content.error),
-                                    TileKind::Icon, false);
+            content.tiles =
+                ToTiles(formats::ReadIconTiles(bytes, library, nil, content.error), TileKind::Icon, false);
         break;
     case PreviewKind::Picture:
         break;
@@ -122,7 +103,7 @@ void LayOutPreview(PreviewContent& content, int panelWidth) {
         std::vector<Extent> images;
         images.reserve(content.tiles.size());
         for (const PreviewTile& tile : content.tiles)
-            images.push_back(tile.image);
+            images.push_back(tile.shown);
         boxes = content.actualSize ? LayOutActualSizeTiles(images, panelWidth)
                                    : LayOutImageTiles(images, panelWidth);
     }

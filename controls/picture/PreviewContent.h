@@ -1,18 +1,18 @@
-// What the preview panel shows for one file: its tiles, ready to draw, or one picture.
+// What the preview panel shows for one file: its tiles, laid out, or one picture.
 // Loading reads the file through the shared readers (formats/Preview.h, which holds the
 // rules and the limits); it opens no window, so the benchmark can time it alone.
 //
-// Tiles hold their pictures as pixels, not as icon or bitmap handles: the panel draws
-// them through one scratch bitmap. Whatever the file, a preview holds at most one GDI
-// object (the picture of a picture file).
+// Loading decodes no tile's picture: each tile records where its image stands in the
+// file, and the panel has it decoded (TilePictures) when the tile comes into view. So a
+// preview holds no handle per tile, and at most one GDI object (the picture of a
+// picture file), whatever the file.
 #pragma once
 
 #include "base/Handles.h"
 #include "controls/picture/TileLayout.h"
-#include "formats/Image.h"
+#include "formats/FileBytes.h"
 #include "formats/Preview.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,11 +29,10 @@ enum class TileKind {
 
 struct PreviewTile {
     TileKind kind = TileKind::Icon;
-    // The picture at `image` size, pixels premultiplied by their alpha (ready for
-    // AlphaBlend); null when the image could not be decoded or is over the budget: an
-    // empty tile.
-    std::shared_ptr<const formats::Image> picture;
-    Extent image;                      // the size the tile shows the picture at
+    // Where the tile's image stands in the file; empty when there is none to show (an
+    // empty tile).
+    formats::ByteRange source;
+    Extent shown;                      // the size the tile shows the picture at
     std::optional<TileImageInfo> info; // what the status line reports; none for icon tiles
     Box box;                           // in the panel's tile coordinates (before scrolling)
     int icon = 0;                      // the icon of the file the tile's picture belongs to
@@ -43,6 +42,10 @@ struct PreviewTile {
 struct PreviewContent {
     PreviewKind kind = PreviewKind::Picture;
     bool actualSize = false;
+    // The file the tiles' images are read from, and how it was when its tiles were read:
+    // a file changed since shows no pictures rather than pieces of its new content.
+    std::wstring path;
+    formats::FileStamp stamp;
     std::vector<PreviewTile> tiles;
     UniqueBitmap picture; // PreviewKind::Picture: the picture, when it could be read
     std::string error;    // why nothing is shown, when the reader said so

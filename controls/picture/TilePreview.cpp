@@ -12,6 +12,12 @@ namespace lv {
 namespace {
 
 constexpr int kWheelStep = 40;
+// The timer that decodes the pictures near the view ahead of a scroll. Its message is
+// the last a thread's queue hands out (after input and paints), so the work yields to
+// the user; each tick does a few milliseconds of it.
+constexpr UINT_PTR kNearTilesTimer = 1;
+constexpr UINT kNearTilesInterval = USER_TIMER_MINIMUM;
+constexpr double kNearTilesSliceSeconds = 0.008;
 
 RECT ToWindowRect(const Box& box, int scrollY) {
     return RECT{box.left, box.top - scrollY, box.Right(), box.Bottom() - scrollY};
@@ -63,6 +69,9 @@ HWND TTilePreview::Create(HWND parent, int id, const RECT& rect) {
 
 void TTilePreview::SetContent(PreviewContent content) {
     content_ = std::move(content);
+    pictures_.Reset(content_);
+    if (Handle())
+        KillTimer(Handle(), kNearTilesTimer);
     scrollY_ = 0;
     focus_ = 0;
     status_.clear();
@@ -137,10 +146,11 @@ void TTilePreview::Paint(HDC dc, const RECT& client) {
     };
     Extent largest;
     for (const PreviewTile& tile : content_.tiles)
-        if (tile.picture && visible(tile)) {
-            largest.width = std::max(largest.width, tile.picture->width);
-            largest.height = std::max(largest.height, tile.picture->height);
+        if (!tile.source.Empty() && visible(tile)) {
+            largest.width = std::max(largest.width, tile.shown.width);
+            largest.height = std::max(largest.height, tile.shown.height);
         }
+    pictures_.BeginView();
     PictureStamp stamp(dc, largest);
     for (std::size_t i = 0; i < content_.tiles.size(); ++i) {
         const PreviewTile& tile = content_.tiles[i];
@@ -148,11 +158,11 @@ void TTilePreview::Paint(HDC dc, const RECT& client) {
             continue;
         const RECT rect = ToWindowRect(tile.box, scrollY_);
         DrawFrame(dc, rect, tile.marked ? ShapeKind::caDepressed : ShapeKind::caClear);
-        if (tile.picture) {
-            Box picture = tile.kind == TileKind::Icon ? IconPictureBox(tile.box)
-                                                      : ImagePictureBox(tile.box, tile.image);
-            picture.top -= scrollY_;
-            stamp.Draw(*tile.picture, picture);
+        if (const auto picture = pictures_.Picture(tile)) {
+            Box where = tile.kind == TileKind::Icon ? IconPictureBox(tile.box)
+                                                    : ImagePictureBox(tile.box, tile.shown);
+            where.top -= scrollY_;
+            stamp.Draw(*picture, where);
         }
         if (static_cast<int>(i) == focus_ && GetFocus() == Handle()) {
             RECT focus = rect;
@@ -160,6 +170,50 @@ void TTilePreview::Paint(HDC dc, const RECT& client) {
             DrawFocusRect(dc, &focus);
         }
     }
+    pictures_.CloseFile();
+    if (Handle() && !NearTilesToDecode().empty())
+        SetTimer(Handle(), kNearTilesTimer, kNearTilesInterval, nullptr);
+}
+
+std::vector<std::size_t> TTilePreview::NearTilesToDecode() const {
+    // A screen below the view, then a screen above it: where a scroll goes next.
+    const int height = std::max(ClientHeight(), 0);
+    const int bands[][2] = {{scrollY_ + height, scrollY_ + 2 * height}, {scrollY_ - height, scrollY_}};
+    std::vector<std::size_t> ahead;
+    std::vector<bool> taken(content_.tiles.size(), false);
+    for (const auto& band : bands)
+        for (std::size_t i = 0; i < content_.tiles.size(); ++i) {
+            const PreviewTile& tile = content_.tiles[i];
+            const bool inBand = tile.box.Bottom() > band[0] && tile.box.top < band[1];
+            const bool inView = tile.box.Bottom() > scrollY_ && tile.box.top < scrollY_ + height;
+            if (inBand && !inView && !taken[i] && !pictures_.Known(tile)) {
+                taken[i] = true;
+                ahead.push_back(i);
+            }
+        }
+    return ahead;
+}
+
+void TTilePreview::DecodeNearTiles() {
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    bool more = false;
+    for (std::size_t i : NearTilesToDecode()) {
+        const PreviewTile& tile = content_.tiles[i];
+        if (!pictures_.RoomFor(tile))
+            break; // the budget holds the view and no more
+        QueryPerformanceCounter(&now);
+        const double elapsed = static_cast<double>(now.QuadPart - start.QuadPart) / frequency.QuadPart;
+        if (elapsed > kNearTilesSliceSeconds || HIWORD(GetQueueStatus(QS_INPUT)) != 0) {
+            more = true;
+            break;
+        }
+        pictures_.Picture(tile);
+    }
+    pictures_.CloseFile();
+    if (!more)
+        KillTimer(Handle(), kNearTilesTimer);
 }
 
 int TTilePreview::HitTest(POINT point) const {
@@ -231,6 +285,11 @@ LRESULT TTilePreview::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_SIZE:
         Relayout();
         Invalidate();
+        return 0;
+    case WM_TIMER:
+        if (wParam != kNearTilesTimer)
+            return ControlWindow::HandleMessage(message, wParam, lParam);
+        DecodeNearTiles();
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;

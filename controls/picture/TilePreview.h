@@ -2,10 +2,18 @@
 // source (one per icon or per image) or a single picture, scrolls when the tiles run
 // past its bottom, and lets the user mark tiles with the mouse or the keyboard (arrow
 // keys move between tiles, the space bar clicks the current one).
+//
+// A tile's picture is decoded when the tile is painted, and the tiles a screen above and
+// below the view are decoded ahead while the panel has nothing else to do (a timer,
+// whose message comes only when no input waits), all into one cache of a fixed budget
+// (TilePictures). Between paints the panel holds no GDI object for its tiles; a paint
+// makes two of its own (one scratch bitmap and its DC) besides the double buffer every
+// control paints through, whatever the number of tiles in view.
 #pragma once
 
 #include "controls/ControlWindow.h"
 #include "controls/picture/PreviewContent.h"
+#include "controls/picture/TilePictures.h"
 
 #include <string>
 #include <vector>
@@ -45,6 +53,8 @@ public:
 
     void Paint(HDC dc, const RECT& client) override;
 
+    const TilePictures& Pictures() const { return pictures_; }
+
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool SeeThrough() const override { return false; }
@@ -56,8 +66,12 @@ private:
     void ScrollTo(int y);
     void MoveFocus(int number);
     int ClientHeight() const;
+    // The tiles near the view, nearest first, whose pictures are not yet known.
+    std::vector<std::size_t> NearTilesToDecode() const;
+    void DecodeNearTiles();
 
     PreviewContent content_;
+    TilePictures pictures_;
     bool singleChoice_ = false;
     bool stretch_ = false;
     int scrollY_ = 0;

@@ -1,5 +1,7 @@
 #include "FormatBuilders.h"
 
+#include "formats/ResourceTypes.h"
+
 #include <algorithm>
 
 namespace lvtest {
@@ -106,6 +108,30 @@ TestImage MakeIconImage(int width, int height, int bitCount, int seed, bool with
                     static_cast<std::uint8_t>(0x80 >> (x & 7));
     w.Append(mask);
     t.bytes = std::move(w.bytes);
+    return t;
+}
+
+TestImage MakeSolidIconImage(int width, int height, std::uint32_t rgb) {
+    TestImage t;
+    t.width = width;
+    t.height = height;
+    t.bitCount = 32;
+    ByteWriter w;
+    for (std::uint32_t v : {40u, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height * 2)})
+        w.U32(v);
+    w.U16(1);
+    w.U16(32);
+    for (int i = 0; i < 6; ++i)
+        w.U32(0);
+    for (int i = 0; i < width * height; ++i)
+        w.U32(0xFF000000u | rgb);
+    w.bytes.resize(w.bytes.size() + static_cast<std::size_t>(Stride(width, 1)) * height, 0);
+    t.bytes = std::move(w.bytes);
+    t.expected.width = width;
+    t.expected.height = height;
+    t.expected.bitCount = 32;
+    t.expected.pixels.assign(static_cast<std::size_t>(width) * height, 0xFF000000u | rgb);
+    t.expected.mask.assign(t.expected.pixels.size(), 0);
     return t;
 }
 
@@ -421,6 +447,21 @@ ByteVector MakePeFile(const std::vector<PeResourceSpec>& resources, bool wide) {
     w.PadTo(kPeSectionRaw);
     w.Append(rs.bytes);
     return w.bytes;
+}
+
+ByteVector MakeIconProgram(const std::vector<std::vector<TestImage>>& groups) {
+    std::vector<PeResourceSpec> resources;
+    std::uint16_t next = 1;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        std::vector<std::uint16_t> ids;
+        for (const TestImage& image : groups[g]) {
+            ids.push_back(next);
+            resources.push_back({lv::formats::kRtIcon, next++, {}, image.bytes});
+        }
+        resources.push_back(
+            {lv::formats::kRtGroupIcon, static_cast<std::uint16_t>(g + 1), {}, MakeGroup(groups[g], ids)});
+    }
+    return MakePeFile(resources, true);
 }
 
 ByteVector MakeBmpFile(int width, int height, int bits, int seed) {

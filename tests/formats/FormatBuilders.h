@@ -56,6 +56,17 @@ TestImage MakeIconImage(int width, int height, int bitCount, int seed = 0, bool 
 // A PNG stream of width x height pixels of one colour (0xRRGGBBAA), uncompressed.
 ByteVector MakePngImage(int width, int height, std::uint32_t rgba);
 
+// The same picture deflated, as real icons' PNG images are: each row filtered against
+// its left neighbour, so that it is one pixel and a run of zeros: about 14 bytes a row.
+ByteVector MakeCompressedPngImage(int width, int height, std::uint32_t rgba);
+
+// A 32-bit icon image of one opaque colour (0xRRGGBB) with a clear mask, and the image
+// the decoder gives for it.
+TestImage MakeSolidIconImage(int width, int height, std::uint32_t rgb);
+// A PNG icon image (compressed) of one opaque colour, with its size and 32 bits as a
+// group's directory entry gives them.
+TestImage MakeSolidPngIconImage(int width, int height, std::uint32_t rgb);
+
 // An ".ico" (type 1) or ".cur" (type 2) file holding the images in order; cursors get
 // the hotspot given.
 ByteVector MakeIconFile(std::uint16_t type, const std::vector<TestImage>& images, int hotspotX = 0,
@@ -101,6 +112,10 @@ struct PeResourceSpec {
 // resource directory holds the resources given: types in ascending order, within a type
 // named resources first and then numbers in ascending order, one language each.
 ByteVector MakePeFile(const std::vector<PeResourceSpec>& resources, bool wide);
+
+// A program (PE32+) whose icon groups are the groups given, in order: group g numbered
+// g + 1, its images icon resources numbered on from those of the group before.
+ByteVector MakeIconProgram(const std::vector<std::vector<TestImage>>& groups);
 
 // A ".bmp" file of the given size and depth (1 to 32 bits), its pixels a pattern that
 // depends on seed.

@@ -158,3 +158,83 @@ TEST(IconFile, ImagesOutsideTheFileKeepTheirPlace) {
     EXPECT_NE(ImageError::None, DecodeIconFileImage(*file, 0).error);
     EXPECT_EQ(ImageError::None, DecodeIconFileImage(*file, 1).error);
 }
+
+namespace {
+
+ByteVector Cut(ByteVector bytes, std::size_t less) {
+    bytes.resize(bytes.size() - less);
+    return bytes;
+}
+
+ByteVector WithByte(ByteVector bytes, std::size_t at, std::uint8_t value) {
+    bytes[at] = value;
+    return bytes;
+}
+
+} // namespace
+
+TEST(IconFile, CheckSaysWhatTheDecodeWouldSayWithoutDecoding) {
+    const ByteVector png = MakePngImage(4, 4, 0x11223344);
+    struct Case {
+        const char* name;
+        ByteVector bytes;
+        ImageError expected;
+    } cases[] = {
+        {"1 bit", MakeIconImage(16, 16, 1, 1).bytes, ImageError::None},
+        {"4 bits", MakeIconImage(16, 16, 4, 1).bytes, ImageError::None},
+        {"8 bits", MakeIconImage(48, 48, 8, 1).bytes, ImageError::None},
+        {"24 bits", MakeIconImage(20, 20, 24, 1).bytes, ImageError::None},
+        {"32 bits", MakeIconImage(32, 32, 32, 1).bytes, ImageError::None},
+        {"32 bits without its mask", Cut(MakeIconImage(32, 32, 32, 1).bytes, 128), ImageError::None},
+        {"8 bits, mask cut", Cut(MakeIconImage(32, 32, 8, 1).bytes, 1), ImageError::Truncated},
+        {"4 bits, colour bits cut", Cut(MakeIconImage(32, 32, 4, 1).bytes, 200), ImageError::Truncated},
+        {"8 bits, palette cut", Cut(MakeIconImage(32, 32, 8, 1).bytes, 32 * 32 + 128 + 4),
+         ImageError::Truncated},
+        {"run-length compressed", WithByte(MakeIconImage(16, 16, 8, 1).bytes, 16, 1),
+         ImageError::Unsupported},
+        {"7 bits a pixel", WithByte(MakeIconImage(16, 16, 8, 1).bytes, 14, 7), ImageError::Unsupported},
+        {"header of 20 bytes", WithByte(MakeIconImage(16, 16, 8, 1).bytes, 0, 20), ImageError::BadHeader},
+        {"2,000 pixels wide", WithByte(MakeIconImage(16, 16, 1, 1).bytes, 5, 0x07), ImageError::TooLarge},
+        {"png", png, ImageError::Png},
+        {"empty", {}, ImageError::BadHeader},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.expected, CheckIconImage(c.bytes));
+        EXPECT_EQ(DecodeIconImage(c.bytes).error, CheckIconImage(c.bytes));
+    }
+}
+
+TEST(IconFile, ReadSizeIsWhatTheImageNeedsAndNoMore) {
+    const ByteVector junk(3000, 0x5A);
+    struct Case {
+        const char* name;
+        TestImage image;
+    } cases[] = {
+        {"16 x 16 x 4", MakeIconImage(16, 16, 4, 2)},
+        {"48 x 48 x 8", MakeIconImage(48, 48, 8, 3)},
+        {"128 x 128 x 32, beyond the head", MakeIconImage(128, 128, 32, 4)},
+        {"256 x 256 x 1", MakeIconImage(256, 256, 1, 5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ByteVector range = c.image.bytes;
+        range.insert(range.end(), junk.begin(), junk.end());
+        const Bytes head = Bytes(range).first(std::min(range.size(), kIconImageHeadBytes));
+        const std::uint64_t needed = IconImageReadSize(head, range.size());
+        EXPECT_EQ(c.image.bytes.size(), needed);
+        const IconImageResult part = DecodeIconImage(Bytes(range).first(static_cast<std::size_t>(needed)));
+        ASSERT_EQ(ImageError::None, part.error);
+        EXPECT_EQ(c.image.expected.pixels, part.image.pixels);
+        EXPECT_EQ(needed - 10, IconImageReadSize(head, needed - 10)) << "never more than the range";
+    }
+    // A PNG image claiming a range of 50 MB is read no further than a stream of its size
+    // can reach; one whose header cannot be read, not beyond its head.
+    const ByteVector png = MakePngImage(256, 256, 0x10203040);
+    const std::uint64_t pngNeeds = IconImageReadSize(png, 50u << 20);
+    EXPECT_GE(pngNeeds, png.size());
+    EXPECT_LT(pngNeeds, 2u << 20);
+    EXPECT_EQ(40u, IconImageReadSize(Bytes(png).first(40), 40));
+    const ByteVector garbage(100, 0x33);
+    EXPECT_EQ(100u, IconImageReadSize(garbage, 50u << 20));
+}

@@ -132,36 +132,52 @@ TEST(Preview, FirstBytesDecideWhetherTheFileIsReadAtAll) {
     EXPECT_EQ(ImageError::Unsupported, ReadPreviewPicture(avi).error);
 }
 
+// A tile's picture as the preview decodes it when the tile is shown: the bytes of its
+// range, at its shown size.
+DecodeResult TilePicture(Bytes file, const PreviewImage& tile,
+                         const IconDecoder& decode = PureIconDecoder()) {
+    if (tile.image.Empty() || tile.image.offset + tile.image.size > file.size())
+        return {ImageError::Truncated, {}};
+    return DecodeTilePicture(
+        file.subspan(static_cast<std::size_t>(tile.image.offset), static_cast<std::size_t>(tile.image.size)),
+        tile.shownWidth, tile.shownHeight, decode);
+}
+
 TEST(Preview, IconFileTilesReportEachImagesOwnHeader) {
     const std::vector<TestImage> images = {MakeIconImage(16, 16, 4, 1), MakeIconImage(32, 32, 8, 2),
                                            MakeIconImage(48, 48, 32, 3)};
-    const auto tiles =
-        ReadImageTiles(MakeIconFile(kIconFileType, images), PreviewKind::IconFile, PureIconDecoder());
+    const ByteVector file = MakeIconFile(kIconFileType, images);
+    const auto tiles = ReadImageTiles(file, PreviewKind::IconFile);
     ASSERT_EQ(3u, tiles.size());
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(images[i].width, tiles[i].width);
         EXPECT_EQ(images[i].width, tiles[i].shownWidth);
-        ASSERT_TRUE(tiles[i].picture);
-        EXPECT_EQ(images[i].expected.pixels, tiles[i].picture->pixels);
+        EXPECT_EQ(images[i].bytes.size(), tiles[i].image.size);
+        const DecodeResult picture = TilePicture(file, tiles[i]);
+        ASSERT_EQ(ImageError::None, picture.error);
+        EXPECT_EQ(images[i].expected.pixels, picture.image.pixels);
     }
     EXPECT_EQ(16, tiles[0].colours);
     EXPECT_EQ(32, tiles[2].bitCount);
 }
 
-TEST(Preview, FiveThousandEntriesOfOneLargeImageDecodeItOnce) {
+TEST(Preview, FiveThousandEntriesOfOneLargeImageShareItsRange) {
     const TestImage large = MakeIconImage(1024, 1024, 1, 7);
-    const auto tiles =
-        ReadImageTiles(SharedImageIconFile(large.bytes, 5000), PreviewKind::IconFile, PureIconDecoder());
+    const ByteVector file = SharedImageIconFile(large.bytes, 5000);
+    const auto tiles = ReadImageTiles(file, PreviewKind::IconFile);
     ASSERT_EQ(5000u, tiles.size());
-    std::set<const Image*> pictures;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> ranges;
     for (const PreviewImage& tile : tiles)
-        pictures.insert(tile.picture.get());
-    EXPECT_EQ(1u, pictures.size());
-    ASSERT_TRUE(tiles[4999].picture);
-    // The real size is reported; what is kept is the size shown.
+        ranges.insert({tile.image.offset, tile.image.size});
+    EXPECT_EQ(1u, ranges.size()) << "one image, decoded once for all its tiles";
+    // The real size is reported; what is decoded is brought to the size shown.
     EXPECT_EQ(1024, tiles[4999].width);
-    EXPECT_EQ(kMaxShownSide, tiles[4999].picture->width);
+    EXPECT_EQ(kMaxShownSide, tiles[4999].shownWidth);
+    const DecodeResult picture = TilePicture(file, tiles[4999]);
+    ASSERT_EQ(ImageError::None, picture.error);
+    EXPECT_EQ(kMaxShownSide, picture.image.width);
+    EXPECT_EQ(kMaxShownSide, picture.image.height);
 }
 
 TEST(Preview, PngImagesReportTheSizeTheirHeaderGives) {
@@ -169,48 +185,64 @@ TEST(Preview, PngImagesReportTheSizeTheirHeaderGives) {
     struct Case {
         std::uint32_t width, height;
         int shownWidth, shownHeight;
-    } cases[] = {{300, 200, 256, 170}, {20000, 20000, 256, 256}, {64, 512, 32, 256}};
+        bool decodable; // a side of at most kMaxIconSide
+    } cases[] = {{300, 200, 256, 170, true}, {20000, 20000, 256, 256, false}, {64, 512, 32, 256, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        const auto tiles = ReadImageTiles(SharedImageIconFile(PngHeader(c.width, c.height), 1),
-                                          PreviewKind::IconFile, PureIconDecoder());
+        const ByteVector file = SharedImageIconFile(PngHeader(c.width, c.height), 1);
+        const auto tiles = ReadImageTiles(file, PreviewKind::IconFile);
         ASSERT_EQ(1u, tiles.size());
         EXPECT_EQ(int(c.width), tiles[0].width);
         EXPECT_EQ(int(c.height), tiles[0].height);
         EXPECT_EQ(32, tiles[0].bitCount);
         EXPECT_EQ(c.shownWidth, tiles[0].shownWidth);
         EXPECT_EQ(c.shownHeight, tiles[0].shownHeight);
-        EXPECT_FALSE(tiles[0].picture); // the pure decoder leaves PNG to the system
+        EXPECT_EQ(c.decodable, !tiles[0].image.Empty());
+        if (c.decodable) {
+            // The pure decoder leaves PNG to the system.
+            EXPECT_EQ(ImageError::Png, TilePicture(file, tiles[0]).error);
+        }
     }
 }
 
-TEST(Preview, PicturesKeptStopAtTheBudgetAndTheTilesStay) {
-    // 130 different 256 x 256 images: 8.5 M pixels, over the 8 M kept in all.
+TEST(Preview, EveryTileOfAFileOfManyLargeImagesHasItsPicture) {
+    // 130 different 256 x 256 images: 8.5 M pixels, more than a preview keeps at once;
+    // each tile still decodes its own when shown.
     std::vector<TestImage> images;
     for (int i = 0; i < 130; ++i)
         images.push_back(MakeIconImage(256, 256, 1, i));
-    const auto tiles =
-        ReadImageTiles(MakeIconFile(kIconFileType, images), PreviewKind::IconFile, PureIconDecoder());
+    const ByteVector file = MakeIconFile(kIconFileType, images);
+    const auto tiles = ReadImageTiles(file, PreviewKind::IconFile);
     ASSERT_EQ(130u, tiles.size());
-    std::uint64_t kept = 0;
-    for (const PreviewImage& tile : tiles) {
-        EXPECT_EQ(256, tile.width);
-        if (tile.picture)
-            kept += tile.picture->pixels.size();
+    for (std::size_t i : {std::size_t{0}, std::size_t{64}, std::size_t{129}}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(256, tiles[i].width);
+        const DecodeResult picture = TilePicture(file, tiles[i]);
+        ASSERT_EQ(ImageError::None, picture.error);
+        EXPECT_EQ(images[i].expected.pixels, picture.image.pixels);
     }
-    EXPECT_LE(kept, kMaxPreviewPixels);
-    EXPECT_TRUE(tiles.front().picture);
-    EXPECT_FALSE(tiles.back().picture);
 }
 
-TEST(Preview, AnimatedCursorGivesOneTilePerFrame) {
+TEST(Preview, AnimatedCursorGivesOneTilePerFrameAndLeavesOutFramesThatCannotBeDecoded) {
     std::vector<ByteVector> frames;
     for (int i = 0; i < 4; ++i)
         frames.push_back(MakeIconFile(kCursorFileType, {MakeIconImage(32, 32, 4, i)}, 1, 2));
-    const auto tiles = ReadImageTiles(MakeAniFile(frames), PreviewKind::AnimatedCursor, PureIconDecoder());
+    const ByteVector whole = MakeAniFile(frames);
+    const auto tiles = ReadImageTiles(whole, PreviewKind::AnimatedCursor);
     ASSERT_EQ(4u, tiles.size());
-    ASSERT_TRUE(tiles[3].picture);
-    EXPECT_EQ(MakeIconImage(32, 32, 4, 3).expected.pixels, tiles[3].picture->pixels);
+    const DecodeResult last = TilePicture(whole, tiles[3]);
+    ASSERT_EQ(ImageError::None, last.error);
+    EXPECT_EQ(MakeIconImage(32, 32, 4, 3).expected.pixels, last.image.pixels);
+
+    // The second frame's image loses its mask, the third claims a compression.
+    ByteVector cut = frames[1];
+    cut.resize(cut.size() - 64); // the image is cut at the end of its frame
+    ByteVector compressed = frames[2];
+    compressed[22 + 16] = 1;
+    const ByteVector damaged = MakeAniFile({frames[0], cut, compressed, frames[3]});
+    const auto kept = ReadImageTiles(damaged, PreviewKind::AnimatedCursor);
+    ASSERT_EQ(2u, kept.size());
+    EXPECT_EQ(MakeIconImage(32, 32, 4, 3).expected.pixels, TilePicture(damaged, kept[1]).image.pixels);
 }
 
 TEST(Preview, TilesOfLibrariesAndPrograms) {
@@ -231,24 +263,52 @@ TEST(Preview, TilesOfLibrariesAndPrograms) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
-        const auto actual = ReadActualSizeTiles(*c.bytes, c.library, false, PureIconDecoder(), error);
+        const auto actual = ReadActualSizeTiles(*c.bytes, c.library, false, error);
         EXPECT_EQ("", error);
         ASSERT_EQ(3u, actual.size());
         EXPECT_EQ(48, actual[2].width);
         EXPECT_EQ(32, actual[2].colours);
+        EXPECT_EQ(groups[1][0].expected.pixels, TilePicture(*c.bytes, actual[2]).image.pixels);
         // One tile per icon: its 32-pixel image, and the 48-pixel one brought to 32.
-        const auto icons = ReadIconTiles(*c.bytes, c.library, false, PureIconDecoder(), error);
+        const auto icons = ReadIconTiles(*c.bytes, c.library, false, error);
         ASSERT_EQ(2u, icons.size());
-        ASSERT_TRUE(icons[0].picture && icons[1].picture);
-        EXPECT_EQ(groups[0][1].expected.pixels, icons[0].picture->pixels);
-        EXPECT_EQ(32, icons[1].picture->width);
+        const DecodeResult first = TilePicture(*c.bytes, icons[0]), second = TilePicture(*c.bytes, icons[1]);
+        ASSERT_EQ(ImageError::None, first.error);
+        ASSERT_EQ(ImageError::None, second.error);
+        EXPECT_EQ(groups[0][1].expected.pixels, first.image.pixels);
+        EXPECT_EQ(32, second.image.width);
+        EXPECT_EQ(32, second.image.height);
     }
     std::string error;
     const ByteVector notAModule(100, 'x');
-    EXPECT_TRUE(ReadActualSizeTiles(notAModule, false, false, PureIconDecoder(), error).empty());
+    EXPECT_TRUE(ReadActualSizeTiles(notAModule, false, false, error).empty());
     EXPECT_EQ(kErrorInvalidImage, error);
-    EXPECT_TRUE(ReadIconTiles(notAModule, true, false, PureIconDecoder(), error).empty());
+    EXPECT_TRUE(ReadIconTiles(notAModule, true, false, error).empty());
     EXPECT_FALSE(error.empty());
+}
+
+TEST(Preview, TilePicturesAreDecodedAtTheSizeShownAndNoLarger) {
+    const TestImage image = MakeIconImage(48, 48, 32, 5);
+    struct Case {
+        int width, height;
+        ImageError error;
+    } cases[] = {{48, 48, ImageError::None},      {32, 32, ImageError::None},
+                 {256, 256, ImageError::None},    {0, 32, ImageError::TooLarge},
+                 {32, -1, ImageError::TooLarge},  {257, 32, ImageError::TooLarge},
+                 {32, 1000, ImageError::TooLarge}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const DecodeResult result = DecodeTilePicture(image.bytes, c.width, c.height, PureIconDecoder());
+        EXPECT_EQ(c.error, result.error);
+        if (c.error == ImageError::None) {
+            EXPECT_EQ(c.width, result.image.width);
+            EXPECT_EQ(c.height, result.image.height);
+        } else {
+            EXPECT_TRUE(result.image.pixels.empty());
+        }
+    }
+    EXPECT_EQ(ImageError::Truncated,
+              DecodeTilePicture(Bytes(image.bytes).first(100), 48, 48, PureIconDecoder()).error);
 }
 
 TEST(Preview, PicturesBySignature) {

@@ -80,7 +80,7 @@ TEST(RealFiles, ModulesIconCountsAndPicturesAgainstTheSystem) {
         std::vector<std::uint8_t> bytes;
         std::string error;
         ASSERT_TRUE(ReadFileBytes(path, bytes, error)) << Narrow(path);
-        const auto tiles = ReadIconTiles(bytes, false, false, ProgramDecoder(), error);
+        const auto tiles = ReadIconTiles(bytes, false, false, error);
         ++files;
         if (tiles.size() != systemCount) {
             ++countDiffers;
@@ -94,7 +94,14 @@ TEST(RealFiles, ModulesIconCountsAndPicturesAgainstTheSystem) {
             const Image system = ImageFromIcon(large);
             DestroyIcon(large);
             ++icons;
-            if (tiles[i].picture && SamePixels(*tiles[i].picture, system)) {
+            const PreviewImage& tile = tiles[i];
+            const DecodeResult own =
+                tile.image.Empty()
+                    ? DecodeResult{ImageError::Truncated, {}}
+                    : DecodeTilePicture(Bytes(bytes).subspan(static_cast<std::size_t>(tile.image.offset),
+                                                             static_cast<std::size_t>(tile.image.size)),
+                                        tile.shownWidth, tile.shownHeight, ProgramDecoder());
+            if (own.error == ImageError::None && SamePixels(own.image, system)) {
                 ++same;
             } else {
                 ++differ;
@@ -102,7 +109,8 @@ TEST(RealFiles, ModulesIconCountsAndPicturesAgainstTheSystem) {
                     differences += Narrow(path) + " icon " + std::to_string(i) + ": own " +
                                    std::to_string(tiles[i].width) + "x" + std::to_string(tiles[i].height) +
                                    "x" + std::to_string(tiles[i].bitCount) +
-                                   (tiles[i].picture ? "" : " (not decoded)") + ", pixels differ\n";
+                                   (own.error == ImageError::None ? "" : " (not decoded)") +
+                                   ", pixels differ\n";
             }
         }
     }

@@ -210,4 +210,47 @@ TEST(WindowsLayer, PngImagesDecodeThroughTheSystem) {
     EXPECT_EQ(dib.expected.pixels, DecodeIconImageWithSystem(dib.bytes).image.pixels);
     std::vector<std::uint8_t> damaged(png.begin(), png.begin() + 40);
     EXPECT_NE(ImageError::None, DecodeIconImageWithSystem(damaged).error);
+
+    // The builder's deflated images, which the tile tests and benchmarks use, read as
+    // the pictures they are meant to be.
+    for (int side : {1, 2, 3, 64, 256}) {
+        SCOPED_TRACE(side);
+        const TestImage solid = lvtest::MakeSolidPngIconImage(side, side, 0x123456);
+        EXPECT_LT(solid.bytes.size(), 100u + 16u * side) << "compressed";
+        const DecodeResult read = DecodeIconImageWithSystem(solid.bytes);
+        ASSERT_EQ(ImageError::None, read.error);
+        EXPECT_EQ(solid.expected.pixels, read.image.pixels);
+    }
+}
+
+TEST(WindowsLayer, FileReaderReadsPartsAndStampsTheContent) {
+    ScratchFolder folder;
+    folder.WriteFile(L"ten.bin", "0123456789");
+    FileReader reader(folder / L"ten.bin");
+    ASSERT_TRUE(reader.IsOpen());
+    EXPECT_EQ(10u, reader.Stamp().size);
+    std::vector<std::uint8_t> bytes = {9, 9};
+    struct Case {
+        std::uint64_t offset, count;
+        const char* expected; // null: refused
+    } cases[] = {{0, 10, "0123456789"}, {3, 4, "3456"},      {10, 0, ""},        {9, 2, nullptr},
+                 {11, 0, nullptr},      {4, ~0ull, nullptr}, {~0ull, 1, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.offset) + " + " + std::to_string(c.count));
+        EXPECT_EQ(c.expected != nullptr, reader.Read(c.offset, c.count, bytes));
+        EXPECT_EQ(c.expected ? std::string(c.expected) : std::string(),
+                  std::string(bytes.begin(), bytes.end()));
+    }
+    // Held open, the file can still be written and deleted by others; a write shows in the
+    // stamp of the next opening.
+    HANDLE writer = CreateFileW((folder / L"ten.bin").c_str(), GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, writer);
+    DWORD written = 0;
+    EXPECT_TRUE(WriteFile(writer, "0123456789AB", 12, &written, nullptr));
+    CloseHandle(writer);
+    EXPECT_FALSE(FileReader(folder / L"ten.bin").Stamp() == reader.Stamp());
+    EXPECT_TRUE(DeleteFileW((folder / L"ten.bin").c_str()));
+    EXPECT_FALSE(FileReader(folder / L"missing.bin").IsOpen());
+    EXPECT_FALSE(FileReader(L"").IsOpen());
 }

@@ -5,9 +5,9 @@
 #include "formats/Preview.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    lvfuzz::CheckTiles(lv::formats::ReadImageTiles(lv::formats::Bytes(data, size),
-                                                   lv::formats::PreviewKind::AnimatedCursor,
-                                                   lv::formats::PureIconDecoder()));
+    lvfuzz::CheckTiles(
+        lv::formats::ReadImageTiles(lv::formats::Bytes(data, size), lv::formats::PreviewKind::AnimatedCursor),
+        data, size);
     auto ani = lv::formats::ReadAniFile(lv::formats::Bytes(data, size));
     if (!ani)
         return 0;

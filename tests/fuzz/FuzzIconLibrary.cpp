@@ -6,7 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lv::formats;
     std::string error;
-    lvfuzz::CheckTiles(ReadIconTiles(Bytes(data, size), true, false, PureIconDecoder(), error));
+    lvfuzz::CheckTiles(ReadIconTiles(Bytes(data, size), true, false, error), data, size);
     for (bool nil : {false, true}) {
         auto library = ReadIconLibrary(Bytes(data, size), nil);
         if (!library)

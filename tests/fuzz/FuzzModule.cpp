@@ -8,8 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lv::formats;
     std::string error;
-    lvfuzz::CheckTiles(ReadIconTiles(Bytes(data, size), false, false, PureIconDecoder(), error));
-    lvfuzz::CheckTiles(ReadActualSizeTiles(Bytes(data, size), false, false, PureIconDecoder(), error));
+    lvfuzz::CheckTiles(ReadIconTiles(Bytes(data, size), false, false, error), data, size);
+    lvfuzz::CheckTiles(ReadActualSizeTiles(Bytes(data, size), false, false, error), data, size);
     ModuleReadResult read = ReadModuleResources(Bytes(data, size));
     if (!read.Ok())
         return 0;

@@ -6,6 +6,7 @@
 #include "formats/ModuleResources.h"
 #include "formats/ResourceTypes.h"
 #include "controls/picture/PreviewContent.h"
+#include "controls/picture/TilePictures.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,19 @@ protected:
         folder.WriteFile(name, AsString(bytes));
         return folder / name;
     }
+    // The tile's picture as the panel gets it when the tile comes into view.
+    std::shared_ptr<const lv::formats::Image> Picture(const PreviewContent& content, std::size_t tile) {
+        if (shownPath != content.path || !(shownStamp == content.stamp)) {
+            pictures.Reset(content);
+            shownPath = content.path;
+            shownStamp = content.stamp;
+        }
+        return pictures.Picture(content.tiles.at(tile));
+    }
     lvtest::ScratchFolder folder;
+    lv::TilePictures pictures;
+    std::wstring shownPath;
+    lv::formats::FileStamp shownStamp;
 };
 
 TEST_F(PreviewContentTest, IconFileOfThreeSizesGivesThreeImageTilesWithTheirDetails) {
@@ -58,7 +71,7 @@ TEST_F(PreviewContentTest, IconFileOfThreeSizesGivesThreeImageTilesWithTheirDeta
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(expected[i], content.tiles[i].box);
-        EXPECT_TRUE(content.tiles[i].picture) << "the image is decoded";
+        EXPECT_TRUE(Picture(content, i)) << "the image is decoded";
         ASSERT_TRUE(content.tiles[i].info.has_value());
     }
     EXPECT_EQ(8, content.tiles[1].info->bitCount);
@@ -69,6 +82,27 @@ TEST_F(PreviewContentTest, IconFileOfThreeSizesGivesThreeImageTilesWithTheirDeta
     EXPECT_FALSE(content.picture);
 }
 
+TEST_F(PreviewContentTest, AFileWrittenSinceItsTilesWereReadShowsNoPictures) {
+    // The tiles were laid out from the file as it was; another program (the icon editor)
+    // has saved it since, with other images at other places.
+    const std::wstring path = Write(
+        L"edited.ico", lvtest::MakeIconFile(1, {MakeIconImage(16, 16, 8, 1), MakeIconImage(32, 32, 8, 2)}));
+    const PreviewContent before = lv::LoadPreview(path, false, kPanel);
+    ASSERT_EQ(2u, before.tiles.size());
+    Write(L"edited.ico",
+          lvtest::MakeIconFile(1, {MakeIconImage(32, 32, 4, 3), MakeIconImage(16, 16, 32, 4)}));
+    lv::TilePictures pictures;
+    pictures.Reset(before);
+    EXPECT_FALSE(pictures.Picture(before.tiles[0]));
+    EXPECT_FALSE(pictures.Picture(before.tiles[1]));
+    EXPECT_EQ(0u, pictures.Decoded());
+    // Chosen again, it shows what it holds now.
+    const PreviewContent after = lv::LoadPreview(path, false, kPanel);
+    pictures.Reset(after);
+    ASSERT_TRUE(pictures.Picture(after.tiles[1]));
+    EXPECT_EQ(16, pictures.Picture(after.tiles[1])->width);
+}
+
 TEST_F(PreviewContentTest, AnimatedCursorShowsOneTilePerFrameAtItsOwnSize) {
     std::vector<ByteVector> frames;
     for (int i = 0; i < 3; ++i)
@@ -76,9 +110,10 @@ TEST_F(PreviewContentTest, AnimatedCursorShowsOneTilePerFrameAtItsOwnSize) {
     const std::wstring path = Write(L"walk.ani", lvtest::MakeAniFile(frames, {6, 6, 6}));
     const PreviewContent content = lv::LoadPreview(path, false, kPanel);
     ASSERT_EQ(3u, content.tiles.size());
-    for (const lv::PreviewTile& tile : content.tiles) {
+    for (std::size_t i = 0; i < content.tiles.size(); ++i) {
+        const lv::PreviewTile& tile = content.tiles[i];
         EXPECT_EQ(36, tile.box.width);
-        EXPECT_TRUE(tile.picture);
+        EXPECT_TRUE(Picture(content, i));
         EXPECT_FALSE(tile.info.has_value()) << "frames report their number only";
     }
 }
@@ -89,10 +124,11 @@ TEST_F(PreviewContentTest, LibraryIconsAreThirtySixPixelTilesInIconOrder) {
     ASSERT_EQ(20u, content.tiles.size());
     EXPECT_EQ((Box{10, 10, 36, 36}), content.tiles[0].box);
     EXPECT_EQ((Box{10, 50, 36, 36}), content.tiles[4].box) << "four to a row in the first preview width";
-    for (const lv::PreviewTile& tile : content.tiles) {
-        ASSERT_TRUE(tile.picture);
-        EXPECT_EQ(32, tile.picture->width);
-        EXPECT_EQ(lv::TileKind::Icon, tile.kind);
+    for (std::size_t i = 0; i < content.tiles.size(); ++i) {
+        const auto picture = Picture(content, i);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(32, picture->width);
+        EXPECT_EQ(lv::TileKind::Icon, content.tiles[i].kind);
     }
     EXPECT_EQ(0, content.GdiObjects()) << "tiles hold pixels, not handles";
 }
@@ -122,7 +158,7 @@ TEST_F(PreviewContentTest, ActualSizeShowsEveryImageOfEveryIconAtTheLargestSize)
         for (std::size_t i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(expected[i], content.tiles[i].box);
-            EXPECT_TRUE(content.tiles[i].picture);
+            EXPECT_TRUE(Picture(content, i));
         }
         ASSERT_TRUE(content.tiles[2].info.has_value());
         EXPECT_EQ(48, content.tiles[2].info->width);
@@ -235,8 +271,10 @@ TEST_F(PreviewContentTest, HostileFilesShowWhatTheyHoldWithoutAHandlePerTile) {
         Write(L"shared.ico", SharedImageIconFile(MakeIconImage(1024, 1024, 1, 3).bytes, 5000)), false,
         kPanel);
     ASSERT_EQ(5000u, shared.tiles.size());
-    EXPECT_EQ(shared.tiles.front().picture, shared.tiles.back().picture);
-    ASSERT_TRUE(shared.tiles.back().picture);
+    const auto first = Picture(shared, 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, Picture(shared, 4999));
+    EXPECT_EQ(1u, pictures.Decoded());
     EXPECT_EQ(1024, shared.tiles.back().info->width);
     EXPECT_EQ(0, shared.GdiObjects());
 
@@ -277,9 +315,9 @@ TEST_F(PreviewContentTest, PngImagesShowAtTheirOwnSizeAndProportions) {
         ASSERT_TRUE(tile.info.has_value());
         EXPECT_EQ(c.real.width, tile.info->width);
         EXPECT_EQ(c.real.height, tile.info->height);
-        EXPECT_EQ(c.shown, tile.image);
+        EXPECT_EQ(c.shown, tile.shown);
         EXPECT_EQ((Box{10, 10, c.shown.width + 4, c.shown.height + 4}), tile.box);
-        EXPECT_EQ(c.decoded, tile.picture != nullptr);
+        EXPECT_EQ(c.decoded, Picture(content, 0) != nullptr);
         EXPECT_EQ(L" Icon 1 out of 1  " + std::to_wstring(c.real.width) + L" x " +
                       std::to_wstring(c.real.height) + L" x 16M (32 bit XP)",
                   lv::TileStatusText(0, 1, tile.info));
