@@ -7,6 +7,7 @@
 
 #include "editing/IconPageFrameBanner.h"
 #include "formats/FormatBuilders.h"
+#include "support/DialogDriver.h"
 #include "themes/MockDesktop.h"
 
 #include <algorithm>
@@ -358,18 +359,7 @@ TEST_F(ProgramLookTest, CaptionButtonsShowTheirGlyphs) {
     // at its right, 2 pixels in (the close button 2 further apart).
     SelectPage(main, kThemesPage);
     lvtest::Pump(500);
-    HWND mockDesktop = nullptr;
-    EnumChildWindows(
-        main,
-        [](HWND child, LPARAM param) -> BOOL {
-            wchar_t cls[64] = {};
-            GetClassNameW(child, cls, 64);
-            if (lstrcmpW(cls, lv::MockDesktop::kClassName) != 0)
-                return TRUE;
-            *reinterpret_cast<HWND*>(param) = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&mockDesktop));
+    HWND mockDesktop = lvtest::ChildOfClass(main, lv::MockDesktop::kClassName);
     ASSERT_NE(mockDesktop, nullptr) << "the theme page's sample desktop";
     POINT origin{0, 0};
     ClientToScreen(mockDesktop, &origin);

@@ -5,6 +5,7 @@
 #include "controls/HelpTopics.h"
 #include "controls/SystemRequests.h"
 #include "support/ChildProcess.h"
+#include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
 #include <htmlhelp.h>
@@ -71,27 +72,6 @@ std::wstring ItemText(HWND tree, HTREEITEM item) {
     data.cchTextMax = 256;
     SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&data));
     return text;
-}
-
-// The first child window of that class at any depth.
-HWND FindChild(HWND parent, const wchar_t* cls) {
-    struct Search {
-        const wchar_t* cls;
-        HWND found;
-    } search{cls, nullptr};
-    EnumChildWindows(
-        parent,
-        [](HWND child, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(param);
-            wchar_t name[64] = {};
-            GetClassNameW(child, name, 64);
-            if (lstrcmpW(name, s->cls) != 0)
-                return TRUE;
-            s->found = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 // The help window of this process, once a request has opened it.
@@ -184,11 +164,11 @@ TEST_F(HelpFileTest, TheViewerShowsTheContentsAndTheIndexOfTheFile) {
     HWND help = HelpWindow();
     ASSERT_NE(help, nullptr);
     // Contents, Index and Search.
-    HWND tabs = FindChild(help, WC_TABCONTROLW);
+    HWND tabs = lvtest::ChildOfClass(help, WC_TABCONTROLW);
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), 3);
 
-    HWND contents = FindChild(help, WC_TREEVIEWW);
+    HWND contents = lvtest::ChildOfClass(help, WC_TREEVIEWW);
     ASSERT_NE(contents, nullptr);
     const std::vector<std::wstring> expected = {L"Lumivista Help",
                                                 L"Desktop Icons",
@@ -216,7 +196,7 @@ TEST_F(HelpFileTest, TheViewerShowsTheContentsAndTheIndexOfTheFile) {
     EXPECT_EQ(shown, expected);
 
     // The keyword index: every page's name and the words a user looks for beside them.
-    HWND index = FindChild(help, WC_LISTVIEWW);
+    HWND index = lvtest::ChildOfClass(help, WC_LISTVIEWW);
     ASSERT_NE(index, nullptr);
     std::vector<std::wstring> keywords;
     const int count = static_cast<int>(SendMessageW(index, LVM_GETITEMCOUNT, 0, 0));
