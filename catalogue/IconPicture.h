@@ -24,4 +24,15 @@ UniqueIcon LoadIconPicture(int page, const std::wstring& filePath, int index, HM
 // A built-in picture by name, empty when the module has none of that name.
 UniqueIcon LoadBuiltInPicture(const std::wstring& name, HMODULE resources = nullptr);
 
+// The same picture as the shell draws it side x side pixels large: the image of the icon
+// nearest that size, brought to it by the system (a built-in picture likewise). Empty
+// where LoadIconPicture is.
+UniqueIcon LoadIconPictureAtSize(int page, const std::wstring& filePath, int index, int side,
+                                 HMODULE resources = nullptr);
+
+// The side of the largest image the icon holds in its file (the larger of width and
+// height; a built-in picture's from the module's file): 0 when the file, the icon or its
+// directory cannot be read.
+int LargestIconSide(int page, const std::wstring& filePath, int index, HMODULE resources = nullptr);
+
 } // namespace lv

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 namespace lv {
@@ -35,15 +36,21 @@ struct HelpRequest {
     std::wstring keyword; // Index
 };
 
-// One call of HTML Help: the command and its data (a number, or the keyword text).
+// The topic of the help file a context number opens, as the file names it
+// ("topics/desktop_icons.htm"); null for a number the program has no topic for.
+const wchar_t* HelpTopicOf(DWORD context);
+
+// One call of HTML Help: the command and its data (a number, or the text of a topic or a
+// keyword).
 struct HtmlHelpCall {
     UINT command = 0;
     DWORD_PTR number = 0;
     std::wstring keyword;
 };
 
-// Contexts (pop-up or not) show their topic; the index opens at the key; quit closes all
-// help windows; anything else shows the default topic.
-HtmlHelpCall HtmlHelpCallFor(const HelpRequest& request);
+// Contexts (pop-up or not) show their topic, and a context without one shows nothing; the
+// index opens at the key; quit closes all help windows; anything else shows the default
+// topic.
+std::optional<HtmlHelpCall> HtmlHelpCallFor(const HelpRequest& request);
 
 } // namespace lv

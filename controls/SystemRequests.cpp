@@ -69,10 +69,13 @@ void WindowsSystemRequests::ShowHelp(HWND caller, const HelpRequest& request) {
     HtmlHelpFn htmlHelp = HtmlHelpEntry();
     if (!htmlHelp)
         return;
-    HtmlHelpCall call = HtmlHelpCallFor(request);
-    DWORD_PTR data = call.keyword.empty() ? call.number : reinterpret_cast<DWORD_PTR>(call.keyword.c_str());
+    const std::optional<HtmlHelpCall> call = HtmlHelpCallFor(request);
+    if (!call)
+        return;
+    DWORD_PTR data =
+        call->keyword.empty() ? call->number : reinterpret_cast<DWORD_PTR>(call->keyword.c_str());
     // Closing every help window names no file.
-    htmlHelp(caller, call.command == HH_CLOSE_ALL ? nullptr : helpFile_.c_str(), call.command, data);
+    htmlHelp(caller, call->command == HH_CLOSE_ALL ? nullptr : helpFile_.c_str(), call->command, data);
 }
 
 } // namespace lv

@@ -41,20 +41,22 @@ private:
     const CompanionLibrary& library_;
 };
 
-// Everything one handler call of the editing works on.
+// Everything one handler call of the editing works on. An entry changed shows in its list
+// and, through entryChanged, in the banner.
 struct PageSession {
-    PageSession(PageContext& context, IconCatalogue& catalogue)
+    PageSession(PageContext& context, IconCatalogue& catalogue, std::function<void(int page)> entryChanged)
         : companion(context.Companion()), session{catalogue,
                                                   context.ChangedPages(),
                                                   companion,
                                                   kSettingsKey,
                                                   context.Directories().icon,
                                                   context.Directories().work,
-                                                  [&context](int page) {
+                                                  [&context, entryChanged](int page) {
                                                       HWND list =
                                                           context.Controls().Get(ctl::IconListOfPage(page));
                                                       if (list)
                                                           InvalidateRect(list, nullptr, TRUE);
+                                                      entryChanged(page);
                                                   },
                                                   WriteRights{WriteRights::KeyCanBeWritten,
                                                               context.Version().isWin2000XP}} {}
@@ -78,9 +80,12 @@ void IconPages::Create(int page, HWND panel, HFONT font) {
                                    DEFAULT_PITCH | FF_SWISS, kIconRowFontName));
     CreateIconPageFrame(controls, panel, page, ControlKind::IconList, font);
     controls.SetFont(ctl::IconListOfPage(page), rowFont_.get());
+    controls.OnChange(ctl::IconListOfPage(page), [this, page] { IconListClick(page); });
     // A fixed page reads the icons in force when it is first made; a page read in the
     // background lists what was found so far.
     controls.WhenCreated(panel, [this, page] {
+        banners_[static_cast<std::size_t>(page)].Attach(
+            context_.Controls().Get(ctl::IconPageControl(page, ctl::IconPageRole::Banner)));
         DiscoverFixedPage(page);
         if (catalogue_)
             ListRows(page, catalogue_->Count(page));
@@ -144,7 +149,6 @@ void IconPages::CreateSystemIconsControls(HWND panel, HFONT font) {
          .hidden = true},
     };
     controls.CreateAll(panel, systemIcons, font);
-    controls.OnChange(ctl::spSkinListBox9, [this] { spSkinListBox9ListBoxClick(); });
 }
 
 HWND IconPages::List(int page) const {
@@ -207,6 +211,7 @@ void IconPages::ListRows(int page, int count) {
     SendMessageW(list, LB_SETCURSEL, 0, 0);
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
+    ShowSelectedInBanner(page);
 }
 
 void IconPages::StartBackgroundDiscovery(bool loadFaster) {
@@ -277,6 +282,8 @@ void IconPages::AddRows(IconPage page, std::vector<FoundIcon>& found) {
         SendMessageW(list, LB_SETCURSEL, 0, 0);
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
+    if (wasEmpty)
+        ShowSelectedInBanner(page);
 }
 
 void IconPages::ShowSystemIconsProgress(bool done) {
@@ -297,7 +304,7 @@ void IconPages::CommitChanges(bool refreshAfter, const SettingsCommitHooks& hook
         return;
     if (discovery_)
         discovery_->RegistryWritten();
-    PageSession editing(context_, *catalogue_);
+    PageSession editing(context_, *catalogue_, EntryChanged());
     lv::CommitChanges(editing.session, context_.UI(), context_.DesktopIsWebPage(), refreshAfter, hooks);
 }
 
@@ -344,7 +351,7 @@ void IconPages::ChangeIconClick() {
     int page = CurrentIconPage();
     if (!page)
         return;
-    PageSession editing(context_, *catalogue_);
+    PageSession editing(context_, *catalogue_, EntryChanged());
     PictureDialogChooser chooser(context_.UI(), context_.Window());
     ChangeIcon(editing.session, chooser, page, SelectedRow(page), context_.BackgroundPicture());
 }
@@ -353,7 +360,7 @@ void IconPages::UndoClick() {
     int page = CurrentIconPage();
     if (!page)
         return;
-    PageSession editing(context_, *catalogue_);
+    PageSession editing(context_, *catalogue_, EntryChanged());
     UndoIcon(editing.session, page, SelectedRow(page));
 }
 
@@ -361,7 +368,7 @@ void IconPages::RestoreDefaultClick() {
     int page = CurrentIconPage();
     if (!page)
         return;
-    PageSession editing(context_, *catalogue_);
+    PageSession editing(context_, *catalogue_, EntryChanged());
     // The desktop item comes back through the hand-over files, which the background reader
     // of this page may be using.
     std::unique_lock<std::mutex> handOver(HandOverFilesLock(), std::defer_lock);
@@ -386,7 +393,7 @@ void IconPages::spSkinSlider1Change() {
 void IconPages::RepairIconCache(const SettingsCommitHooks& hooks) {
     if (!catalogue_)
         return;
-    PageSession editing(context_, *catalogue_);
+    PageSession editing(context_, *catalogue_, EntryChanged());
     IconCacheCommand command{editing.session, context_.UI(), context_.DesktopIsWebPage(), hooks};
     lv::RepairIconCache(command);
 }
@@ -394,11 +401,29 @@ void IconPages::RepairIconCache(const SettingsCommitHooks& hooks) {
 void IconPages::RebuildIconCache(SystemRequests& system, const SettingsCommitHooks& hooks) {
     if (!catalogue_)
         return;
-    PageSession editing(context_, *catalogue_);
+    PageSession editing(context_, *catalogue_, EntryChanged());
     IconCacheCommand command{editing.session, context_.UI(), context_.DesktopIsWebPage(), hooks};
     const IconCachePlaces places{context_.Directories().windows,
                                  context_.Version().IsVistaOrLater() ? LocalAppDataFolder() : std::wstring()};
     lv::RebuildIconCache(command, system, context_.Version(), places);
+}
+
+void IconPages::IconListClick(int page) {
+    ShowSelectedInBanner(page);
+    if (page == SystemIconsPage)
+        spSkinListBox9ListBoxClick();
+}
+
+std::function<void(int page)> IconPages::EntryChanged() {
+    return [this](int page) { ShowSelectedInBanner(page); };
+}
+
+void IconPages::ShowSelectedInBanner(int page) {
+    if (!IsIconPage(page))
+        return;
+    IconBanner& banner = banners_[static_cast<std::size_t>(page)];
+    const IconRec* entry = catalogue_ ? catalogue_->IconEntryAt(page, SelectedRow(page)) : nullptr;
+    banner.Show(entry ? BannerPicturesOf(*catalogue_, page, *entry) : BannerPictures{});
 }
 
 void IconPages::spSkinListBox9ListBoxClick() {

@@ -14,9 +14,11 @@
 #include "controls/SystemRequests.h"
 #include "editing/CommitChanges.h"
 #include "editing/IconPageFrame.h"
+#include "editing/IconPageFrameBanner.h"
 #include "editing/PageContext.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace lv {
@@ -79,6 +81,8 @@ public:
     void spSkinSlider1Change();
     // The list of the Default System Icons page: its path label follows the selection.
     void spSkinListBox9ListBoxClick();
+    // Any of the eight lists: its banner follows the selection (and on page 8 the path).
+    void IconListClick(int page);
 
 private:
     HWND List(int page) const;
@@ -93,6 +97,10 @@ private:
     void ListRows(int page, int count);
     void AddRows(IconPage page, std::vector<FoundIcon>& found);
     void ShowSystemIconsProgress(bool done);
+    // The banner of the page shows the selected entry (nothing on a page without entries).
+    void ShowSelectedInBanner(int page);
+    // What the editing calls after it changed an entry of a page.
+    std::function<void(int page)> EntryChanged();
 
     PageContext& context_;
     // The eight lists' names are drawn in Arial of 14 pixels, not in the window's font.
@@ -101,6 +109,7 @@ private:
     std::unique_ptr<DesktopIconSource> desktopIcons_;
     std::unique_ptr<BackgroundDiscovery> discovery_;
     std::array<bool, kLastIconPage + 1> fixedPageRead_{};
+    std::array<IconBanner, kLastIconPage + 1> banners_;
     bool walkingSystemIcons_ = false;
     bool takeScheduled_ = false;
     DWORD lastTaken_ = 0; // GetTickCount: the difference of two readings is right across its wrap

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Makes a release of Lumivista on Linux: a zip of the 64-bit and the 32-bit programs with
-# their companion library, and a Windows installer (.msi, built with Debian's wixl) for
-# each. Output in build/package/.
+# Makes a release of Lumivista on Linux: a zip of the 64-bit and the 32-bit programs, each
+# with its companion library, the help file and the "Skins" folder beside it, and a Windows
+# installer (.msi, built with Debian's wixl) for each. Output in build/package/.
 #
 #   tools/package.sh                      release builds of both, zip and both installers
 #   tools/package.sh --arch x64 --from build/win64
@@ -43,19 +43,32 @@ build_tree() { # ARCH -> prints the build tree holding the programs
     echo "$tree"
 }
 
-# One component per staged file; a GUID derived from the path keeps it stable between
-# builds (wixl's Guid="*").
+# One component per staged file, in a directory of the same name below INSTALLDIR; a GUID
+# derived from the path keeps it stable between builds (wixl's Guid="*").
 files_fragment() { # STAGE ARCH
-    local stage=$1 win64=no n=0 refs=""
+    local stage=$1 win64=no n=0 folders=0 refs=""
     [ "$2" = x64 ] && win64=yes
     echo '<?xml version="1.0" encoding="utf-8"?>'
     echo '<Wix xmlns="http://schemas.microsoft.com/wix/2006/wi"><Fragment><DirectoryRef Id="INSTALLDIR">'
+    folder_entries "$stage" ""
+    echo "</DirectoryRef><ComponentGroup Id=\"ProgramFiles\">$refs</ComponentGroup></Fragment></Wix>"
+}
+
+# The components of a staged folder's files, then its folders; n, folders, refs and win64
+# are files_fragment's.
+folder_entries() { # STAGE RELATIVE_FOLDER
+    local at=$1${2:+/$2} name
     while IFS= read -r name; do
         n=$((n + 1))
-        echo "<Component Id=\"File$n\" Guid=\"*\" Win64=\"$win64\"><File Id=\"File$n\" Name=\"$name\" KeyPath=\"yes\" Source=\"$name\"/></Component>"
+        echo "<Component Id=\"File$n\" Guid=\"*\" Win64=\"$win64\"><File Id=\"File$n\" Name=\"$name\" KeyPath=\"yes\" Source=\"${2:+$2/}$name\"/></Component>"
         refs+="<ComponentRef Id=\"File$n\"/>"
-    done < <(cd "$stage" && find . -maxdepth 1 -type f -printf '%f\n' | sort)
-    echo "</DirectoryRef><ComponentGroup Id=\"ProgramFiles\">$refs</ComponentGroup></Fragment></Wix>"
+    done < <(find "$at" -mindepth 1 -maxdepth 1 -type f -printf '%f\n' | LC_ALL=C sort)
+    while IFS= read -r name; do
+        folders=$((folders + 1))
+        echo "<Directory Id=\"Folder$folders\" Name=\"$name\">"
+        folder_entries "$1" "${2:+$2/}$name"
+        echo "</Directory>"
+    done < <(find "$at" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | LC_ALL=C sort)
 }
 
 # The program keeps its work files in its own folder when it has no other home: they go

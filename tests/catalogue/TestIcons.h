@@ -4,11 +4,19 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace lvtest {
 
 // The bytes of an .ico file (or, with cursor, a .cur file with its hot spot at 0,0).
 std::string MakeIconFileBytes(COLORREF colour, bool cursor = false);
+
+// An .ico file of several images, each of its side (up to 256) and one colour, in order.
+struct SolidImage {
+    int side;
+    COLORREF colour;
+};
+std::string MakeIconFileBytes(const std::vector<SolidImage>& images);
 
 // The full path of the running test program: a program file with icon resources of its own
 // (the built-in pictures), usable as a stand-in for a system library.

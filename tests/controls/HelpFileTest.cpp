@@ -1,15 +1,20 @@
-// The program's help file, read back by the system's own HTML Help: every context number
-// the program asks for opens a topic, and that topic is the one the context names.
+// The program's help file as the system reads it: every context number the program asks
+// for opens a topic of the compiled file, the one the context names, through the program's
+// own help requests; and the system's viewer shows the file's table of contents and its
+// keyword index.
 #include "controls/HelpTopics.h"
 #include "controls/SystemRequests.h"
 #include "support/ChildProcess.h"
+#include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
 #include <htmlhelp.h>
 #include <objbase.h>
 
-#include <cstring>
-#include <map>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,9 +43,12 @@ using lvtest::IITStorage;
 using lvtest::kIITStorage;
 using lvtest::kITStorage;
 
-std::string ReadStream(IStorage* storage, const wchar_t* name) {
+// What the viewer's window caption says: the title the help project gives.
+constexpr wchar_t kHelpTitle[] = L"Lumivista Help";
+
+std::string ReadStream(IStorage* storage, const std::wstring& name) {
     IStream* stream = nullptr;
-    if (FAILED(storage->OpenStream(name, nullptr, STGM_READ, 0, &stream)))
+    if (FAILED(storage->OpenStream(name.c_str(), nullptr, STGM_READ, 0, &stream)))
         return {};
     std::string bytes;
     char buffer[4096];
@@ -55,6 +63,26 @@ std::wstring HelpFile() {
     return lvtest::BesideTestExe(kHelpFileName);
 }
 
+std::wstring ItemText(HWND tree, HTREEITEM item) {
+    wchar_t text[256] = {};
+    TVITEMW data{};
+    data.mask = TVIF_TEXT;
+    data.hItem = item;
+    data.pszText = text;
+    data.cchTextMax = 256;
+    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&data));
+    return text;
+}
+
+// The help window of this process, once a request has opened it.
+HWND HelpWindow() {
+    return FindWindowW(L"HH Parent", kHelpTitle);
+}
+
+void CloseAllHelp() {
+    WindowsSystemRequests(HelpFile()).ShowHelp(nullptr, {HelpCommand::Quit, 0, {}});
+}
+
 class HelpFileTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -66,6 +94,7 @@ protected:
             << "the help file beside the program";
     }
     void TearDown() override {
+        CloseAllHelp();
         // The storage first: Wine's reader frees its state with the factory.
         if (storage_)
             storage_->Release();
@@ -73,30 +102,13 @@ protected:
             its_->Release();
         CoUninitialize();
     }
-    // Context number to the topic file #IVB names for it (through #STRINGS).
-    std::map<DWORD, std::string> Contexts() {
-        const std::string ivb = ReadStream(storage_, L"#IVB");
-        const std::string strings = ReadStream(storage_, L"#STRINGS");
-        std::map<DWORD, std::string> out;
-        if (ivb.size() < 4)
-            return out;
-        DWORD size = 0;
-        std::memcpy(&size, ivb.data(), 4);
-        for (std::size_t at = 4; at + 8 <= 4 + size && at + 8 <= ivb.size(); at += 8) {
-            DWORD number = 0, offset = 0;
-            std::memcpy(&number, ivb.data() + at, 4);
-            std::memcpy(&offset, ivb.data() + at + 4, 4);
-            if (offset < strings.size())
-                out[number] = strings.c_str() + offset;
-        }
-        return out;
-    }
-    std::string TopicTitle(const std::string& file) {
-        const std::string page = ReadStream(storage_, std::wstring(file.begin(), file.end()).c_str());
+    // The <title> of a topic of the compiled file, read by the system's reader.
+    std::string TopicTitle(const std::wstring& topic) {
+        const std::string page = ReadStream(storage_, topic);
         const std::size_t start = page.find("<title>");
         const std::size_t end = page.find("</title>");
         if (start == std::string::npos || end == std::string::npos)
-            return "<no title>";
+            return "<no topic " + std::string(topic.begin(), topic.end()) + ">";
         return page.substr(start + 7, end - start - 7);
     }
 
@@ -104,9 +116,8 @@ protected:
     IStorage* storage_ = nullptr;
 };
 
-TEST_F(HelpFileTest, EveryContextTheProgramAsksForNamesItsTopic) {
-    const std::map<DWORD, std::string> contexts = Contexts();
-    const std::vector<std::pair<DWORD, std::string>> expected = {
+TEST_F(HelpFileTest, EveryContextTheProgramAsksForOpensItsTopic) {
+    const std::vector<std::pair<DWORD, std::string>> contexts = {
         {PageHelpContext(1), "Desktop Icons"},
         {PageHelpContext(2), "Start Bar Menu Items"},
         {PageHelpContext(3), "Drives"},
@@ -125,35 +136,87 @@ TEST_F(HelpFileTest, EveryContextTheProgramAsksForNamesItsTopic) {
         {kAboutHelpContext, "About Lumivista"},
         {kUndoHelpContext, "Undo"},
     };
-    EXPECT_EQ(contexts.size(), expected.size());
-    for (const auto& [number, title] : expected) {
-        SCOPED_TRACE(number);
-        auto found = contexts.find(number);
-        ASSERT_NE(found, contexts.end());
-        EXPECT_EQ(TopicTitle("/" + found->second), title);
+    for (const auto& [context, title] : contexts) {
+        SCOPED_TRACE(context);
+        const wchar_t* topic = HelpTopicOf(context);
+        ASSERT_NE(topic, nullptr);
+        EXPECT_EQ(TopicTitle(topic), title);
+        // The program's own request, as F1 and the help buttons make it, opens the viewer.
+        CloseAllHelp();
+        ASSERT_EQ(HelpWindow(), nullptr);
+        WindowsSystemRequests(HelpFile()).ShowHelp(nullptr, {HelpCommand::Context, context, {}});
+        EXPECT_NE(HelpWindow(), nullptr);
     }
     EXPECT_EQ(PageHelpContext(15), 1900u);
 }
 
-TEST_F(HelpFileTest, HtmlHelpOpensAWindowForEachContextAndNoneForAnUnknownOne) {
-    // Straight through the system's HTML Help, as the program calls it.
-    HMODULE hhctrl = LoadLibraryExW(L"hhctrl.ocx", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    ASSERT_NE(hhctrl, nullptr);
-    using HtmlHelpFn = HWND(WINAPI*)(HWND, LPCWSTR, UINT, DWORD_PTR);
-    auto htmlHelp =
-        reinterpret_cast<HtmlHelpFn>(reinterpret_cast<void*>(GetProcAddress(hhctrl, "HtmlHelpW")));
-    ASSERT_NE(htmlHelp, nullptr);
-    for (DWORD context : {PageHelpContext(1), PageHelpContext(15), kAboutHelpContext, kUndoHelpContext}) {
+TEST_F(HelpFileTest, AContextWithoutATopicOpensNothing) {
+    for (DWORD context : {0u, 400u, 2000u, 1234u}) {
         SCOPED_TRACE(context);
-        HWND window = htmlHelp(nullptr, HelpFile().c_str(), HH_HELP_CONTEXT, context);
-        ASSERT_NE(window, nullptr);
-        wchar_t title[128] = {};
-        GetWindowTextW(window, title, 128);
-        EXPECT_STREQ(title, L"Lumivista Help");
+        EXPECT_EQ(HelpTopicOf(context), nullptr);
+        WindowsSystemRequests(HelpFile()).ShowHelp(nullptr, {HelpCommand::Context, context, {}});
+        EXPECT_EQ(HelpWindow(), nullptr);
     }
-    EXPECT_EQ(htmlHelp(nullptr, HelpFile().c_str(), HH_HELP_CONTEXT, 1234), nullptr);
-    // The program's own way closes them all again.
-    WindowsSystemRequests(HelpFile()).ShowHelp(nullptr, {HelpCommand::Quit, 0, {}});
+}
+
+TEST_F(HelpFileTest, TheViewerShowsTheContentsAndTheIndexOfTheFile) {
+    WindowsSystemRequests(HelpFile()).ShowHelp(nullptr, {HelpCommand::Contents, 0, {}});
+    HWND help = HelpWindow();
+    ASSERT_NE(help, nullptr);
+    // Contents, Index and Search.
+    HWND tabs = lvtest::ChildOfClass(help, WC_TABCONTROLW);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), 3);
+
+    HWND contents = lvtest::ChildOfClass(help, WC_TREEVIEWW);
+    ASSERT_NE(contents, nullptr);
+    const std::vector<std::wstring> expected = {L"Lumivista Help",
+                                                L"Desktop Icons",
+                                                L"Start Bar Menu Items",
+                                                L"Drives",
+                                                L"Folders",
+                                                L"Miscellaneous",
+                                                L"Cursors",
+                                                L"Desktop Animation",
+                                                L"Default System Icons",
+                                                L"Directories",
+                                                L"Internet Favorites",
+                                                L"Desktop Themes",
+                                                L"Desktop Controls",
+                                                L"Start-Up Options",
+                                                L"Interface",
+                                                L"Start Button",
+                                                L"Undo",
+                                                L"About Lumivista"};
+    std::vector<std::wstring> shown;
+    for (auto item = reinterpret_cast<HTREEITEM>(SendMessageW(contents, TVM_GETNEXTITEM, TVGN_ROOT, 0)); item;
+         item = reinterpret_cast<HTREEITEM>(
+             SendMessageW(contents, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item))))
+        shown.push_back(ItemText(contents, item));
+    EXPECT_EQ(shown, expected);
+
+    // The keyword index: every page's name and the words a user looks for beside them.
+    HWND index = lvtest::ChildOfClass(help, WC_LISTVIEWW);
+    ASSERT_NE(index, nullptr);
+    std::vector<std::wstring> keywords;
+    const int count = static_cast<int>(SendMessageW(index, LVM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[256] = {};
+        LVITEMW item{};
+        item.pszText = text;
+        item.cchTextMax = 256;
+        SendMessageW(index, LVM_GETITEMTEXTW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        keywords.push_back(text);
+    }
+    for (const wchar_t* keyword : {L"Desktop Icons", L"Start Button", L"Undo", L"Cursor", L"Wallpaper",
+                                   L"Icon cache", L"Shortcut overlay", L"Recycle Bin"}) {
+        SCOPED_TRACE(testing::Message() << std::string(keyword, keyword + lstrlenW(keyword)));
+        EXPECT_NE(std::find(keywords.begin(), keywords.end(), keyword), keywords.end());
+    }
+    // The index opens where the program asks, at a keyword.
+    CloseAllHelp();
+    WindowsSystemRequests(HelpFile()).ShowHelp(nullptr, {HelpCommand::Index, 0, L"Cursor"});
+    EXPECT_NE(HelpWindow(), nullptr);
 }
 
 TEST(HelpRequests, BecomeTheHtmlHelpCallsOfTheirKind) {
@@ -164,19 +227,22 @@ TEST(HelpRequests, BecomeTheHtmlHelpCallsOfTheirKind) {
         const wchar_t* keyword;
     };
     const Case cases[] = {
-        {{HelpCommand::Context, 1900, {}}, HH_HELP_CONTEXT, 1900, L""},
-        {{HelpCommand::ContextPopup, 207, {}}, HH_HELP_CONTEXT, 207, L""},
+        {{HelpCommand::Context, 1900, {}}, HH_DISPLAY_TOPIC, 0, L"topics/start_button.htm"},
+        {{HelpCommand::ContextPopup, 207, {}}, HH_DISPLAY_TOPIC, 0, L"topics/undo.htm"},
         {{HelpCommand::Index, 0, L"cursor"}, HH_DISPLAY_INDEX, 0, L"cursor"},
         {{HelpCommand::Quit, 0, {}}, HH_CLOSE_ALL, 0, L""},
         {{HelpCommand::Contents, 55, {}}, HH_DISPLAY_TOPIC, 0, L""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        HtmlHelpCall call = HtmlHelpCallFor(c.request);
-        EXPECT_EQ(call.command, c.command);
-        EXPECT_EQ(call.number, c.number);
-        EXPECT_EQ(call.keyword, c.keyword);
+        std::optional<HtmlHelpCall> call = HtmlHelpCallFor(c.request);
+        ASSERT_TRUE(call.has_value());
+        EXPECT_EQ(call->command, c.command);
+        EXPECT_EQ(call->number, c.number);
+        EXPECT_EQ(call->keyword, c.keyword);
     }
+    EXPECT_FALSE(HtmlHelpCallFor({HelpCommand::Context, 1234, {}}).has_value());
+    EXPECT_FALSE(HtmlHelpCallFor({HelpCommand::ContextPopup, 0, {}}).has_value());
 }
 
 } // namespace

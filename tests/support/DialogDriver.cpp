@@ -53,6 +53,31 @@ HWND WaitForWindow(const wchar_t* className) {
     return WaitForVisible(className, nullptr);
 }
 
+namespace {
+
+struct ClassSearch {
+    const wchar_t* className;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK SearchClass(HWND child, LPARAM param) {
+    auto* search = reinterpret_cast<ClassSearch*>(param);
+    wchar_t name[128] = {};
+    GetClassNameW(child, name, 128);
+    if (lstrcmpiW(name, search->className) != 0)
+        return TRUE;
+    search->found = child;
+    return FALSE;
+}
+
+} // namespace
+
+HWND ChildOfClass(HWND parent, const wchar_t* className) {
+    ClassSearch search{className};
+    EnumChildWindows(parent, SearchClass, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 RECT ChildBox(HWND dialog, int id) {
     RECT box{};
     HWND child = GetDlgItem(dialog, id);

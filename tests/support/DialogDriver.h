@@ -32,6 +32,8 @@ private:
 // ten seconds.
 HWND WaitForWindow(const wchar_t* className, const std::wstring& caption);
 HWND WaitForWindow(const wchar_t* className);
+// The first child window of the class at any depth below parent; null when there is none.
+HWND ChildOfClass(HWND parent, const wchar_t* className);
 // A child's rectangle in its dialog's client coordinates.
 RECT ChildBox(HWND dialog, int id);
 std::wstring Text(HWND hwnd);

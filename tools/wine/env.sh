@@ -47,7 +47,23 @@ wine_start_xvfb() { # FIRST LAST SCREEN LOG
     return 1
 }
 
-# Creates the template prefix once, then PREFIX as a copy of it when missing.
+# Wine's own caption-button font, Marlett (Debian's fonts-wine): without it every caption
+# button shows as "0 1 r". This Wine reads fonts of its own only from the prefix's Fonts
+# folder, and wineboot puts none there: it is copied in, also into a prefix made before the
+# package was installed. Only Marlett: the package's other fonts (bitmap Courier, MS Sans
+# Serif, System...) would change which faces the programs' font dialogs list first, and
+# nothing here needs them.
+WINE_FONTS_DIR=${WINE_FONTS_DIR:-$(dirname "$WINE64")/../../share/wine/fonts}
+wine_add_caption_font() { # PREFIX
+    local into=$1/drive_c/windows/Fonts
+    [ -f "$WINE_FONTS_DIR/marlett.ttf" ] && [ -d "$1/drive_c" ] || return 0
+    [ -f "$into/marlett.ttf" ] && return 0
+    mkdir -p "$into"
+    cp "$WINE_FONTS_DIR/marlett.ttf" "$into/"
+}
+
+# Creates the template prefix once, then PREFIX as a copy of it when missing; both get
+# Wine's caption-button font when they lack it.
 # cp -a, never hard links: Wine rewrites its registry files in place.
 wine_ensure_prefix() { # PREFIX
     local prefix=$1
@@ -70,10 +86,12 @@ wine_ensure_prefix() { # PREFIX
             [ -f "$WINE_ROOT/template/system.reg" ] || { echo "wineboot failed to make a prefix" >&2; exit 1; }
             touch "$WINE_ROOT/template/.ready"
         fi
+        wine_add_caption_font "$WINE_ROOT/template"
         if [ ! -f "$prefix/.ready" ]; then
             rm -rf "$prefix"
             cp -a "$WINE_ROOT/template" "$prefix"
         fi
+        wine_add_caption_font "$prefix"
     ) 9>"$WINE_ROOT/.lock"
 }
 
