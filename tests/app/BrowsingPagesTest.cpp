@@ -156,7 +156,8 @@ TEST_F(BrowsingPages, DirectoriesTreeKeepsWhatCannotBeEntered) {
     EXPECT_GE(ListRowOf(tree, folder_.Path() + L"\\", true), 0) << "the tree down to the folder before";
     EXPECT_GE(ListRowOf(tree, held, true), 0);
     EXPECT_GE(ListRowOf(tree, L"c:", true), 0) << "and the drives";
-    EXPECT_EQ(SendMessageW(tree, LB_GETCURSEL, 0, 0), ListRowOf(tree, drive, true)) << "the drive stays selected";
+    EXPECT_EQ(SendMessageW(tree, LB_GETCURSEL, 0, 0), ListRowOf(tree, drive, true))
+        << "the drive stays selected";
     CloseAndWait(run, main);
 }
 
