@@ -50,12 +50,14 @@ constexpr wchar_t kUserRecycleBin[] =
 constexpr wchar_t kShellIcons[] = L"software\\microsoft\\windows\\currentversion\\explorer\\Shell Icons";
 constexpr wchar_t kJournal[] = L"Journal.txt";
 
-// The registry a run may touch; the program's own key and Wine's own are not the machine's.
+// The registry a run may touch; the program's own key and Wine's own are not the machine's,
+// nor the folders the system's own file dialogs remember.
 RegistrySnapshot Registry() {
     return lvtest::TakeRegistrySnapshot(
         {{HKEY_CURRENT_USER, L""}, {HKEY_LOCAL_MACHINE, L"Software"}, {HKEY_USERS, L".DEFAULT"}},
         {L"HKEY_CURRENT_USER\\Software\\Oakhollow", L"HKEY_CURRENT_USER\\Software\\Wine",
-         L"HKEY_LOCAL_MACHINE\\Software\\Wine", L"HKEY_USERS\\.DEFAULT\\Software\\Wine"});
+         L"HKEY_LOCAL_MACHINE\\Software\\Wine", L"HKEY_USERS\\.DEFAULT\\Software\\Wine",
+         L"HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32"});
 }
 
 // The places (key, or key and value name) in which two snapshots differ.
