@@ -35,8 +35,4 @@ std::wstring DetermineHomeDirectory(TRegIniFile& store, const std::wstring& appD
     return home;
 }
 
-std::wstring UsableHomeDirectory(const std::wstring& home) {
-    return CanWriteIn(home) ? home : DriveRootOf(home);
-}
-
 } // namespace lv
