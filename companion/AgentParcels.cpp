@@ -165,6 +165,8 @@ std::optional<StartButtonParcel> DecodeStartButton(Bytes bytes) {
     StartButtonParcel parcel;
     StartButtonSettings& s = parcel.settings;
     const std::uint32_t flags = in.U32();
+    if (flags & ~0xFu)
+        return std::nullopt;
     s.use = flags & 1;
     s.hide = flags & 2;
     s.imageTransparent = flags & 4;
