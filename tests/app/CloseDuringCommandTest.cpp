@@ -42,8 +42,15 @@ std::vector<Command> Commands() {
 // Long enough for the command to reach its pause, well inside it.
 constexpr DWORD kIntoThePause = 2500;
 
+constexpr wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
+
 class CloseDuringCommandTest : public ProgramTest {
 protected:
+    // "Apply" on "Current Window Settings" writes the wallpaper values: put back afterwards.
+    lvtest::SavedRegValue wallpaper_{HKEY_CURRENT_USER, kDesktopKey, L"Wallpaper"};
+    lvtest::SavedRegValue tile_{HKEY_CURRENT_USER, kDesktopKey, L"TileWallpaper"};
+    lvtest::SavedRegValue style_{HKEY_CURRENT_USER, kDesktopKey, L"WallpaperStyle"};
+
     // Starts the program, starts the command, waits and closes the window; the program must
     // end well before the command's pause would have, and cleanly. Returns the milliseconds
     // from the close to the end.
