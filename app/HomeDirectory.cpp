@@ -55,10 +55,6 @@ HomeDirectoryChoice DetermineHomeDirectory(TRegIniFile& store, const std::wstrin
     return {home, L"Lumivista could not create its folder " + appDataHome + L" (" + reason + L")"};
 }
 
-std::wstring UsableHomeDirectory(const std::wstring& home) {
-    return CanWriteIn(home) ? home : DriveRootOf(home);
-}
-
 HomeDirectoryChoice ChooseHomeDirectory(TRegIniFile& store, const std::wstring& appData,
                                         const std::wstring& programFolder) {
     HomeDirectoryChoice choice = DetermineHomeDirectory(store, appData, programFolder);

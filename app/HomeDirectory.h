@@ -2,6 +2,7 @@
 // ("Defaults.txt", "TempIcon.ico", "TempIcon.txt").
 #pragma once
 
+#include "base/ProgramDirectories.h"
 #include "base/RegIniFile.h"
 
 #include <string>
@@ -20,13 +21,10 @@ struct HomeDirectoryChoice {
 // folder (with its parents) when it is not there: a first run. Only when it cannot be made
 // does the program's folder, with a trailing backslash, become the home directory (written
 // too), and the notice says why. Write failures of the store are ignored. No write test
-// here (see UsableHomeDirectory).
+// here: the drive root when home cannot take a file is UsableHomeDirectory's
+// (base/ProgramDirectories.h), for this run only, not written back.
 HomeDirectoryChoice DetermineHomeDirectory(TRegIniFile& store, const std::wstring& appData,
                                            const std::wstring& programFolder);
-
-// The write test: "test.$$$" is created in home, closed and deleted. When that fails the
-// drive root of home is used for this run (not written back).
-std::wstring UsableHomeDirectory(const std::wstring& home);
 
 // DetermineHomeDirectory, then the write test; a notice also names the folder finally used.
 HomeDirectoryChoice ChooseHomeDirectory(TRegIniFile& store, const std::wstring& appData,

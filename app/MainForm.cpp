@@ -433,8 +433,12 @@ void TMainForm::Close() {
     // the close box, Alt+X or Exit, must not run them again nor destroy the window under them.
     if (!hwnd_ || closing_)
         return;
-    if (holdingEntries_) {
-        closeWaiting_ = true;
+    // A command that handles messages (an item button, a theme Apply, the icon-cache
+    // repair) runs below this message: it is asked to stop, and the window closes once it
+    // has ended, so that nothing of the command runs after the hook is removed.
+    if (CommandInProgress::Running()) {
+        const HWND hwnd = hwnd_;
+        CommandInProgress::StopAll([hwnd] { PostMessageW(hwnd, WM_CLOSE, 0, 0); });
         return;
     }
     closing_ = true;

@@ -155,7 +155,7 @@ private:
     void OnCommand(int id);
     IconButtonsPage* IconButtonsOfCurrentPage();
     // Runs one of the four item buttons on the page shown. The buttons hold an entry while
-    // they pump messages: a close asked meanwhile waits until the button is done.
+    // they pump messages: they run as a command, which a close asked meanwhile waits for.
     template <class Press> void PressItemButton(Press press);
     // Life cycle.
     void StartCompanionLibrary();
@@ -198,9 +198,8 @@ private:
     bool loadingSettings_ = false;
     // The closing steps run once: a close asked while they pump messages is ignored.
     bool closing_ = false;
-    // An item button is running; a close asked meanwhile is posted again when it ends.
+    // An item button is running: another press waits for it to end.
     bool holdingEntries_ = false;
-    bool closeWaiting_ = false;
     bool desktopIsWebPage_ = false;
     // What the autostart entry follows, as the settings load left it.
     struct AutostartChoice {

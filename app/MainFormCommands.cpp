@@ -4,6 +4,7 @@
 
 #include "app/UndoAllChanges.h"
 #include "base/ControlIds.h"
+#include "base/MessagePump.h"
 #include "controls/AboutForm.h"
 #include "controls/SkinCommands.h"
 #include "controls/WebAddress.h"
@@ -142,17 +143,12 @@ template <class Press> void TMainForm::PressItemButton(Press press) {
     IconButtonsPage* page = IconButtonsOfCurrentPage();
     if (!page || holdingEntries_)
         return;
+    CommandInProgress command;
     struct Holding {
-        TMainForm& form;
-        explicit Holding(TMainForm& f) : form(f) { form.holdingEntries_ = true; }
-        ~Holding() {
-            form.holdingEntries_ = false;
-            if (form.closeWaiting_ && form.hwnd_) {
-                form.closeWaiting_ = false;
-                PostMessageW(form.hwnd_, WM_CLOSE, 0, 0);
-            }
-        }
-    } holding(*this);
+        bool& held;
+        explicit Holding(bool& h) : held(h) { held = true; }
+        ~Holding() { held = false; }
+    } holding(holdingEntries_);
     press(*page);
 }
 

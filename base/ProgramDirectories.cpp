@@ -67,6 +67,10 @@ bool CanWriteIn(const std::wstring& folder) {
     return closed;
 }
 
+std::wstring UsableHomeDirectory(const std::wstring& home) {
+    return CanWriteIn(home) ? home : DriveRootOf(home);
+}
+
 std::wstring ThemesDirectoryFrom(const std::wstring& registeredPath) {
     if (!registeredPath.empty() && IsDirectory(registeredPath))
         return registeredPath;

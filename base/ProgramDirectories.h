@@ -43,6 +43,10 @@ std::wstring DefaultHomeDirectory(const std::wstring& appData); // ...\Oakhollow
 // Whether a file can be made in folder: creates (or empties) "test.$$$" there, closes and
 // deletes it.
 bool CanWriteIn(const std::wstring& folder);
+// The home directory the work files go to: home when a file can be made there (CanWriteIn),
+// else the root of its drive. The program (at load) and the companion library (for each
+// item it hands over) both take the folder by this rule, so they meet in the same place.
+std::wstring UsableHomeDirectory(const std::wstring& home);
 // The registered theme program's "Path" when it is an existing folder, else the default.
 std::wstring ThemesDirectoryFrom(const std::wstring& registeredPath);
 // The key below HKEY_LOCAL_MACHINE whose section "currentversion" holds "SystemRoot" and

@@ -182,16 +182,26 @@ void ReadDesktopItems(const DesktopItemsReading& reading, const FoundIconSink& f
         FoundIcon item;
         // The location is the hand-over file, split and expanded like any location; the
         // picture and the name are taken before anyone may ask for another item.
-        item.location = iconFile;
-        item.defaultLocation = iconFile;
         SplitLocation split = SplitIconLocation(iconFile, 0);
         {
             std::lock_guard<std::mutex> handOver(HandOverFilesLock());
-            if (reading.source)
-                reading.source->GetIconFromList(j);
-            item.name = ReadFirstLine(textFile);
-            item.picture = LoadIconPicture(DesktopAnimationPage, ExpandIconPath(split.path, reading.paths),
-                                           split.index, reading.pictures);
+            const bool handedOver = HandOverDesktopItem(reading.homeDir, [&] {
+                if (reading.source)
+                    reading.source->GetIconFromList(j);
+            });
+            if (handedOver) {
+                item.name = ReadFirstLine(textFile);
+                item.picture =
+                    LoadIconPicture(DesktopAnimationPage, ExpandIconPath(split.path, reading.paths),
+                                    split.index, reading.pictures);
+            }
+        }
+        // An item not handed over still has its row, for the rows are the desktop's items
+        // in order (an animation is recorded by its row). It shows nothing of another
+        // item: no name, and an empty location, whose picture is the program's own.
+        if (item.picture) {
+            item.location = iconFile;
+            item.defaultLocation = iconFile;
         }
         found(std::move(item));
     }

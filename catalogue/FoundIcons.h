@@ -56,7 +56,7 @@ struct DesktopItemsReading {
     std::wstring homeDir;
     IconPathContext paths;
     HMODULE pictures = nullptr; // the built-in pictures; null: the program's own module
-    // Hands desktop items over; null: every item keeps what the hand-over files hold.
+    // Hands desktop items over; null: none is handed over (each row shows nothing).
     DesktopIconSource* source = nullptr;
     // Counts the desktop items; empty: the shell's desktop list view is asked.
     std::function<int()> count;

@@ -2,6 +2,7 @@
 
 #include "base/FileSystem.h"
 #include "base/Handles.h"
+#include "base/PathText.h"
 #include "base/Utf8.h"
 
 namespace lv {
@@ -34,6 +35,24 @@ bool WriteSingleLine(const std::wstring& path, const std::wstring& text) {
     if (!file)
         return false;
     return WriteAllBytes(file.get(), ToCodePage(text, CP_ACP) + "\r\n");
+}
+
+bool HandOverDesktopItem(const std::wstring& homeDir, const std::function<void()>& ask) {
+    // Without a home there is nowhere to hand over to (and no file of the current folder is
+    // removed in its name).
+    if (homeDir.empty()) {
+        ask();
+        return false;
+    }
+    const std::wstring icon = JoinPath(homeDir, kHandOverIconFile);
+    const std::wstring text = JoinPath(homeDir, kHandOverTextFile);
+    // A file that cannot be removed would be taken for the new item's: nothing is asked.
+    for (const std::wstring& file : {icon, text})
+        if (!DeleteFileW(file.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND &&
+            GetLastError() != ERROR_PATH_NOT_FOUND)
+            return false;
+    ask();
+    return IsFile(icon) && IsFile(text);
 }
 
 } // namespace lv

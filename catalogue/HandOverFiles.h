@@ -4,6 +4,7 @@
 // system's ANSI code page; the program reads and writes the file in that code page too.
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -23,5 +24,13 @@ std::optional<std::wstring> ReadFirstLine(const std::wstring& path);
 
 // Replaces the file with text as its only line. False on failure.
 bool WriteSingleLine(const std::wstring& path, const std::wstring& text);
+
+// One desktop item handed over into homeDir: both files are removed first, then ask runs
+// (it asks the library for the item), and the item was handed over only when both files
+// are there again. The files left from the item asked for before are never taken for this
+// one: a library that could not hand the item over (an icon it cannot read, a shell slower
+// than its time limit) leaves none. Hold HandOverFilesLock meanwhile, and read the files
+// before letting it go.
+bool HandOverDesktopItem(const std::wstring& homeDir, const std::function<void()>& ask);
 
 } // namespace lv

@@ -1,9 +1,10 @@
 #include "companion/Agent.h"
 
 #include "base/ErrorLog.h"
+#include "companion/AgentParcels.h"
 #include "companion/Animator.h"
-#include "companion/CompanionSettings.h"
 #include "companion/ItemIconFiles.h"
+#include "companion/SharedSection.h"
 #include "companion/ShellWindows.h"
 #include "companion/StartButton.h"
 
@@ -38,8 +39,9 @@ HWND OwnStartButton() {
 }
 
 void Detach(HWND hwnd, AgentState* state) {
-    // In reverse order of what may have been started: animations, then the button.
-    state->animator.StopAll();
+    // In reverse order of what may have been started: animations (with the image slots
+    // they added), then the button.
+    state->animator.Release();
     state->startButton.Restore();
     HMODULE module = state->module;
     DestroyWindow(hwnd); // WM_NCDESTROY frees the state
@@ -61,23 +63,53 @@ bool PinLibrary(HMODULE self) {
            pinned == self;
 }
 
-LRESULT Handle(HWND hwnd, AgentState* state, UINT message, WPARAM wParam) {
+// The parcel of the section a request names (wParam: the caller's process, lParam: the
+// section's number), copied out of the section.
+std::optional<std::vector<std::uint8_t>> ParcelOf(WPARAM wParam, LPARAM lParam, std::size_t maxBytes) {
+    SharedSection section = SharedSection::Open(DWORD(wParam), DWORD(lParam), false);
+    return section.ReadParcel(maxBytes);
+}
+
+// Answers an item request in its own section.
+bool HandOverItem(WPARAM wParam, LPARAM lParam) {
+    SharedSection section = SharedSection::Open(DWORD(wParam), DWORD(lParam), true);
+    const auto request = section.ReadParcel(kMaxItemParcel);
+    const std::optional<int> index = request ? DecodeItemRequest(*request) : std::nullopt;
+    const std::optional<ItemParcel> item = index ? ReadDesktopItem(OwnListView(), *index) : std::nullopt;
+    return item && section.WriteParcel(EncodeItem(*item));
+}
+
+LRESULT Handle(HWND hwnd, AgentState* state, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case kApplyStartButton:
+    case kApplyStartButton: {
+        const auto bytes = ParcelOf(wParam, lParam, kMaxStartButtonParcel);
+        const auto look = bytes ? DecodeStartButton(*bytes) : std::nullopt;
+        if (!look)
+            return 0;
         if (HWND button = OwnStartButton())
-            state->startButton.Apply(button, ReadStartButtonSettings());
+            state->startButton.Apply(button, look->settings, look->picture);
         return 1;
-    case kReloadAnimations:
-        state->animator.Reload(OwnListView(), ReadAnimationTable());
+    }
+    case kReloadAnimations: {
+        const auto bytes = ParcelOf(wParam, lParam, kMaxAnimationsParcel);
+        const auto items = bytes ? DecodeAnimations(*bytes) : std::nullopt;
+        if (!items)
+            return 0;
+        state->animator.Reload(OwnListView(), *items);
         return 1;
+    }
     case kStopAnimation:
         state->animator.Stop(int(wParam));
         return 1;
     case kSetAnimationSpeed:
         state->animator.SetSpeed(int(wParam));
         return 1;
-    case kWriteItemIcon:
-        return WriteItemIconFiles(OwnListView(), int(wParam), ReadHomeDir()) ? 1 : 0;
+    case kHandOverItem:
+        return HandOverItem(wParam, lParam) ? 1 : 0;
+    case kQueryIconSize: {
+        const SIZE size = Animator::IconSize(OwnListView());
+        return MAKELRESULT(WORD(size.cx), WORD(size.cy));
+    }
     case kDetach:
         Detach(hwnd, state);
         return 1;
@@ -103,8 +135,8 @@ LRESULT AgentMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         state->animator.OnTimer(wParam);
         return 0;
     }
-    if (message >= kApplyStartButton && message <= kCountFrameKilobytes)
-        return Handle(hwnd, state, message, wParam);
+    if (message >= kApplyStartButton && message <= kQueryIconSize)
+        return Handle(hwnd, state, message, wParam, lParam);
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 

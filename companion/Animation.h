@@ -19,6 +19,8 @@ inline constexpr std::size_t kMaxFramesPerFile = 256;
 inline constexpr std::size_t kMaxStepsPerFile = 4096;
 // Larger frame images (a PNG image may claim any size) are refused, not decoded.
 inline constexpr int kMaxFrameSide = 256;
+// All frames of all running animations together: what the animations may hold in the shell.
+inline constexpr std::size_t kMaxFrameBytes = 16u << 20;
 
 struct AnimationFrames {
     int width = 0;

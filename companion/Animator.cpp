@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <set>
 
 namespace lvcompanion {
@@ -63,49 +62,69 @@ void Animator::Canvas::Release() {
     width_ = height_ = 0;
 }
 
-void Animator::Reload(HWND listView, const std::vector<AniRecord>& records) {
+SIZE Animator::IconSize(HWND listView) {
+    auto imageList =
+        listView ? reinterpret_cast<HIMAGELIST>(SendMessageW(listView, LVM_GETIMAGELIST, LVSIL_NORMAL, 0))
+                 : nullptr;
+    int cx = 0, cy = 0;
+    if (!imageList || !ImageList_GetIconSize(imageList, &cx, &cy))
+        return {0, 0};
+    return {cx, cy};
+}
+
+bool Animator::ListStillShown() const {
+    return imageList_ && IsWindow(listView_) &&
+           reinterpret_cast<HIMAGELIST>(SendMessageW(listView_, LVM_GETIMAGELIST, LVSIL_NORMAL, 0)) ==
+               imageList_;
+}
+
+void Animator::Reload(HWND listView, const std::vector<AnimatedItem>& items) {
     StopAll();
     if (!listView)
         return;
     HIMAGELIST imageList =
         reinterpret_cast<HIMAGELIST>(SendMessageW(listView, LVM_GETIMAGELIST, LVSIL_NORMAL, 0));
-    if (listView != listView_ || imageList != imageList_)
+    if (listView != listView_ || imageList != imageList_) {
+        // The slots were in a list this animator no longer writes to.
+        addedSlots_.clear();
         freeSlots_.clear();
+    }
     listView_ = listView;
     imageList_ = imageList;
     if (!imageList_)
         return;
-    // Items showing the same file share its frames.
-    std::map<std::wstring, std::shared_ptr<const AnimationFrames>> byFile;
-    for (const AniRecord& record : records)
-        Start(record, byFile[record.file]);
+    const SIZE iconSize = IconSize(listView_);
+    for (const AnimatedItem& item : items)
+        Start(item, iconSize);
 }
 
-void Animator::Start(const AniRecord& record, std::shared_ptr<const AnimationFrames>& fileFrames) {
-    int count = int(SendMessageW(listView_, LVM_GETITEMCOUNT, 0, 0));
-    if (record.desktopIndex < 0 || record.desktopIndex >= count)
+void Animator::Start(const AnimatedItem& item, SIZE iconSize) {
+    if (!imageList_)
         return;
-    Stop(record.desktopIndex); // a second record for the same item replaces the first
-    std::shared_ptr<const AnimationFrames> animation = fileFrames;
-    if (!animation) {
-        int cx = 32, cy = 32;
-        ImageList_GetIconSize(imageList_, &cx, &cy);
-        animation = LoadAnimation(record.file, cx, cy);
-        if (!animation || FrameBytes() + animation->Bytes() > kMaxFrameBytes)
-            return; // the item keeps its own icon
-        fileFrames = animation;
-    }
+    int count = int(SendMessageW(listView_, LVM_GETITEMCOUNT, 0, 0));
+    if (!item.animation || item.desktopIndex < 0 || item.desktopIndex >= count)
+        return;
+    Stop(item.desktopIndex); // a second record for the same item replaces the first
+    const std::shared_ptr<const AnimationFrames>& animation = item.animation;
+    // Frames of another size (the shell changed its icons since the caller asked) are not
+    // stretched here: the item keeps its own icon until the next reload.
+    if (animation->width != iconSize.cx || animation->height != iconSize.cy || animation->sequence.empty())
+        return;
+    const bool shared = std::any_of(running_.begin(), running_.end(),
+                                    [&](const auto& running) { return running->animation == animation; });
+    if (!shared && FrameBytes() + animation->Bytes() > kMaxFrameBytes)
+        return;
 
-    LVITEMW item{};
-    item.mask = LVIF_IMAGE;
-    item.iItem = record.desktopIndex;
-    if (!SendMessageW(listView_, LVM_GETITEMW, 0, LPARAM(&item)))
+    LVITEMW lvItem{};
+    lvItem.mask = LVIF_IMAGE;
+    lvItem.iItem = item.desktopIndex;
+    if (!SendMessageW(listView_, LVM_GETITEMW, 0, LPARAM(&lvItem)))
         return;
     auto running = std::make_unique<Running>();
-    running->index = record.desktopIndex;
-    running->originalImage = item.iImage;
-    running->animation = std::move(animation);
-    const lv::formats::Image& first = running->animation->frames[running->animation->sequence.front()];
+    running->index = item.desktopIndex;
+    running->originalImage = lvItem.iImage;
+    running->animation = animation;
+    const lv::formats::Image& first = animation->frames[animation->sequence.front()];
     int slot = -1;
     if (!freeSlots_.empty()) {
         slot = canvas_.Put(imageList_, freeSlots_.back(), first);
@@ -113,6 +132,8 @@ void Animator::Start(const AniRecord& record, std::shared_ptr<const AnimationFra
             freeSlots_.pop_back();
     } else {
         slot = canvas_.Put(imageList_, -1, first);
+        if (slot >= 0)
+            addedSlots_.push_back(slot);
     }
     if (slot < 0)
         return;
@@ -123,6 +144,10 @@ void Animator::Start(const AniRecord& record, std::shared_ptr<const AnimationFra
 }
 
 void Animator::ShowStep(Running& running) {
+    if (!ListStillShown()) {
+        LetGoOfList();
+        return;
+    }
     const AnimationFrames& animation = *running.animation;
     canvas_.Put(imageList_, running.slot, animation.frames[animation.sequence[running.step]]);
     SendMessageW(listView_, LVM_REDRAWITEMS, WPARAM(running.index), LPARAM(running.index));
@@ -135,15 +160,20 @@ void Animator::OnTimer(UINT_PTR id) {
     for (auto& running : running_) {
         if (UINT_PTR(running->index) + 1 != id)
             continue;
-        if (!IsWindow(listView_)) {
-            StopAll();
-            return;
-        }
         running->step = (running->step + 1) % running->animation->sequence.size();
         ShowStep(*running);
         return;
     }
     KillTimer(owner_, id);
+}
+
+int Animator::ItemImage(int index) const {
+    LVITEMW item{};
+    item.mask = LVIF_IMAGE;
+    item.iItem = index;
+    if (!SendMessageW(listView_, LVM_GETITEMW, 0, LPARAM(&item)))
+        return -1;
+    return item.iImage;
 }
 
 void Animator::SetItemImage(int index, int image) const {
@@ -160,12 +190,15 @@ void Animator::Stop(int desktopIndex) {
     if (found == running_.end())
         return;
     KillTimer(owner_, UINT_PTR(desktopIndex) + 1);
-    if (IsWindow(listView_)) {
-        SetItemImage((*found)->index, (*found)->originalImage);
-        freeSlots_.push_back((*found)->slot);
+    const Running& running = **found;
+    // The item gets its own image back unless the shell has given it another meanwhile.
+    if (IsWindow(listView_) && ItemImage(running.index) == running.slot) {
+        SetItemImage(running.index, running.originalImage);
         SendMessageW(listView_, LVM_REDRAWITEMS, WPARAM(desktopIndex), LPARAM(desktopIndex));
         UpdateWindow(listView_);
     }
+    if (ListStillShown())
+        freeSlots_.push_back(running.slot);
     running_.erase(found);
     if (running_.empty())
         canvas_.Release();
@@ -174,6 +207,30 @@ void Animator::Stop(int desktopIndex) {
 void Animator::StopAll() {
     while (!running_.empty())
         Stop(running_.back()->index);
+}
+
+void Animator::LetGoOfList() {
+    // The slots lie in a list that is gone or no longer shown: nothing is given back to it.
+    addedSlots_.clear();
+    freeSlots_.clear();
+    StopAll();
+    imageList_ = nullptr;
+}
+
+void Animator::Release() {
+    StopAll();
+    if (ListStillShown()) {
+        std::sort(addedSlots_.begin(), addedSlots_.end());
+        int count = ImageList_GetImageCount(imageList_);
+        while (!addedSlots_.empty() && addedSlots_.back() == count - 1 &&
+               ImageList_Remove(imageList_, count - 1)) {
+            addedSlots_.pop_back();
+            --count;
+        }
+    }
+    addedSlots_.clear();
+    freeSlots_.clear();
+    imageList_ = nullptr;
 }
 
 void Animator::SetSpeed(int speed) {

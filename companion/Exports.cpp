@@ -8,14 +8,17 @@
 // shell's process). Inside the shell's process, through the agent the hook creates on
 // the shell's threads (Agent.h): the Start button's caption, font, colours and picture
 // (a subclass that paints it), the animated icons (image slots and timers), and the
-// icon and label of one item written to files, since the list view's image list exists
-// only in the shell's process.
+// icon and label of one item, since the list view's image list exists only in the
+// shell's process. Files are read and written here, in the caller's process: the agents
+// are handed pixels (AgentRequests.h).
 #include "companion/LVStartBtn.h"
 
 #include "companion/Agent.h"
+#include "companion/AgentRequests.h"
 #include "companion/CompanionSettings.h"
 #include "companion/DesktopItems.h"
 #include "companion/Hook.h"
+#include "companion/ItemIconFiles.h"
 #include "companion/ProcessBitness.h"
 #include "companion/ShellWindows.h"
 
@@ -51,18 +54,17 @@ void SendToAgent(HWND agent, UINT request, WPARAM wParam = 0) {
 
 void ReloadAnimations() {
     animationsWanted = true;
-    HWND agent = EnsureAgent(FindDesktopListView());
-    SendToAgent(agent, kSetAnimationSpeed, WPARAM(animationSpeed.load()));
-    SendToAgent(agent, kReloadAnimations);
+    SendAnimations(EnsureAgent(FindDesktopListView()), animationSpeed.load());
 }
 
 void ApplyStartButton() {
     HWND button = FindStartButton();
     if (!button)
         return;
+    const StartButtonSettings settings = ReadStartButtonSettings();
     if (HWND agent = EnsureAgent(button))
-        SendToAgent(agent, kApplyStartButton);
-    else if (ReadStartButtonSettings().hide)
+        SendStartButtonLook(agent, settings);
+    else if (settings.hide)
         ShowShellWindow(button, false);
 }
 
@@ -197,6 +199,6 @@ LVSTARTBTN_API void __stdcall ResetAniTimer(int speed) {
 LVSTARTBTN_API void __stdcall GetIconFromList(int desktopIconIndex) {
     Guarded([desktopIconIndex] {
         if (desktopIconIndex >= 0)
-            SendToAgent(EnsureAgent(FindDesktopListView()), kWriteItemIcon, WPARAM(desktopIconIndex));
+            HandOverItem(EnsureAgent(FindDesktopListView()), desktopIconIndex, HandOverFolder());
     });
 }

@@ -1,11 +1,7 @@
 #include "companion/StartButton.h"
 
 #include "base/ErrorLog.h"
-#include "formats/BmpFile.h"
-#include "formats/FileBytes.h"
-#include "formats/FileKind.h"
 #include "formats/ImageHandles.h"
-#include "formats/ImageScale.h"
 
 #include <commctrl.h>
 
@@ -41,29 +37,6 @@ lv::UniqueFont CreateLookFont(const StartButtonSettings& s) {
     return lv::UniqueFont(CreateFontIndirectW(&font));
 }
 
-// The picture file, read inside the shell: a ".bmp" file by its first bytes, no larger
-// than the limits, brought down to the size it is drawn at. Anything else draws no
-// picture, as a missing file does.
-lv::UniqueBitmap LoadStartPicture(const std::wstring& path) {
-    using namespace lv::formats;
-    std::vector<std::uint8_t> bytes;
-    std::uint64_t size = 0;
-    if (path.empty() || !ReadFileHead(path, kKindBytes, bytes, size) ||
-        KindOfFile(bytes) != FileKind::Bitmap || size > kMaxStartPictureFileBytes)
-        return {};
-    std::string error;
-    if (!ReadFileBytes(path, bytes, error, kMaxStartPictureFileBytes))
-        return {};
-    DecodeResult decoded = DecodeBmpFile(bytes, kMaxStartPicturePixels);
-    bytes = {};
-    if (decoded.error != ImageError::None)
-        return {};
-    const Size2 shown = FitWithin(decoded.image.width, decoded.image.height, kMaxStartPictureSide);
-    if (shown.width != decoded.image.width || shown.height != decoded.image.height)
-        decoded.image = ScaleImage(decoded.image, shown.width, shown.height);
-    return ImageToBitmap(decoded.image);
-}
-
 // Messages on which the button's own procedure paints at once, outside WM_PAINT.
 bool ButtonPaintsOn(UINT message) {
     switch (message) {
@@ -96,7 +69,8 @@ COLORREF ResolveColor(int stored) {
     return COLORREF(value & 0x00FFFFFF);
 }
 
-void StartButtonLook::Apply(HWND button, const StartButtonSettings& settings) {
+void StartButtonLook::Apply(HWND button, const StartButtonSettings& settings,
+                            const lv::formats::Image& picture) {
     if (button_ && button_ != button)
         Restore();
     if (!button)
@@ -109,7 +83,7 @@ void StartButtonLook::Apply(HWND button, const StartButtonSettings& settings) {
         }
         settings_ = settings;
         font_ = CreateLookFont(settings);
-        picture_ = LoadStartPicture(settings.image);
+        picture_ = lv::formats::ImageToBitmap(picture);
         if (!subclassed_)
             subclassed_ = SetWindowSubclass(button, SubclassProc, kSubclassId, DWORD_PTR(this)) != FALSE;
         SetWindowTextW(button, settings.caption.c_str());

@@ -1,21 +1,16 @@
 // The Start button's changed look, applied inside the shell's process: the caption, a
 // font, and the button drawn by this library in the chosen colours with an optional
-// picture. Everything taken over is given back by Restore (and by the destructor).
+// picture (decoded by the caller, StartPicture.h). Everything taken over is given back by
+// Restore (and by the destructor).
 #pragma once
 
 #include "base/Handles.h"
 #include "companion/CompanionSettings.h"
+#include "formats/Image.h"
 
-#include <cstdint>
 #include <string>
 
 namespace lvcompanion {
-
-// Limits on the picture, which is read inside the shell's process: larger files and
-// pictures are not drawn. What is kept is at most kMaxStartPictureSide on its longer side.
-inline constexpr std::uint64_t kMaxStartPictureFileBytes = 8ull << 20;
-inline constexpr std::uint64_t kMaxStartPicturePixels = 1ull << 20;
-inline constexpr int kMaxStartPictureSide = 64;
 
 // COLORREF of a stored colour number: RGB, or 0x80000000 + a system colour index.
 COLORREF ResolveColor(int stored);
@@ -27,9 +22,10 @@ public:
     StartButtonLook& operator=(const StartButtonLook&) = delete;
     ~StartButtonLook() { Restore(); }
 
-    // Must run on the button's own thread. settings.use: the changed look; otherwise
-    // the button's own. settings.hide hides the button (showing is ShowStartBtn's).
-    void Apply(HWND button, const StartButtonSettings& settings);
+    // Must run on the button's own thread. settings.use: the changed look, with picture
+    // (none when empty); otherwise the button's own. settings.hide hides the button
+    // (showing is ShowStartBtn's).
+    void Apply(HWND button, const StartButtonSettings& settings, const lv::formats::Image& picture);
     // The button's own caption, font and drawing back.
     void Restore();
     // GDI objects the look holds (its own count).

@@ -22,7 +22,11 @@ public:
     explicit AfterRepair(EditingCompanion& companion) : companion_(companion) {}
     AfterRepair(const AfterRepair&) = delete;
     AfterRepair& operator=(const AfterRepair&) = delete;
-    ~AfterRepair() { companion_.SetStartBtn(); }
+    ~AfterRepair() {
+        // Not for a program that is closing: the close removes the hook right after.
+        if (!CommandInProgress::StopRequested())
+            companion_.SetStartBtn();
+    }
 
 private:
     EditingCompanion& companion_;
@@ -31,13 +35,16 @@ private:
 } // namespace
 
 void RepairIconCache(IconCacheCommand& command, DWORD pauseMs) {
+    // A close asked while the repair handles messages waits for it to end.
+    CommandInProgress running;
     // Declared in this order so that the Start button is set before the pointer returns.
     WaitPointer hourglass;
     AfterRepair startButton(command.session.companion);
     CommitChanges(command.session, command.ui, command.desktopIsWebPage, false, command.hooks);
     RefreshShellIcons(command.session.companion);
     PauseWithMessages(pauseMs);
-    command.session.companion.ReloadAniIcons();
+    if (!CommandInProgress::StopRequested())
+        command.session.companion.ReloadAniIcons();
 }
 
 namespace {
@@ -80,6 +87,9 @@ bool RebuildNewerIconCache(IconCacheCommand& command, SystemRequests& system,
 
 bool RebuildIconCache(IconCacheCommand& command, SystemRequests& system, const WindowsVersionFlags& version,
                       const IconCachePlaces& places) {
+    // The question, the commit and the shell's restart handle messages: a close asked
+    // meanwhile waits, so the hook set again afterwards is removed by the close.
+    CommandInProgress running;
     if (version.IsVistaOrLater())
         return RebuildNewerIconCache(command, system, version, places.localAppData);
     const std::wstring& windowsDir = places.windowsDir;

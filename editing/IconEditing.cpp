@@ -211,10 +211,14 @@ void RestoreDefaultIcon(EditingSession& session, int page, int row) {
         session.flags.SetPageChanged(page, false);
         session.companion.DelAniIcon(row);
         CompactAnimationTable(session.settingsKey, row);
-        session.companion.GetIconFromList(row);
+        const std::wstring& home = session.catalogue.HomeDir();
+        const bool handedOver = HandOverDesktopItem(home, [&] { session.companion.GetIconFromList(row); });
         if (row >= 0 && row < session.catalogue.Count(page)) {
             IconRec* entry = session.catalogue.IconEntryAt(page, row);
-            entry->Icon = ExtractPicture(JoinPath(session.catalogue.HomeDir(), kHandOverIconFile), 0);
+            // An item not handed over keeps the picture its row shows: the file left there is
+            // another item's, or none.
+            if (handedOver)
+                entry->Icon = ExtractPicture(JoinPath(home, kHandOverIconFile), 0);
             MarkChanged(*entry);
             Redraw(session, page);
         }

@@ -254,6 +254,9 @@ void ThemePage::ApplyWallpaperAlone() {
 }
 
 void ThemePage::spSkinButton31Click() {
+    // A close asked while "Apply" handles messages waits for it: the window, the mock
+    // desktop and the companion's hook stay until it is over.
+    CommandInProgress command;
     ProcessMessages();
     std::exception_ptr failure;
     {
@@ -271,14 +274,18 @@ void ThemePage::spSkinButton31Click() {
             context_.CommitChanges(true);
             ProcessMessages();
             PauseWithMessages(kApplyPauseMs);
-            context_.Companion().ReloadAniIcons();
+            // A closing program brings no animation back into the shell: the close removes
+            // the hook right after.
+            if (!CommandInProgress::StopRequested())
+                context_.Companion().ReloadAniIcons();
         } catch (...) {
             failure = std::current_exception();
         }
     }
     // Always, whatever failed above.
     context_.ChangedPages().SetPageChanged(kThemesPage, false);
-    context_.Companion().SetStartBtn();
+    if (!CommandInProgress::StopRequested())
+        context_.Companion().SetStartBtn();
     if (desktop_)
         desktop_->Invalidate(); // the sample windows show the colours now in force
     if (failure)

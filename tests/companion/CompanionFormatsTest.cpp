@@ -1,5 +1,6 @@
 #include "TestImages.h"
 
+#include "companion/AgentParcels.h"
 #include "companion/Animation.h"
 #include "companion/IconHandles.h"
 #include "companion/PositionSlots.h"
@@ -208,6 +209,140 @@ TEST(PositionSlots, PositionText) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(bad)));
         EXPECT_FALSE(ParsePosition(bad));
     }
+}
+
+// What the agent is handed comes back as it was sent.
+TEST(AgentParcels, RoundTrips) {
+    StartButtonParcel look;
+    look.settings.use = true;
+    look.settings.textTransparent = true;
+    look.settings.caption = L"Caf\u00e9";
+    look.settings.fontName = L"Tahoma";
+    look.settings.color = int(0x8000000F);
+    look.settings.fontStyle = 3;
+    look.picture.width = 3;
+    look.picture.height = 2;
+    look.picture.pixels = {1, 2, 3, 4, 5, 0xFF00FF00u};
+    const auto decodedLook = DecodeStartButton(EncodeStartButton(look));
+    ASSERT_TRUE(decodedLook);
+    EXPECT_TRUE(decodedLook->settings.use);
+    EXPECT_FALSE(decodedLook->settings.hide);
+    EXPECT_TRUE(decodedLook->settings.textTransparent);
+    EXPECT_EQ(decodedLook->settings.caption, L"Caf\u00e9");
+    EXPECT_EQ(decodedLook->settings.fontName, L"Tahoma");
+    EXPECT_EQ(decodedLook->settings.color, int(0x8000000F));
+    EXPECT_EQ(decodedLook->settings.fontStyle, 3);
+    EXPECT_EQ(decodedLook->picture.pixels, look.picture.pixels);
+
+    lvtest::AniSpec spec;
+    spec.frames = {kRed, kBlue};
+    spec.sequence = {1, 0, 1};
+    auto spin = Read(lvtest::BuildAniFile(spec));
+    ASSERT_TRUE(spin);
+    const auto bytes = EncodeAnimations({{4, spin}, {7, spin}});
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), 8 + AnimationParcelBytes(*spin) + 4 + 2 * 8) << "the frames are sent once";
+    const auto items = DecodeAnimations(*bytes);
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 2u);
+    EXPECT_EQ((*items)[0].desktopIndex, 4);
+    EXPECT_EQ((*items)[1].desktopIndex, 7);
+    EXPECT_EQ((*items)[0].animation, (*items)[1].animation) << "shared after decoding too";
+    EXPECT_EQ((*items)[0].animation->sequence, spin->sequence);
+    EXPECT_EQ(CentreOf((*items)[0].animation->frames[1]), RGB(0, 0, 255));
+    EXPECT_EQ((*items)[0].animation->frames[0].mask, spin->frames[0].mask);
+
+    const auto item = DecodeItem(EncodeItem({L"My Computer", {1, 2, 3}}));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->label, L"My Computer");
+    EXPECT_EQ(item->ico, (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(DecodeItemRequest(EncodeItemRequest(12)), std::optional<int>(12));
+}
+
+void PutU32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
+}
+
+// A parcel is refused whole when a count or size in it does not hold against its bytes or
+// the limits; cut short anywhere, none decodes.
+TEST(AgentParcels, RefusedWhenASizeDoesNotHold) {
+    StartButtonParcel look;
+    look.settings.caption = L"Go";
+    look.picture.width = 2;
+    look.picture.height = 2;
+    look.picture.pixels = {1, 2, 3, 4};
+    const std::vector<std::uint8_t> good = EncodeStartButton(look);
+    // Tag, flags, four numbers, caption (4 + 4 bytes), font name (4), then the picture.
+    const std::size_t caption = 24, width = 36, height = 40;
+    struct Case {
+        const char* name;
+        std::size_t at;
+        std::uint32_t value;
+    };
+    const Case cases[] = {
+        {"another kind of parcel", 0, 0x53494E41},
+        {"caption longer than its bytes", caption, 3},
+        {"caption past its limit", caption, std::uint32_t(kMaxCaptionChars + 1)},
+        {"picture wider than the limit", width, 65},
+        {"picture higher than its bytes", height, 3},
+        {"picture of no height", height, 0},
+    };
+    ASSERT_TRUE(DecodeStartButton(good));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> bad = good;
+        PutU32(bad, c.at, c.value);
+        EXPECT_FALSE(DecodeStartButton(bad));
+    }
+    std::vector<std::uint8_t> longer = good;
+    longer.push_back(0);
+    EXPECT_FALSE(DecodeStartButton(longer)) << "bytes left over";
+    for (std::size_t size = 0; size < good.size(); ++size)
+        EXPECT_FALSE(DecodeStartButton(lv::formats::Bytes(good.data(), size))) << size;
+
+    lvtest::AniSpec spec;
+    spec.frames = {kRed, kBlue};
+    auto spin = Read(lvtest::BuildAniFile(spec));
+    ASSERT_TRUE(spin);
+    const std::vector<std::uint8_t> frames = *EncodeAnimations({{1, spin}});
+    const std::size_t frameBytes = 2 * 32 * 32 * 5;
+    const std::size_t steps = 24 + frameBytes; // tag, count, width, height, frames, steps
+    const Case animationCases[] = {
+        {"frame count past the limit", 16, std::uint32_t(kMaxFramesPerFile + 1)},
+        {"more frames than bytes", 16, 3},
+        {"frame side past the limit", 8, std::uint32_t(kMaxFrameSide + 1)},
+        {"a step showing a frame that is not there", steps, 2},
+        {"an item showing an animation that is not there", frames.size() - 4, 1},
+        {"a negative desktop index", frames.size() - 8, 0xFFFFFFFFu},
+        {"more animations than the parcel holds", 4, 2},
+    };
+    ASSERT_TRUE(DecodeAnimations(frames));
+    for (const Case& c : animationCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> bad = frames;
+        PutU32(bad, c.at, c.value);
+        EXPECT_FALSE(DecodeAnimations(bad));
+    }
+    // Frames within every per-file limit that together pass the budget.
+    AnimationFrames big;
+    big.width = big.height = 256;
+    big.frames.assign(kMaxFrameBytes / (256 * 256 * 5) + 1, lv::formats::Image{});
+    for (lv::formats::Image& frame : big.frames) {
+        frame.width = frame.height = 256;
+        frame.pixels.assign(256 * 256, 0);
+        frame.mask.assign(256 * 256, 0);
+    }
+    big.sequence = {0};
+    big.jiffies = {1};
+    EXPECT_FALSE(EncodeAnimations({{0, std::make_shared<AnimationFrames>(big)}})) << "sent past the budget";
+
+    const std::vector<std::uint8_t> item = EncodeItem({L"A", {1, 2, 3}});
+    std::vector<std::uint8_t> badItem = item;
+    PutU32(badItem, 10, 4); // the icon's size, one byte more than there is
+    EXPECT_FALSE(DecodeItem(badItem));
+    EXPECT_FALSE(DecodeItem(EncodeItem({L"A", {}}))) << "an item without a picture";
+    EXPECT_FALSE(DecodeItemRequest(EncodeItemRequest(-1)));
 }
 
 } // namespace

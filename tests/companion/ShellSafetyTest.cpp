@@ -1,18 +1,22 @@
 // What the companion library may never do to the shell, whatever the shell's state, the
 // program's fate or the files named in the settings: write through freed memory, unmap
-// its own code under the shell, or let a file grow the shell's memory and GDI objects
-// past a budget. Each case runs against the stand-in shell in another process.
+// its own code under the shell, let a file grow the shell's memory and GDI objects past a
+// budget, leave its image slots behind, or read a file of the user's on the shell's own
+// thread. Each case runs against the stand-in shell in another process.
 #include "CompanionFixture.h"
 #include "StandinProtocol.h"
 #include "StandinShell.h"
 #include "TestImages.h"
 
 #include "companion/Agent.h"
+#include "companion/SharedSection.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -176,6 +180,183 @@ TEST_F(CompanionShell, HostileFilesStayWithinTheShellsBudget) {
     const LRESULT last = shell.Ask(standin::kPrivateKilobytes, 0);
     EXPECT_LT(last - before, 64 * 1024) << before << " KB before, " << last << " KB after";
     EXPECT_TRUE(shell.Alive());
+}
+
+// The shell rebuilds its icons into a new image list and destroys the old one: the
+// animation must not write into the old list again (on Windows, memory already freed), and
+// the item shows its own icon.
+TEST_F(ShellSafety, ReplacedImageListIsNeverWrittenAgain) {
+    lvtest::ScratchFolder folder;
+    WriteSpinner(folder);
+    StandinShell shell(AnimatedItems());
+    ASSERT_TRUE(shell.Ready());
+    c.SetHookProc();
+    c.LoadFirstAniIcons();
+    ASSERT_TRUE(StillAnimating(shell));
+    ASSERT_EQ(shell.Ask(standin::kReplaceImageList, 0), 1);
+    // Some fifteen steps of the animation, looked at often: the slot of the old list
+    // alternates between the two frames, one of which it held when it was replaced.
+    bool written = false;
+    for (int i = 0; i < 10 && !written; ++i, Sleep(50))
+        written = shell.Ask(standin::kOldImageListWritten, 0) == 1;
+    EXPECT_FALSE(written) << "the animation wrote into the old list";
+    EXPECT_TRUE(Eventually([&] { return shell.Probe(standin::kItemIconPixel, 1) == RGB(0, 255, 0); }))
+        << "the item did not get its own icon back";
+    EXPECT_FALSE(StillAnimating(shell));
+    EXPECT_TRUE(Responsive(shell));
+    // The next reload animates the new list.
+    c.ReloadAniIcons();
+    EXPECT_TRUE(StillAnimating(shell));
+}
+
+// Each run of the program adds an agent, which adds an image slot per animated item: what
+// it added goes when it detaches.
+TEST_F(ShellSafety, EveryRunGivesItsImageSlotsBack) {
+    lvtest::ScratchFolder folder;
+    WriteSpinner(folder);
+    StandinShell shell(AnimatedItems());
+    ASSERT_TRUE(shell.Ready());
+    const LRESULT images = shell.Ask(standin::kImageCount, 0);
+    ASSERT_EQ(images, 2);
+    for (int run = 1; run <= 5; ++run) {
+        SCOPED_TRACE(run);
+        c.SetHookProc();
+        c.LoadFirstAniIcons();
+        c.ReloadAniIcons();
+        ASSERT_TRUE(StillAnimating(shell));
+        EXPECT_EQ(shell.Ask(standin::kImageCount, 0), images + 1) << "one slot for the one animated item";
+        c.RemoveHookProc();
+        EXPECT_EQ(shell.Ask(standin::kImageCount, 0), images) << "the slot stayed in the shell's list";
+        EXPECT_EQ(shell.Probe(standin::kItemIconPixel, 1), RGB(0, 255, 0));
+    }
+}
+
+// A file the user named may lie on a share that does not answer: it is read by the caller
+// before the request goes to the shell, never by the shell's thread while it handles the
+// request. Here the shell holds the request while the file is deleted; what the user
+// chose is shown all the same.
+TEST_F(ShellSafety, FilesTheUserNamedAreReadBeforeTheShellIsAsked) {
+    lvtest::ScratchFolder folder;
+    const std::wstring picture = folder / L"logo.bmp";
+    lvtest::WriteBytes(picture, lvtest::SolidBmpFile(RGB(255, 0, 255), 16, 16));
+    WriteSpinner(folder);
+    Set(L"StartUse", L"1");
+    Set(L"StartCaption", L"");
+    Set(L"StartImage", picture);
+    const LPARAM inPicture = MAKELPARAM(12, 13);
+    struct Case {
+        const char* name;
+        UINT request;
+        std::wstring file;
+        std::function<void()> ask;
+        std::function<bool(const StandinShell&)> shown; // waits a few seconds for it
+    };
+    const Case cases[] = {
+        {"Start picture", lvcompanion::kApplyStartButton, picture, [this] { c.SetStartBtn(); },
+         [&](const StandinShell& shell) {
+             return Eventually(
+                 [&] { return shell.Probe(standin::kStartButtonPixel, inPicture) == RGB(255, 0, 255); });
+         }},
+        {"animation", lvcompanion::kReloadAnimations, folder / L"spin.ani", [this] { c.ReloadAniIcons(); },
+         [](const StandinShell& shell) { return StillAnimating(shell); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        lvtest::WriteBytes(
+            folder / L"spin.ani", lvtest::BuildAniFile([] {
+                lvtest::AniSpec spec;
+                spec.frames = {lvtest::SolidIcoFile(RGB(255, 0, 0)), lvtest::SolidIcoFile(RGB(0, 0, 255))};
+                spec.rate = 2;
+                return spec;
+            }()));
+        lvtest::WriteBytes(picture, lvtest::SolidBmpFile(RGB(255, 0, 255), 16, 16));
+        StandinShell shell(AnimatedItems());
+        ASSERT_TRUE(shell.Ready());
+        c.SetHookProc();
+        {
+            lvtest::HeldMessage held(shell, test.request);
+            std::thread caller(test.ask);
+            const bool came = held.WaitHeld(5000);
+            EXPECT_TRUE(came) << "the request never reached the shell";
+            EXPECT_TRUE(DeleteFileW(test.file.c_str()));
+            held.GoOn();
+            caller.join();
+        }
+        EXPECT_TRUE(test.shown(shell)) << "not shown";
+        c.RemoveHookProc();
+    }
+}
+
+// What an agent is handed is checked where it is read: a parcel whose sizes do not hold
+// is refused whole, and the shell goes on as it was.
+TEST_F(ShellSafety, AgentRefusesParcelsWhoseSizesDoNotHold) {
+    StandinShell shell(AnimatedItems());
+    ASSERT_TRUE(shell.Ready());
+    c.SetHookProc();
+    HWND agent = FindWindowExW(HWND_MESSAGE, nullptr, lvcompanion::kAgentClass, nullptr);
+    ASSERT_TRUE(agent);
+    auto u32 = [](std::vector<std::uint8_t>& out, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    // A Start button parcel with a 60000 x 60000 picture and 16 bytes of pixels; animations
+    // that claim 8 frames of 256 x 256 with four frames' bytes; a parcel length past the
+    // section's end.
+    std::vector<std::uint8_t> look;
+    u32(look, 0x4E544253);
+    for (int i = 0; i < 5; ++i)
+        u32(look, 0);
+    u32(look, 0); // caption
+    u32(look, 0); // font name
+    u32(look, 60000);
+    u32(look, 60000);
+    look.resize(look.size() + 16, 0xFF);
+    std::vector<std::uint8_t> animations;
+    u32(animations, 0x53494E41);
+    u32(animations, 1);
+    for (std::uint32_t v : {256u, 256u, 8u, 1u})
+        u32(animations, v);
+    animations.resize(animations.size() + 4 * 256 * 256 * 5, 0);
+    struct Case {
+        const char* name;
+        UINT request;
+        std::vector<std::uint8_t> parcel;
+        std::size_t capacity;
+        std::uint32_t claimedLength; // 0: the parcel's own
+    };
+    const Case cases[] = {
+        {"picture larger than its bytes", lvcompanion::kApplyStartButton, look, 64 << 10, 0},
+        {"frames past their bytes", lvcompanion::kReloadAnimations, animations, 2 << 20, 0},
+        {"length past the section", lvcompanion::kApplyStartButton, look, 4096, 1u << 30},
+    };
+    const std::wstring text = shell.ButtonText();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        lvcompanion::SharedSection section = lvcompanion::SharedSection::Create(test.capacity);
+        ASSERT_TRUE(section);
+        ASSERT_TRUE(section.WriteParcel(test.parcel));
+        if (test.claimedLength) {
+            HANDLE mapping =
+                OpenFileMappingW(FILE_MAP_WRITE, FALSE,
+                                 (L"LVStartBtn Section " + std::to_wstring(GetCurrentProcessId()) + L"." +
+                                  std::to_wstring(section.Number()))
+                                     .c_str());
+            ASSERT_TRUE(mapping);
+            auto* view = static_cast<std::uint32_t*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 4));
+            ASSERT_TRUE(view);
+            *view = test.claimedLength;
+            UnmapViewOfFile(view);
+            CloseHandle(mapping);
+        }
+        DWORD_PTR answer = 7;
+        ASSERT_TRUE(SendMessageTimeoutW(agent, test.request, WPARAM(GetCurrentProcessId()),
+                                        LPARAM(section.Number()), SMTO_BLOCK, 5000, &answer));
+        EXPECT_EQ(answer, 0u) << "the agent took it";
+        EXPECT_TRUE(shell.Alive());
+        EXPECT_TRUE(Responsive(shell));
+        EXPECT_EQ(shell.ButtonText(), text);
+        EXPECT_EQ(shell.Probe(standin::kItemIconPixel, 1), RGB(0, 255, 0));
+    }
 }
 
 } // namespace

@@ -179,4 +179,32 @@ std::wstring StandinShell::ButtonText() const {
     return text;
 }
 
+HeldMessage::HeldMessage(const StandinShell& shell, UINT message) {
+    // Made here first, so that they exist before the stand-in looks for them.
+    held_ = CreateEventW(nullptr, TRUE, FALSE, standin::HeldEventName(shell.Pid()).c_str());
+    goOn_ = CreateEventW(nullptr, TRUE, FALSE, standin::GoOnEventName(shell.Pid()).c_str());
+    if (held_)
+        ResetEvent(held_);
+    if (goOn_)
+        ResetEvent(goOn_);
+    shell.Ask(standin::kHoldMessage, LPARAM(message));
+}
+
+HeldMessage::~HeldMessage() {
+    GoOn();
+    if (held_)
+        CloseHandle(held_);
+    if (goOn_)
+        CloseHandle(goOn_);
+}
+
+bool HeldMessage::WaitHeld(DWORD ms) const {
+    return held_ && WaitForSingleObject(held_, ms) == WAIT_OBJECT_0;
+}
+
+void HeldMessage::GoOn() const {
+    if (goOn_)
+        SetEvent(goOn_);
+}
+
 } // namespace lvtest

@@ -29,6 +29,7 @@ public:
     ~StandinShell();
 
     bool Ready() const { return listView_ != nullptr; }
+    DWORD Pid() const { return process_.dwProcessId; }
     HWND Progman() const { return progman_; }
     HWND ListView() const { return listView_; }
     HWND StartButton() const { return startButton_; }
@@ -54,6 +55,24 @@ private:
     HWND progman_ = nullptr;
     HWND listView_ = nullptr;
     HWND startButton_ = nullptr;
+};
+
+// The next message of a number sent to a window of the stand-in's thread, held before it
+// is handled (kHoldMessage) until GoOn or the object goes.
+class HeldMessage {
+public:
+    HeldMessage(const StandinShell& shell, UINT message);
+    HeldMessage(const HeldMessage&) = delete;
+    HeldMessage& operator=(const HeldMessage&) = delete;
+    ~HeldMessage();
+
+    // The message has come and waits; false when it did not come within ms.
+    bool WaitHeld(DWORD ms) const;
+    void GoOn() const;
+
+private:
+    HANDLE held_ = nullptr;
+    HANDLE goOn_ = nullptr;
 };
 
 } // namespace lvtest

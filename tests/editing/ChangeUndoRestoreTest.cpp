@@ -273,6 +273,42 @@ TEST_F(AnimationTableTest, RestoreCompactsTheTable) {
     EXPECT_TRUE(catalogue_->IconEntryAt(DesktopAnimationPage, 2)->Modified);
 }
 
+// The bytes of a 16 x 16 icon file of one colour.
+std::string SolidIconFile(COLORREF colour) {
+    std::string file;
+    auto put = [&file](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            file.push_back(char(v >> (8 * i)));
+    };
+    const std::uint32_t imageBytes = 40 + 16 * 16 * 4 + 16 * 4;
+    put(0, 2), put(1, 2), put(1, 2);                                     // header: one icon
+    put(16, 1), put(16, 1), put(0, 1), put(0, 1), put(1, 2), put(32, 2); // entry
+    put(imageBytes, 4), put(22, 4);
+    put(40, 4), put(16, 4), put(32, 4), put(1, 2), put(32, 2); // BITMAPINFOHEADER
+    for (int i = 0; i < 6; ++i)
+        put(0, 4);
+    for (int i = 0; i < 16 * 16; ++i)
+        put(0xFF000000u | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour), 4);
+    for (int i = 0; i < 16; ++i)
+        put(0, 4); // the mask: all shown
+    return file;
+}
+
+// Restore asks the library for the row's own picture again. When the item is not handed
+// over (here the library writes nothing), the files left in the home directory are another
+// item's: the row keeps what it showed.
+TEST_F(AnimationTableTest, RestoreTakesNoPictureOfAnotherItem) {
+    AddMany(DesktopAnimationPage, 4);
+    folder_.WriteFile(L"TempIcon.ico", SolidIconFile(RGB(255, 0, 0)));
+    folder_.WriteFile(L"TempIcon.txt", "Another item\r\n");
+    ASSERT_TRUE(lv::IsFile(folder_ / L"TempIcon.ico"));
+    RestoreDefaultIcon(*session_, DesktopAnimationPage, 2);
+    EXPECT_EQ(companion_.calls, (std::vector<std::wstring>{L"DelAniIcon 2", L"GetIconFromList 2"}));
+    const IconRec* entry = catalogue_->IconEntryAt(DesktopAnimationPage, 2);
+    EXPECT_FALSE(entry->Icon) << "the row took the picture of the item handed over before";
+    EXPECT_TRUE(entry->Modified);
+}
+
 TEST_F(AnimationTableTest, RestoreDropsEveryRecordOfTheRow) {
     AddMany(DesktopAnimationPage, 8);
     SetTable({{L"a.ani", 2}, {L"b.ani", 4}, {L"c.ani", 2}});
