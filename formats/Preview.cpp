@@ -20,6 +20,9 @@ constexpr std::wstring_view kIconSources[] = {L".ICL", L".NIL", L".CUL", L".EXE"
                                               L".CPL", L".VBX", L".OCX", L".DRV", L".SKL"};
 constexpr std::wstring_view kIconLibraries[] = {L".ICL", L".NIL", L".CUL"};
 
+// The module readers keep no fewer groups than the preview shows tiles.
+static_assert(kMaxModuleGroups >= kMaxPreviewTiles);
+
 // Builds tiles within the budget, decoding each distinct image once.
 class TileBuilder {
 public:
@@ -228,7 +231,7 @@ DecodeResult ReadPreviewPicture(Bytes file) {
         result = DecodeBmpFile(file, kMaxPicturePreviewPixels);
         break;
     case FileKind::Jpeg:
-        result = DecodeJpegFile(file, kMaxPicturePreviewPixels);
+        result = DecodeJpegForSide(file, kMaxShownPictureSide, kMaxPicturePreviewPixels);
         break;
     case FileKind::IconFile:
     case FileKind::CursorFile:

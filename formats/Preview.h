@@ -6,7 +6,16 @@
 // several directory entries share are decoded once; an image is decoded only when its
 // own header gives a side of at most kMaxIconSide; what is kept of it is brought down
 // to the size it is shown at (at most kMaxShownSide); and once kMaxPreviewPixels pixels
-// are kept in all, further tiles show their frame and status but no picture.
+// are kept in all, further tiles show their frame and status but no picture. Of programs
+// and libraries the readers keep no more groups and images than can be shown
+// (ModuleResources.h).
+//
+// The budget: reading any file for the preview holds the file's bytes (at most
+// kMaxPreviewFileBytes) and at most 160 MiB besides, whatever the file claims. That is
+// twice the tiles' pictures (kMaxPreviewPixels, 32 MiB, kept and once more premultiplied
+// for drawing), or one picture while it is decoded: a ".bmp" of kMaxPicturePreviewPixels
+// (64 MiB) before it is brought down, a progressive JPEG's coefficients (up to 128 MiB;
+// JPEG pictures are decoded no larger than they are shown).
 #pragma once
 
 #include "formats/ByteView.h"

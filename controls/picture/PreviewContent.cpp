@@ -6,6 +6,8 @@
 #include "formats/ModuleResources.h"
 #include "formats/PngImages.h"
 
+#include <map>
+
 namespace lv {
 
 namespace {
@@ -29,16 +31,18 @@ std::shared_ptr<const formats::Image> Premultiplied(const std::shared_ptr<const 
 std::vector<PreviewTile> ToTiles(const std::vector<PreviewImage>& images, TileKind kind, bool withInfo) {
     std::vector<PreviewTile> tiles;
     tiles.reserve(images.size());
-    // Tiles that share one picture share its premultiplied copy too.
-    std::shared_ptr<const formats::Image> lastSource, lastReady;
+    // Tiles that share one picture share its premultiplied copy too, wherever they stand:
+    // a file whose entries name a few images in turn would otherwise hold a copy per tile.
+    std::map<const formats::Image*, std::shared_ptr<const formats::Image>> ready;
     for (const PreviewImage& image : images) {
         PreviewTile tile;
         tile.kind = kind;
-        if (image.picture != lastSource) {
-            lastSource = image.picture;
-            lastReady = Premultiplied(image.picture);
+        if (image.picture) {
+            auto [at, added] = ready.try_emplace(image.picture.get());
+            if (added)
+                at->second = Premultiplied(image.picture);
+            tile.picture = at->second;
         }
-        tile.picture = lastReady;
         tile.image = kind == TileKind::Icon ? Extent{kLargestIconSide, kLargestIconSide}
                                             : Extent{image.shownWidth, image.shownHeight};
         tile.icon = image.icon;
