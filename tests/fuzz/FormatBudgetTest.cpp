@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -100,16 +101,22 @@ TEST(PictureBudget, PictureAtThePixelLimit) {
     }
 }
 
-// Inside the shell: an animated cursor of the largest size the companion reads, brought
-// to the desktop's icon size.
+// Inside the shell: an animated cursor of the largest size the companion reads, with as
+// many frames and steps as it takes, each frame of the largest image it decodes, brought to
+// the desktop's icon size.
 TEST(CompanionBudget, AnimatedCursorAtTheSizeLimit) {
     lvtest::ScratchFolder folder;
     const std::wstring path = folder / L"hostile.ani";
-    lvbudget::WriteHostileAniFile(path, lvcompanion::kMaxAniFileBytes);
+    lvbudget::WriteHostileAniFile(path, lvcompanion::kMaxAniFileBytes, lvcompanion::kMaxFrameSide,
+                                  lvcompanion::kMaxFramesPerFile, lvcompanion::kMaxStepsPerFile);
     // The frames are kept at the icon size; what is read besides them is the file's
     // chunks, none larger than the file.
     const Budget budget{lvcompanion::kMaxAniFileBytes + 16 * kMiB, 10.0};
-    EXPECT_WITHIN_BUDGET("companion's animated cursor", budget, lvcompanion::LoadAnimation(path, 32, 32));
+    // Within every limit of the companion's: it is read, every frame of it.
+    EXPECT_WITHIN_BUDGET("companion's animated cursor", budget, {
+        if (!lvcompanion::LoadAnimation(path, 32, 32))
+            throw std::runtime_error("the animation was not read");
+    });
 }
 
 } // namespace

@@ -77,10 +77,13 @@ private:
     std::uint64_t written_ = 0;
 };
 
+// The largest side of an icon image the readers decode.
 constexpr int kImageSide = 1024;
-constexpr std::uint32_t kStride1Bit = kImageSide / 8;
-// A 1-bit icon image of kImageSide on a side: header, two palette entries, colour and mask bits.
-constexpr std::uint32_t kIconImageBytes = 40 + 8 + 2 * kStride1Bit * kImageSide;
+// A 1-bit icon image of that side: header, two palette entries, colour and mask bits.
+constexpr std::uint32_t IconImageBytes(int side) {
+    return 40 + 8 + 2 * static_cast<std::uint32_t>((side + 31) / 32 * 4 * side);
+}
+constexpr std::uint32_t kIconImageBytes = IconImageBytes(kImageSide);
 constexpr std::uint32_t kMaxEntries = 65535;
 constexpr std::uint32_t kGroupBytes = 6 + 14 * kMaxEntries;
 
@@ -88,17 +91,18 @@ std::uint32_t Stride1Bit(int width) {
     return static_cast<std::uint32_t>((width + 31) / 32 * 4);
 }
 
-void PutIconImage(Stream& out, std::uint8_t pattern) {
+void PutIconImage(Stream& out, std::uint8_t pattern, int side = kImageSide) {
+    const std::uint32_t bits = (IconImageBytes(side) - 48) / 2;
     out.U32(40);
-    out.U32(kImageSide);
-    out.U32(2 * kImageSide);
+    out.U32(static_cast<std::uint32_t>(side));
+    out.U32(static_cast<std::uint32_t>(2 * side));
     out.U16(1);
     out.U16(1);
     out.Fill(24, 0);
     out.U32(0);
     out.U32(0xFFFFFF);
-    out.Fill(kStride1Bit * kImageSide, pattern);
-    out.Fill(kStride1Bit * kImageSide, 0);
+    out.Fill(bits, pattern);
+    out.Fill(bits, 0);
 }
 
 // The directory of a group of kMaxEntries entries naming the icons 1 to 32767 in turn.
@@ -158,12 +162,16 @@ void WriteHostileIconFile(const std::wstring& path, std::uint64_t size, bool cur
     out.PadTo(size);
 }
 
-void WriteHostileAniFile(const std::wstring& path, std::uint64_t size) {
+void WriteHostileAniFile(const std::wstring& path, std::uint64_t size, int side, std::uint64_t maxFrames,
+                         std::uint64_t maxSteps) {
     Stream out(path);
-    const std::uint32_t quarter = static_cast<std::uint32_t>(size / 4) & ~7u;
-    const std::uint32_t frameChunk = 8 + 6 + 16 + kIconImageBytes;
+    const std::uint64_t steps = size / 16 < maxSteps ? size / 16 : maxSteps;
+    const std::uint32_t quarter = static_cast<std::uint32_t>(4 * steps) & ~7u;
+    const std::uint32_t image = IconImageBytes(side);
+    const std::uint32_t frameChunk = 8 + 6 + 16 + image;
     const std::uint64_t framesAt = 12 + (8 + 36) + 2 * (8ull + quarter) + 12;
-    const std::uint64_t frames = (size - framesAt - 8) / frameChunk;
+    const std::uint64_t room = (size - framesAt - 8) / frameChunk;
+    const std::uint64_t frames = room < maxFrames ? room : maxFrames;
     out.Text("RIFF");
     out.U32(static_cast<std::uint32_t>(size - 8));
     out.Text("ACON");
@@ -172,8 +180,8 @@ void WriteHostileAniFile(const std::wstring& path, std::uint64_t size) {
     out.U32(36);
     out.U32(0xFFFFFFFFu); // frames
     out.U32(0xFFFFFFFFu); // steps
-    out.U32(kImageSide);
-    out.U32(kImageSide);
+    out.U32(static_cast<std::uint32_t>(side));
+    out.U32(static_cast<std::uint32_t>(side));
     out.U32(1);
     out.U32(1);
     out.U32(10);
@@ -190,16 +198,16 @@ void WriteHostileAniFile(const std::wstring& path, std::uint64_t size) {
     out.Text("fram");
     for (std::uint64_t f = 0; f < frames; ++f) {
         out.Text("icon");
-        out.U32(6 + 16 + kIconImageBytes);
+        out.U32(6 + 16 + image);
         out.U16(0);
         out.U16(1);
         out.U16(1);
         out.Fill(4, 0);
         out.U16(1);
         out.U16(1);
-        out.U32(kIconImageBytes);
+        out.U32(image);
         out.U32(22);
-        PutIconImage(out, static_cast<std::uint8_t>(f));
+        PutIconImage(out, static_cast<std::uint8_t>(f), side);
     }
     out.Text("JUNK");
     out.U32(static_cast<std::uint32_t>(size - out.Position() - 4));

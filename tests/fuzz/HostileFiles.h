@@ -14,9 +14,11 @@ namespace lvbudget {
 // as many distinct 1024 x 1024 images as fit, each entry naming one of them in turn.
 void WriteHostileIconFile(const std::wstring& path, std::uint64_t size, bool cursor);
 
-// An ".ani" file of `size` bytes: a "rate" and a "seq " chunk of a quarter of it each, and
-// frames of one 1024 x 1024 image each in the rest.
-void WriteHostileAniFile(const std::wstring& path, std::uint64_t size);
+// An ".ani" file of `size` bytes: a "rate" and a "seq " chunk of a quarter of it each (of
+// at most maxSteps steps), and in the rest as many frames as fit (at most maxFrames), each
+// one image of side x side.
+void WriteHostileAniFile(const std::wstring& path, std::uint64_t size, int side = 1024,
+                         std::uint64_t maxFrames = UINT64_MAX, std::uint64_t maxSteps = UINT64_MAX);
 
 // A new-executable file of `size` bytes (for ".dll" and ".icl" alike): one block of
 // 65,535 icons sharing one image, then as many blocks of 65,535 icon groups as fit, each
