@@ -92,7 +92,8 @@ void TMainForm::RunthenExit1Click() {
 
 // The skin chosen is remembered for the next start (saved at close).
 void TMainForm::LoadSkin1Click() {
-    if (LoadSkin(ctx_.ui, hwnd_, {CurrentSkin(), interfaceSkin_}, dirs_.work, dirs_.programFolder))
+    if (LoadSkin(ctx_.ui, hwnd_, {CurrentSkin(), interfaceSkin_}, dirs_.work, dirs_.programFolder,
+                 ctx_.settingsKey))
         TileSkinBackground();
 }
 

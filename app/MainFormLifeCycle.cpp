@@ -59,9 +59,10 @@ void TMainForm::FormShow() {
     directoriesPage_.OpenTreeDownToDirectory();
 }
 
-// The stored skin, when its file is there; else the built-in one stays.
+// The stored skin, when its file is there and was not refused before; else the built-in
+// one stays (a skin that fails is reported once).
 void TMainForm::PutStoredSkinInForce() {
-    LoadStoredSkin(CurrentSkin(), interfaceSkin_);
+    LoadStoredSkin(CurrentSkin(), interfaceSkin_, ctx_.settingsKey);
     TileSkinBackground();
 }
 

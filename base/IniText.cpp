@@ -10,7 +10,7 @@ bool IsBlank(wchar_t c) {
     return c == L' ' || c == L'\t';
 }
 
-std::wstring Trim(const std::wstring& text) {
+std::wstring_view Trim(std::wstring_view text) {
     std::size_t first = 0;
     std::size_t last = text.size();
     while (first < last && IsBlank(text[first]))
@@ -20,80 +20,103 @@ std::wstring Trim(const std::wstring& text) {
     return text.substr(first, last - first);
 }
 
-bool SameName(const std::wstring& a, const std::wstring& b) {
+// Upper case as towupper gives it, without its call for the ASCII letters every name is
+// made of: a look-up compares names on every line of the file.
+wchar_t Folded(wchar_t c) {
+    if (c < 0x80)
+        return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+    return static_cast<wchar_t>(std::towupper(c));
+}
+
+bool SameName(std::wstring_view a, std::wstring_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::towupper(a[i]) != std::towupper(b[i]))
+        if (a[i] != b[i] && Folded(a[i]) != Folded(b[i]))
             return false;
     return true;
 }
 
 // The section a header line names; nothing for any other line.
-std::optional<std::wstring> SectionOf(const std::wstring& body) {
-    std::wstring text = Trim(body);
+std::optional<std::wstring_view> SectionOf(std::wstring_view body) {
+    std::wstring_view text = Trim(body);
     if (text.empty() || text[0] != L'[')
         return std::nullopt;
     std::size_t close = text.find(L']');
-    std::wstring name = text.substr(1, close == std::wstring::npos ? std::wstring::npos : close - 1);
-    return Trim(name);
+    return Trim(text.substr(1, close == std::wstring_view::npos ? std::wstring_view::npos : close - 1));
 }
 
 struct Entry {
-    std::wstring key;
-    std::wstring value;
+    std::wstring_view key;
+    std::wstring_view value;
 };
 
-std::optional<Entry> EntryOf(const std::wstring& body) {
-    std::wstring text = Trim(body);
+std::optional<Entry> EntryOf(std::wstring_view body) {
+    std::wstring_view text = Trim(body);
     if (text.empty() || text[0] == L';')
         return std::nullopt;
     std::size_t equals = text.find(L'=');
-    if (equals == std::wstring::npos)
+    if (equals == std::wstring_view::npos)
         return std::nullopt;
     Entry entry{Trim(text.substr(0, equals)), Trim(text.substr(equals + 1))};
-    const std::wstring& v = entry.value;
+    const std::wstring_view v = entry.value;
     if (v.size() >= 2 && (v.front() == L'"' || v.front() == L'\'') && v.back() == v.front())
         entry.value = v.substr(1, v.size() - 2);
     return entry;
 }
 
+bool EndsWithLineEnd(const std::wstring& text) {
+    return !text.empty() && (text.back() == L'\r' || text.back() == L'\n');
+}
+
 } // namespace
 
-IniText::IniText(std::wstring text) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t stop = text.find_first_of(L"\r\n", start);
-        if (stop == std::wstring::npos) {
-            lines_.push_back({text.substr(start), L""});
-            break;
-        }
-        std::size_t next = stop + 1;
-        if (text[stop] == L'\r' && next < text.size() && text[next] == L'\n')
-            ++next;
-        lines_.push_back({text.substr(start, stop - start), text.substr(stop, next - stop)});
-        start = next;
+IniText::IniText(std::wstring text) : text_(std::move(text)) {}
+
+IniText::Line IniText::LineAt(std::size_t begin) const {
+    Line line{begin, text_.find_first_of(L"\r\n", begin), 0};
+    if (line.bodyEnd == std::wstring::npos) {
+        line.bodyEnd = line.end = text_.size();
+        return line;
     }
+    line.end = line.bodyEnd + 1;
+    if (text_[line.bodyEnd] == L'\r' && line.end < text_.size() && text_[line.end] == L'\n')
+        ++line.end;
+    return line;
+}
+
+std::wstring_view IniText::Body(const Line& line) const {
+    return std::wstring_view(text_).substr(line.begin, line.bodyEnd - line.begin);
 }
 
 std::optional<IniText::Range> IniText::FindSection(const std::wstring& section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        std::optional<std::wstring> name = SectionOf(lines_[i].body);
+    for (std::size_t at = 0; at < text_.size();) {
+        const Line line = LineAt(at);
+        at = line.end;
+        std::optional<std::wstring_view> name = SectionOf(Body(line));
         if (!name || !SameName(*name, section))
             continue;
-        std::size_t end = i + 1;
-        while (end < lines_.size() && !SectionOf(lines_[end].body))
-            ++end;
-        return Range{i, end};
+        Range range{line, text_.size()};
+        for (std::size_t next = at; next < text_.size();) {
+            const Line following = LineAt(next);
+            if (SectionOf(Body(following))) {
+                range.end = following.begin;
+                break;
+            }
+            next = following.end;
+        }
+        return range;
     }
     return std::nullopt;
 }
 
-std::optional<std::size_t> IniText::FindKey(const Range& range, const std::wstring& key) const {
-    for (std::size_t i = range.header + 1; i < range.end; ++i) {
-        std::optional<Entry> entry = EntryOf(lines_[i].body);
+std::optional<IniText::Line> IniText::FindKey(const Range& range, const std::wstring& key) const {
+    for (std::size_t at = range.header.end; at < range.end;) {
+        const Line line = LineAt(at);
+        at = line.end;
+        std::optional<Entry> entry = EntryOf(Body(line));
         if (entry && SameName(entry->key, key))
-            return i;
+            return line;
     }
     return std::nullopt;
 }
@@ -102,10 +125,55 @@ std::optional<std::wstring> IniText::Value(const std::wstring& section, const st
     std::optional<Range> range = FindSection(section);
     if (!range)
         return std::nullopt;
-    std::optional<std::size_t> line = FindKey(*range, key);
+    std::optional<Line> line = FindKey(*range, key);
     if (!line)
         return std::nullopt;
-    return EntryOf(lines_[*line].body)->value;
+    return std::wstring(EntryOf(Body(*line))->value);
+}
+
+std::vector<std::optional<std::wstring>> IniText::Values(const std::vector<IniKey>& keys) const {
+    std::vector<std::optional<std::wstring>> values(keys.size());
+    // The sections asked for, each once, and which of them each key belongs to.
+    std::vector<std::wstring_view> sections;
+    std::vector<std::size_t> sectionOfKey(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        std::size_t s = 0;
+        while (s < sections.size() && !SameName(sections[s], keys[k].section))
+            ++s;
+        if (s == sections.size())
+            sections.push_back(keys[k].section);
+        sectionOfKey[k] = s;
+    }
+    // Only the first section of a name counts, and in it only the first entry of a key.
+    // current: the section the lines belong to, or sections.size() for none asked for.
+    const std::size_t none = sections.size();
+    std::vector<bool> sectionSeen(sections.size(), false);
+    std::size_t current = none;
+    for (std::size_t at = 0; at < text_.size();) {
+        const Line line = LineAt(at);
+        at = line.end;
+        const std::wstring_view body = Body(line);
+        if (std::optional<std::wstring_view> name = SectionOf(body)) {
+            current = none;
+            for (std::size_t s = 0; s < sections.size(); ++s)
+                if (SameName(*name, sections[s])) {
+                    if (!sectionSeen[s])
+                        current = s;
+                    sectionSeen[s] = true;
+                    break;
+                }
+            continue;
+        }
+        if (current == none)
+            continue;
+        std::optional<Entry> entry = EntryOf(body);
+        if (!entry)
+            continue;
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            if (sectionOfKey[k] == current && !values[k] && SameName(entry->key, keys[k].key))
+                values[k] = std::wstring(entry->value);
+    }
+    return values;
 }
 
 bool IniText::HasSection(const std::wstring& section) const {
@@ -114,25 +182,34 @@ bool IniText::HasSection(const std::wstring& section) const {
 
 std::vector<std::wstring> IniText::SectionNames() const {
     std::vector<std::wstring> names;
-    for (const Line& line : lines_)
-        if (std::optional<std::wstring> name = SectionOf(line.body))
-            names.push_back(*name);
+    for (std::size_t at = 0; at < text_.size();) {
+        const Line line = LineAt(at);
+        at = line.end;
+        if (std::optional<std::wstring_view> name = SectionOf(Body(line)))
+            names.emplace_back(*name);
+    }
     return names;
 }
 
 std::vector<std::wstring> IniText::KeyNames(const std::wstring& section) const {
     std::vector<std::wstring> names;
     if (std::optional<Range> range = FindSection(section))
-        for (std::size_t i = range->header + 1; i < range->end; ++i)
-            if (std::optional<Entry> entry = EntryOf(lines_[i].body))
-                names.push_back(entry->key);
+        for (std::size_t at = range->header.end; at < range->end;) {
+            const Line line = LineAt(at);
+            at = line.end;
+            if (std::optional<Entry> entry = EntryOf(Body(line)))
+                names.emplace_back(entry->key);
+        }
     return names;
 }
 
 std::wstring IniText::LineEnd() const {
-    for (const Line& line : lines_)
-        if (!line.end.empty())
-            return line.end;
+    for (std::size_t at = 0; at < text_.size();) {
+        const Line line = LineAt(at);
+        if (line.end > line.bodyEnd)
+            return text_.substr(line.bodyEnd, line.end - line.bodyEnd);
+        at = line.end;
+    }
     return L"\r\n";
 }
 
@@ -140,35 +217,39 @@ void IniText::Set(const std::wstring& section, const std::wstring& key, const st
     const std::wstring end = LineEnd();
     std::optional<Range> range = FindSection(section);
     if (!range) {
-        if (!lines_.empty() && lines_.back().end.empty())
-            lines_.back().end = end;
-        lines_.push_back({L"[" + section + L"]", end});
-        lines_.push_back({key + L"=" + value, end});
+        if (!text_.empty() && !EndsWithLineEnd(text_))
+            text_ += end;
+        text_ += L"[" + section + L"]" + end + key + L"=" + value + end;
         return;
     }
-    if (std::optional<std::size_t> line = FindKey(*range, key)) {
-        lines_[*line].body = EntryOf(lines_[*line].body)->key + L"=" + value;
+    if (std::optional<Line> line = FindKey(*range, key)) {
+        const std::wstring body = std::wstring(EntryOf(Body(*line))->key) + L"=" + value;
+        text_.replace(line->begin, line->bodyEnd - line->begin, body);
         return;
     }
     // After the section's last entry, so a blank line or comment before the next section
     // stays where it is.
-    std::size_t after = range->header + 1;
-    for (std::size_t i = range->header + 1; i < range->end; ++i)
-        if (EntryOf(lines_[i].body))
-            after = i + 1;
-    if (lines_[after - 1].end.empty())
-        lines_[after - 1].end = end;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after), Line{key + L"=" + value, end});
+    Line after = range->header;
+    for (std::size_t at = range->header.end; at < range->end;) {
+        const Line line = LineAt(at);
+        at = line.end;
+        if (EntryOf(Body(line)))
+            after = line;
+    }
+    std::wstring added = key + L"=" + value + end;
+    if (after.end == after.bodyEnd) // the text's last line, without a line end of its own
+        added = end + added;
+    text_.insert(after.end, added);
 }
 
 bool IniText::RemoveKey(const std::wstring& section, const std::wstring& key) {
     std::optional<Range> range = FindSection(section);
     if (!range)
         return false;
-    std::optional<std::size_t> line = FindKey(*range, key);
+    std::optional<Line> line = FindKey(*range, key);
     if (!line)
         return false;
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*line));
+    text_.erase(line->begin, line->end - line->begin);
     return true;
 }
 
@@ -176,18 +257,8 @@ bool IniText::RemoveSection(const std::wstring& section) {
     std::optional<Range> range = FindSection(section);
     if (!range)
         return false;
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->header),
-                 lines_.begin() + static_cast<std::ptrdiff_t>(range->end));
+    text_.erase(range->header.begin, range->end - range->header.begin);
     return true;
-}
-
-std::wstring IniText::Text() const {
-    std::wstring text;
-    for (const Line& line : lines_) {
-        text += line.body;
-        text += line.end;
-    }
-    return text;
 }
 
 } // namespace lv

@@ -9,19 +9,33 @@
 // after it, both with blanks trimmed, and a value in matching quotes loses them; a line
 // beginning with ";" is a comment. Names match without regard to case; where a section or
 // a key stands twice the first one counts.
+//
+// The text is kept as one string and its lines are found where they stand, never copied
+// one by one: a file of millions of short lines costs what its text costs. Every look-up
+// and change is one pass over the text.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lv {
+
+// A key of a section, as Values takes them.
+struct IniKey {
+    std::wstring section;
+    std::wstring key;
+};
 
 class IniText {
 public:
     explicit IniText(std::wstring text = {});
 
     std::optional<std::wstring> Value(const std::wstring& section, const std::wstring& key) const;
+    // The values of many keys, each as Value gives it, in one pass over the text (Value for
+    // each would pass over it once per key).
+    std::vector<std::optional<std::wstring>> Values(const std::vector<IniKey>& keys) const;
     bool HasSection(const std::wstring& section) const;
     std::vector<std::wstring> SectionNames() const;
     std::vector<std::wstring> KeyNames(const std::wstring& section) const;
@@ -35,22 +49,27 @@ public:
     bool RemoveSection(const std::wstring& section);
 
     // The whole text, as it was with the changes made.
-    std::wstring Text() const;
+    const std::wstring& Text() const { return text_; }
 
 private:
+    // Where a line stands in the text: [begin, bodyEnd) its body, [bodyEnd, end) its line end.
     struct Line {
-        std::wstring body; // without its line end
-        std::wstring end;  // "\r\n", "\n", "\r" or empty (the last line)
+        std::size_t begin = 0;
+        std::size_t bodyEnd = 0;
+        std::size_t end = 0;
     };
+    // A section: its header line, and the lines after it up to the next header.
     struct Range {
-        std::size_t header; // index of the section's header line
-        std::size_t end;    // one past its last line
+        Line header;
+        std::size_t end = 0; // where the next header (or the text) begins
     };
+    Line LineAt(std::size_t begin) const;
+    std::wstring_view Body(const Line& line) const;
     std::optional<Range> FindSection(const std::wstring& section) const;
-    std::optional<std::size_t> FindKey(const Range& range, const std::wstring& key) const;
+    std::optional<Line> FindKey(const Range& range, const std::wstring& key) const;
     std::wstring LineEnd() const;
 
-    std::vector<Line> lines_;
+    std::wstring text_;
 };
 
 } // namespace lv

@@ -90,7 +90,7 @@ int LargestSideInFile(const std::wstring& filePath, int index, const std::wstrin
             return 0;
         if (groupName) {
             for (const formats::ResourceGroup& group : module.resources.iconGroups)
-                if (group.id.named && SameResourceName(group.id.name, *groupName))
+                if (group.id.named && SameResourceName(group.id.Name(), *groupName))
                     return LargestOfEntries(group.entries);
             return 0;
         }

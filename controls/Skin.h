@@ -6,14 +6,28 @@
 #include "base/Handles.h"
 #include "controls/SkinPositions.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace lv {
 
+// A bitmap that several pictures of a skin may share (a skin file's entries may all name
+// one picture, which is decoded once): copies share it, and the last one frees it.
+class SharedBitmap {
+public:
+    SharedBitmap() = default;
+    SharedBitmap(UniqueBitmap bitmap)
+        : bitmap_(bitmap ? std::make_shared<UniqueBitmap>(std::move(bitmap)) : nullptr) {}
+    HBITMAP get() const { return bitmap_ ? bitmap_->get() : nullptr; }
+
+private:
+    std::shared_ptr<UniqueBitmap> bitmap_;
+};
+
 struct SkinPicture {
     std::wstring name; // file name inside the skin, e.g. "background.BMP"
-    UniqueBitmap bitmap;
+    SharedBitmap bitmap;
 };
 
 class TSkin {

@@ -14,7 +14,9 @@ namespace lv::formats {
 inline constexpr int kMaxPictureSide = 32768;
 inline constexpr std::uint64_t kMaxPicturePixels = 64ull << 20;
 
-// Refuses (TooLarge) pictures of more than maxPixels pixels before decoding any.
+// Refuses (TooLarge) pictures of more than maxPixels pixels before decoding any. What is
+// held while decoding is the picture itself: kBmpBytesPerPixel bytes per pixel allowed.
+inline constexpr std::uint64_t kBmpBytesPerPixel = 4;
 DecodeResult DecodeBmpFile(Bytes file, std::uint64_t maxPixels = kMaxPicturePixels);
 
 // The bytes of an 8-bit ".bmp" file (bottom row first, a 40-byte header, the palette

@@ -3,8 +3,6 @@
 #include "formats/ModuleReaders.h"
 #include "formats/NeResourceTable.h"
 
-#include <tuple>
-
 namespace lv::formats {
 
 namespace {
@@ -48,26 +46,27 @@ std::optional<IconLibrary> ReadIconLibrary(Bytes bytes, bool namesAreUntitled) {
     auto ne = FindNeHeader(file, *h);
     if (!ne)
         return std::nullopt;
-    auto table = ReadNeResourceTable(file, ne->resourceTable);
-    if (!table)
+    // Only as many groups as are kept of any module, and no more images than their
+    // directory entries can pair with.
+    struct Kind {
+        std::vector<NeResource> images, groups;
+        void Add(const NeResource& r, std::uint16_t imageType, std::uint16_t groupType) {
+            if (r.type == imageType && images.size() < kMaxGroupEntries)
+                images.push_back(r);
+            else if (r.type == groupType && groups.size() < kMaxModuleGroups)
+                groups.push_back(r);
+        }
+    } icon, cursor;
+    if (!ForEachNeResource(file, ne->resourceTable, [&](const NeResource& r) {
+            icon.Add(r, kRtIcon, kRtGroupIcon);
+            cursor.Add(r, kRtCursor, kRtGroupCursor);
+        }))
         return std::nullopt;
 
     IconLibrary library;
-    auto collect = [&](std::uint16_t imageType, std::uint16_t groupType) {
-        std::vector<const NeResource*> images, groups;
-        for (const NeResource& r : table->entries) {
-            if (r.type == imageType)
-                images.push_back(&r);
-            else if (r.type == groupType)
-                groups.push_back(&r);
-        }
-        return std::make_pair(images, groups);
-    };
-    auto [images, groups] = collect(kRtIcon, kRtGroupIcon);
-    if (groups.empty()) {
-        std::tie(images, groups) = collect(kRtCursor, kRtGroupCursor);
-        library.cursors = !groups.empty();
-    }
+    library.cursors = icon.groups.empty() && !cursor.groups.empty();
+    const std::vector<NeResource>& images = library.cursors ? cursor.images : icon.images;
+    const std::vector<NeResource>& groups = library.cursors ? cursor.groups : icon.groups;
 
     // Names: a module named "ICL" is followed by one name per group, in group order.
     std::vector<std::u16string> names = ResidentNames(file, ne->residentNames, groups.size() + 1);
@@ -80,13 +79,13 @@ std::optional<IconLibrary> ReadIconLibrary(Bytes bytes, bool namesAreUntitled) {
             name = kUntitledName;
         library.groupNames.push_back(std::move(name));
         for (const GroupEntry& entry :
-             ReadGroupEntries(NeResourceBytes(file, *groups[g]), library.cursors, budget)) {
+             ReadGroupEntries(NeResourceBytes(file, groups[g]), library.cursors, budget)) {
             if (next >= images.size())
                 break;
             LibraryImage image;
             image.group = g;
             image.entry = entry;
-            image.image = NeResourceBytes(file, *images[next++]);
+            image.image = NeResourceBytes(file, images[next++]);
             if (library.cursors) {
                 ByteView v(image.image);
                 if (!v.Has(0, 4))

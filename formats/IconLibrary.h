@@ -29,9 +29,11 @@ struct IconLibrary {
     std::vector<LibraryImage> images;
 };
 
-// Reads a library. `namesAreUntitled` is set for ".nil" files, whose groups are always
-// "Untitled". Nothing when the file does not begin with "MZ", the 16-bit value at 60
-// does not lead to "NE", or the resource table cannot be read.
+// Reads a library, keeping what ModuleResources.h keeps of any module: the first
+// kMaxModuleGroups groups and no more than kMaxGroupEntries images, however many the file
+// claims. `namesAreUntitled` is set for ".nil" files, whose groups are always "Untitled".
+// Nothing when the file does not begin with "MZ", the 16-bit value at 60 does not lead to
+// "NE", or the resource table cannot be read.
 std::optional<IconLibrary> ReadIconLibrary(Bytes file, bool namesAreUntitled);
 
 } // namespace lv::formats

@@ -1,6 +1,7 @@
 #include "formats/JpegFile.h"
 
 #include "formats/BmpFile.h"
+#include "formats/ImageScale.h"
 
 // libjpeg's header needs FILE and size_t declared before it.
 #include <cstddef>
@@ -180,6 +181,12 @@ DecodePlan ReducedPlan(int width, int height, const void* context) {
     return plan;
 }
 
+DecodePlan FittedPlan(int width, int height, const void* context) {
+    const Size2 kept = FitWithin(width, height, *static_cast<const int*>(context));
+    const ReducedRequest request{kept.width, kept.height};
+    return ReducedPlan(width, height, &request);
+}
+
 DecodePlan RegionPlan(int, int, const void* context) {
     const auto& region = *static_cast<const JpegRegion*>(context);
     return {1, region.top, region.height, region.left, region.width};
@@ -272,6 +279,15 @@ DecodeResult DecodeJpegReduced(Bytes bytes, int minWidth, int minHeight, JpegSiz
     if (!LooksLikeJpeg(bytes))
         result.error = ImageError::BadHeader;
     else if (!Decode(bytes, maxPixels, ReducedPlan, &request, result.image, result.error, &size))
+        result.image = Image{};
+    return result;
+}
+
+DecodeResult DecodeJpegForSide(Bytes bytes, int maxSide, std::uint64_t maxPixels) {
+    DecodeResult result;
+    if (!LooksLikeJpeg(bytes))
+        result.error = ImageError::BadHeader;
+    else if (!Decode(bytes, maxPixels, FittedPlan, &maxSide, result.image, result.error))
         result.image = Image{};
     return result;
 }

@@ -11,6 +11,12 @@ namespace lv::formats {
 // True when the bytes begin with the JPEG start-of-image marker.
 bool LooksLikeJpeg(Bytes file);
 
+// What decoding holds, at most, per pixel allowed (maxPixels): the pixels (4 bytes) and,
+// for a progressive picture, libjpeg's coefficients of every block (2 bytes per sample, up
+// to 4 samples, CMYK without subsampling). The header alone decides it: a file of a few
+// hundred bytes may claim the largest picture allowed, which libjpeg then makes up as grey.
+inline constexpr std::uint64_t kJpegBytesPerPixel = 12;
+
 // Decodes baseline and progressive JPEG pictures in greyscale, YCbCr, RGB, CMYK and
 // YCCK. Pictures wider or taller than kMaxPictureSide, or of more than maxPixels
 // pixels, are refused before their pixels are decoded.
@@ -26,6 +32,9 @@ struct JpegSize {
 // picture's full size.
 DecodeResult DecodeJpegReduced(Bytes file, int minWidth, int minHeight, JpegSize& size,
                                std::uint64_t maxPixels = kMaxPicturePixels);
+// The whole picture reduced by libjpeg's own scaling as far as it stays at least the size
+// FitWithin(maxSide) gives it, so that a picture shown small is never decoded large.
+DecodeResult DecodeJpegForSide(Bytes file, int maxSide, std::uint64_t maxPixels = kMaxPicturePixels);
 // Only the given rectangle of the picture at full scale, cut to the picture; decoding stops
 // after its last row. `size`, when given, takes the picture's full size.
 struct JpegRegion {

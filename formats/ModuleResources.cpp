@@ -17,6 +17,17 @@ Bytes FindIn(const std::vector<ImageResource>& list, std::uint16_t id) {
 
 } // namespace
 
+std::u16string ResourceId::Name() const {
+    std::u16string text;
+    if (wideName) {
+        for (std::size_t i = 0; i + 1 < nameBytes.size(); i += 2)
+            text.push_back(static_cast<char16_t>(nameBytes[i] | (nameBytes[i + 1] << 8)));
+    } else {
+        text.assign(nameBytes.begin(), nameBytes.end());
+    }
+    return text;
+}
+
 Bytes ModuleResources::FindIcon(std::uint16_t id) const {
     return FindIn(icons, id);
 }
@@ -26,7 +37,37 @@ Bytes ModuleResources::FindCursor(std::uint16_t id) const {
 
 std::size_t GroupEntryBudget(const ByteView& file) {
     // Every entry of a file whose groups do not share their bytes takes 14 of them.
-    return file.Size() / 14 + 256;
+    const std::size_t room = file.Size() / 14 + 256;
+    return room < kMaxGroupEntries ? room : kMaxGroupEntries;
+}
+
+void ModuleCollector::Add(std::uint16_t type, const ResourceId& id, Bytes bytes) {
+    auto group = [&](std::vector<ResourceGroup>& groups, bool cursor) {
+        if (groups.size() < kMaxModuleGroups)
+            groups.push_back({id, ReadGroupEntries(bytes, cursor, budget_)});
+    };
+    auto image = [&](std::vector<ImageResource>& images, std::bitset<65536>& seen) {
+        if (id.named || seen.test(id.number))
+            return;
+        seen.set(id.number);
+        images.push_back({id, bytes});
+    };
+    switch (type) {
+    case kRtGroupIcon:
+        group(out_.iconGroups, false);
+        break;
+    case kRtGroupCursor:
+        group(out_.cursorGroups, true);
+        break;
+    case kRtIcon:
+        image(out_.icons, iconSeen_);
+        break;
+    case kRtCursor:
+        image(out_.cursors, cursorSeen_);
+        break;
+    default:
+        break;
+    }
 }
 
 std::vector<GroupEntry> ReadGroupEntries(Bytes group, bool cursor, std::size_t& budget) {

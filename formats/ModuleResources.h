@@ -2,6 +2,13 @@
 // and portable-executable (32 and 64-bit) layouts: the icon groups (resource type 14)
 // with their directory entries, the icon images (type 3) they name, and likewise the
 // cursor groups (12) and cursors (1).
+//
+// What is kept follows what can be shown, never what the file claims: a file of a few
+// megabytes can hold millions of entries. At most kMaxModuleGroups groups of each kind
+// (the picture dialog shows no more tiles than that), kMaxGroupEntries directory entries
+// in all, and of the images only the first of each number (groups name their images by
+// number, so a later image of the same number, or a named one, is never reached). Reading
+// any file therefore keeps at most about 8 MiB besides the file's own bytes.
 #pragma once
 
 #include "formats/ByteView.h"
@@ -19,6 +26,9 @@ inline constexpr char kErrorNoFileName[] = "File name is NIL";
 inline constexpr char kErrorCannotOpen[] = "Unable to open file";
 inline constexpr char kErrorInvalidImage[] = "Invalid image";
 inline constexpr char kErrorNotPeOrNe[] = "Invalid image, must be a PE or NE.";
+
+inline constexpr std::size_t kMaxModuleGroups = 5000;
+inline constexpr std::size_t kMaxGroupEntries = 65536;
 
 // One 14-byte entry of a group resource.
 struct GroupEntry {
@@ -45,7 +55,8 @@ enum class ModuleLayout { Ne, Pe };
 
 struct ModuleResources {
     ModuleLayout layout = ModuleLayout::Pe;
-    std::vector<ResourceGroup> iconGroups; // in resource order: icon index i is iconGroups[i]
+    // In resource order: icon index i is iconGroups[i] (for the first kMaxModuleGroups).
+    std::vector<ResourceGroup> iconGroups;
     std::vector<ResourceGroup> cursorGroups;
     std::vector<ImageResource> icons;
     std::vector<ImageResource> cursors;
@@ -68,7 +79,8 @@ struct ModuleReadResult {
 ModuleReadResult ReadModuleResources(Bytes file);
 
 // The group shown for an icon index as icon locations use it: a non-negative index is a
-// position in the list, a negative one a resource number with the sign removed.
+// position in the list, a negative one a resource number with the sign removed. Null for
+// an index beyond the groups kept.
 const ResourceGroup* FindIconGroup(const ModuleResources& resources, int index);
 
 // One image of a group, ready to decode: a cursor's 4-byte hotspot is taken off.

@@ -7,17 +7,12 @@ namespace {
 // Shifts above this would put resources beyond any 16-bit program's reach.
 constexpr unsigned kMaxShift = 24;
 
-std::u16string PascalName(const ByteView& file, std::uint64_t at) {
-    std::u16string name;
+// A length-prefixed name, where it stands in the file; empty when it runs past the end.
+Bytes PascalName(const ByteView& file, std::uint64_t at) {
     auto length = file.U8(at);
     if (!length)
-        return name;
-    auto text = file.Sub(at + 1, *length);
-    if (!text)
-        return name;
-    for (std::uint8_t c : *text)
-        name.push_back(static_cast<char16_t>(c));
-    return name;
+        return {};
+    return file.Sub(at + 1, *length).value_or(Bytes{});
 }
 
 } // namespace
@@ -31,12 +26,11 @@ std::optional<NeHeader> FindNeHeader(const ByteView& file, std::uint64_t headerO
     return NeHeader{headerOffset, headerOffset + *resources, headerOffset + *names};
 }
 
-std::optional<NeResourceTable> ReadNeResourceTable(const ByteView& file, std::uint64_t tableOffset) {
+bool ForEachNeResource(const ByteView& file, std::uint64_t tableOffset,
+                       const std::function<void(const NeResource&)>& visit) {
     auto shift = file.U16(tableOffset);
     if (!shift || *shift > kMaxShift)
-        return std::nullopt;
-    NeResourceTable table;
-    table.shift = *shift;
+        return false;
     std::uint64_t pos = tableOffset + 2;
     // Each block moves forward by at least its 8 bytes, so the walk ends.
     while (true) {
@@ -46,21 +40,20 @@ std::optional<NeResourceTable> ReadNeResourceTable(const ByteView& file, std::ui
         auto count = file.U16(pos + 2);
         if (!count || !file.Has(pos + 8, 12ull * *count))
             break;
-        std::uint16_t numbered = (*type & 0x8000) ? static_cast<std::uint16_t>(*type & 0x7FFF) : 0;
+        NeResource r;
+        r.type = (*type & 0x8000) ? static_cast<std::uint16_t>(*type & 0x7FFF) : 0;
         for (std::uint64_t i = 0; i < *count; ++i) {
             std::uint64_t at = pos + 8 + 12 * i;
-            NeResource r;
-            r.type = numbered;
-            r.offset = static_cast<std::uint64_t>(*file.U16(at)) << table.shift;
-            r.length = static_cast<std::uint64_t>(*file.U16(at + 2)) << table.shift;
+            r.offset = static_cast<std::uint64_t>(*file.U16(at)) << *shift;
+            r.length = static_cast<std::uint64_t>(*file.U16(at + 2)) << *shift;
             std::uint16_t id = *file.U16(at + 6);
             r.id = (id & 0x8000) ? ResourceId::Number(static_cast<std::uint16_t>(id & 0x7FFF))
-                                 : ResourceId::Name(PascalName(file, tableOffset + id));
-            table.entries.push_back(std::move(r));
+                                 : ResourceId::Name(PascalName(file, tableOffset + id), false);
+            visit(r);
         }
         pos += 8 + 12ull * *count;
     }
-    return table;
+    return true;
 }
 
 Bytes NeResourceBytes(const ByteView& file, const NeResource& resource) {

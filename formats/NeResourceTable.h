@@ -9,8 +9,8 @@
 #include "formats/ResourceTypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
-#include <vector>
 
 namespace lv::formats {
 
@@ -19,11 +19,6 @@ struct NeResource {
     ResourceId id;
     std::uint64_t offset = 0; // file offset (shifted)
     std::uint64_t length = 0; // bytes (shifted)
-};
-
-struct NeResourceTable {
-    unsigned shift = 0;
-    std::vector<NeResource> entries; // in table order
 };
 
 // The "NE" header's offset and its tables, when the file begins with "MZ" and the
@@ -36,9 +31,12 @@ struct NeHeader {
 
 std::optional<NeHeader> FindNeHeader(const ByteView& file, std::uint64_t headerOffset);
 
-// Reads the table at tableOffset. Nothing when it does not fit in the file or its
-// shift is beyond reason. A table cut short ends at the last complete block.
-std::optional<NeResourceTable> ReadNeResourceTable(const ByteView& file, std::uint64_t tableOffset);
+// Walks the table at tableOffset, handing every entry to visit in table order; nothing is
+// kept, so a table of millions of entries costs no memory. False when the table does not
+// fit in the file or its shift is beyond reason. A table cut short ends at the last
+// complete block.
+bool ForEachNeResource(const ByteView& file, std::uint64_t tableOffset,
+                       const std::function<void(const NeResource&)>& visit);
 
 // The bytes of a resource, cut at the end of the file; empty when it lies outside.
 Bytes NeResourceBytes(const ByteView& file, const NeResource& resource);

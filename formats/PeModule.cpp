@@ -12,7 +12,6 @@ constexpr std::uint16_t kPe32PlusMagic = 0x20B;
 constexpr std::uint32_t kResourceDirectory = 2;
 // The loader refuses more sections than this; a header claiming more is damaged.
 constexpr std::uint16_t kMaxSections = 96;
-constexpr std::uint64_t kMaxNameLength = 260;
 
 struct Section {
     std::uint32_t address = 0;
@@ -113,22 +112,21 @@ std::vector<DirEntry> ReadDirectory(const ByteView& rsrc, std::uint32_t offset, 
         std::uint32_t name = *rsrc.U32(at), target = *rsrc.U32(at + 4);
         DirEntry e;
         if (name & 0x80000000u) {
+            // The name stays in the file; a longer one than any real name is cut.
             std::uint64_t s = name & 0x7FFFFFFFu;
-            std::u16string text;
-            // Names are short; a longer one is cut, so that many entries sharing one huge
-            // name cannot take the memory.
             auto length = rsrc.U16(s);
-            std::uint64_t keep = length ? (*length < kMaxNameLength ? *length : kMaxNameLength) : 0;
+            std::uint64_t keep =
+                length ? (*length < kMaxResourceNameLength ? *length : kMaxResourceNameLength) : 0;
+            Bytes text;
             if (length && rsrc.Has(s + 2, 2ull * *length))
-                for (std::uint64_t c = 0; c < keep; ++c)
-                    text.push_back(static_cast<char16_t>(*rsrc.U16(s + 2 + 2 * c)));
-            e.id = ResourceId::Name(std::move(text));
+                text = *rsrc.Sub(s + 2, 2 * keep);
+            e.id = ResourceId::Name(text, true);
         } else {
             e.id = ResourceId::Number(static_cast<std::uint16_t>(name));
         }
         e.isDirectory = (target & 0x80000000u) != 0;
         e.target = target & 0x7FFFFFFFu;
-        entries.push_back(std::move(e));
+        entries.push_back(e);
     }
     return entries;
 }
@@ -146,7 +144,7 @@ bool ReadPeModule(const ByteView& file, std::uint64_t headerOffset, ModuleResour
     // Each wanted type is walked once, so that a type directory repeating one type
     // cannot multiply the work.
     std::vector<std::uint16_t> done;
-    std::size_t budget = GroupEntryBudget(file);
+    ModuleCollector collect(file, out);
     for (const DirEntry& type : ReadDirectory(rsrc, 0)) {
         if (type.id.named || !type.isDirectory)
             continue;
@@ -170,20 +168,7 @@ bool ReadPeModule(const ByteView& file, std::uint64_t headerOffset, ModuleResour
             Bytes bytes = image.AtRva(*rva);
             if (bytes.size() > *size)
                 bytes = bytes.first(*size);
-            switch (t) {
-            case kRtGroupIcon:
-                out.iconGroups.push_back({name.id, ReadGroupEntries(bytes, false, budget)});
-                break;
-            case kRtGroupCursor:
-                out.cursorGroups.push_back({name.id, ReadGroupEntries(bytes, true, budget)});
-                break;
-            case kRtIcon:
-                out.icons.push_back({name.id, bytes});
-                break;
-            default:
-                out.cursors.push_back({name.id, bytes});
-                break;
-            }
+            collect.Add(t, name.id, bytes);
         }
     }
     return true;

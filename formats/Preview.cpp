@@ -227,7 +227,7 @@ DecodeResult ReadPreviewPicture(Bytes file) {
         result = DecodeBmpFile(file, kMaxPicturePreviewPixels);
         break;
     case FileKind::Jpeg:
-        result = DecodeJpegFile(file, kMaxPicturePreviewPixels);
+        result = DecodeJpegForSide(file, kMaxShownPictureSide, kMaxPicturePreviewPixels);
         break;
     case FileKind::IconFile:
     case FileKind::CursorFile:

@@ -19,6 +19,11 @@ inline constexpr std::size_t kSkinEntrySize = 16;
 // More entries than any skin needs: a count above this is damage.
 inline constexpr std::uint16_t kMaxSkinEntries = 1024;
 inline constexpr std::size_t kMaxSkinNameBytes = 255;
+// The budget of any skin (SkinFile.md): a file of at most kMaxSkinFileBytes (the skins
+// that ship take about 120 KB), whose pictures take at most kMaxSkinPixels pixels in all,
+// a picture that several entries name counting once.
+inline constexpr std::uint64_t kMaxSkinFileBytes = 8ull << 20;
+inline constexpr std::uint64_t kMaxSkinPixels = 8ull << 20;
 
 enum class SkinEntryKind : std::uint16_t {
     Description = 1, // the skin's description: INI text in UTF-8

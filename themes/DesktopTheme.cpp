@@ -1,6 +1,6 @@
 #include "themes/DesktopTheme.h"
 
-#include "base/ProfileFile.h"
+#include "base/IniTextFile.h"
 #include "base/RegIniFile.h"
 #include "themes/ThemeFile.h"
 
@@ -51,11 +51,8 @@ void TDesktopTheme::ReadCurrentSettings() {
 }
 
 void TDesktopTheme::LoadFromFile(const std::wstring& path) {
-    const ProfileFile file(path);
-    const ThemeFields theme =
-        ReadThemeFile([&](const std::wstring& section, const std::wstring& key,
-                          const std::wstring& def) { return file.ReadString(section, key, def); },
-                      ThemeDirs{WindowsDir, ThemeDir});
+    // The file is read and decoded once, and all its keys looked up in one pass.
+    const ThemeFields theme = ReadThemeFile(ReadIniTextFile(path), ThemeDirs{WindowsDir, ThemeDir});
     static_cast<CursorFields&>(Cursors) = theme.cursors;
     static_cast<ColorFields&>(Colors) = theme.colors;
     static_cast<IconFields&>(Icons) = theme.icons;

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the format readers and the theme-file reader for this host
-# (clang, libFuzzer, address and undefined-behaviour sanitizers) and runs them for a
-# bounded time shared equally between them, seeded from the corpus of tests/formats
-# (theme files: tests/themes). Usage: fuzz-formats.sh WORK_DIR [TOTAL_SECONDS]
+# Builds the fuzz targets of the format readers, the theme-file reader, the profile-file
+# editor and the companion library's reader of animated cursors for this host (clang,
+# libFuzzer, address and undefined-behaviour sanitizers) and runs them for a bounded time
+# shared equally between them, seeded from the corpus of tests/formats (theme files and
+# the profile-file editor: tests/themes). Inputs stay small here, for speed; what readers
+# take of hostile files at their full size is the reader_budget_tests' matter (tests/fuzz).
+# Usage: fuzz-formats.sh WORK_DIR [TOTAL_SECONDS]
 # New inputs stay in WORK_DIR/corpus; a crash leaves its input in WORK_DIR/artifacts
 # and makes the script fail.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mkdir -p "$1" && cd "$1" && pwd)
 total=${2:-100}
-targets=(FuzzIconFile FuzzAniFile FuzzModule FuzzIconLibrary FuzzPicture FuzzThemeFile FuzzSkinFile FuzzAgentParcels)
+targets=(FuzzIconFile FuzzAniFile FuzzModule FuzzIconLibrary FuzzPicture FuzzThemeFile FuzzSkinFile FuzzAgentParcels
+         FuzzIniText FuzzCompanionAnimation)
 # A new reader shares the time rather than lengthening every run.
 seconds=$(( total / ${#targets[@]} ))
 [ "$seconds" -ge 1 ] || seconds=1
@@ -29,7 +33,7 @@ for t in "${targets[@]}"; do
     # that matter. Larger seeds (thousands of images) would slow every run to a crawl.
     # Theme files are text: their target starts from theme files alone.
     seeds=$root/tests/formats/corpus
-    [ "$t" = FuzzThemeFile ] && seeds=$root/tests/themes/corpus
+    [ "$t" = FuzzThemeFile ] || [ "$t" = FuzzIniText ] && seeds=$root/tests/themes/corpus
     find "$seeds" -type f -size -16k -exec cp -n {} "$work/corpus/$t/" \;
     log=$work/$t.log
     start=$(date +%s)

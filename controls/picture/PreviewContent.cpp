@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <map>
+
 namespace lv {
 
 namespace {

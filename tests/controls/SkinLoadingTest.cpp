@@ -4,15 +4,19 @@
 
 #include "controls/Bitmaps.h"
 #include "base/Utf8.h"
+#include "controls/ErrorReporting.h"
 #include "controls/SkinCommands.h"
 #include "controls/SkinLoading.h"
+#include "formats/SkinFile.h"
 #include "support/ChildProcess.h"
 #include "support/ScratchFolder.h"
+#include "support/ScratchRegistry.h"
 #include "support/ScriptedUserInterface.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 
 namespace {
 
@@ -108,6 +112,66 @@ TEST(SkinLoading, APictureThatDoesNotDecodeKeepsItsPlace) {
     EXPECT_EQ(lv::BitmapSize(skin.Background()).cx, 16);
 }
 
+TEST(SkinLoading, EntriesNamingOnePictureShareOneBitmap) {
+    lvtest::ScratchFolder folder;
+    // 64 entries, every one naming the same bytes; the background among them.
+    const ByteVector picture = MakeBmpFile(64, 64, 24, 3);
+    ByteVector file = MakeSkinFile(std::vector<lvtest::SkinEntrySpec>(64, {"p.bmp", 2, picture}));
+    const std::uint32_t data = file[lvtest::SkinEntryRecord(0) + 8] |
+                               file[lvtest::SkinEntryRecord(0) + 9] << 8 |
+                               file[lvtest::SkinEntryRecord(0) + 10] << 16;
+    for (std::size_t i = 1; i < 64; ++i)
+        for (std::size_t b = 0; b < 4; ++b)
+            file[lvtest::SkinEntryRecord(i) + 8 + b] = static_cast<std::uint8_t>(data >> (8 * b));
+    file.resize(data + picture.size());
+    WriteBytes(folder / L"shared.skn", file);
+
+    lv::TSkin skin;
+    ASSERT_TRUE(lv::LoadSkinFile(skin, folder / L"shared.skn"));
+    ASSERT_EQ(skin.Count(), 64u);
+    std::set<HBITMAP> bitmaps;
+    for (int i = 0; i < 64; ++i)
+        bitmaps.insert(skin.Picture(i));
+    EXPECT_EQ(bitmaps.size(), 1u) << "decoded once";
+    EXPECT_NE(*bitmaps.begin(), nullptr);
+    EXPECT_EQ(lv::BitmapSize(skin.Picture(63)).cx, 64);
+}
+
+TEST(SkinLoading, SkinsBeyondTheBudgetAreRefusedAsAWhole) {
+    using lv::formats::kMaxSkinFileBytes;
+    lvtest::ScratchFolder folder;
+    // 2048 x 2048 is half the pixels a skin may have: one such picture, or two, fit.
+    const ByteVector half = MakeBmpFile(2048, 2048, 1, 5);
+    const ByteVector halfAndOne = MakeBmpFile(2049, 2048, 1, 6);
+    ByteVector padded = MakeSkinFile({{"background.bmp", 2, MakeBmpFile(8, 8, 24)}});
+    padded.resize(kMaxSkinFileBytes + 1);
+    struct Case {
+        const char* what;
+        ByteVector file;
+        bool loads;
+    } cases[] = {
+        {"two pictures that together fill the budget", MakeSkinFile({{"a.bmp", 2, half}, {"b.bmp", 2, half}}),
+         true},
+        {"pictures beyond the budget together", MakeSkinFile({{"a.bmp", 2, half}, {"b.bmp", 2, halfAndOne}}),
+         false},
+        {"a file larger than a skin may be", padded, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(folder / L"skin.skn", c.file);
+        lv::TSkin skin;
+        skin.RestoreBuiltIn();
+        const HBITMAP background = skin.Background();
+        const lv::SkinLoadResult loaded = lv::LoadSkinFile(skin, folder / L"skin.skn");
+        EXPECT_EQ(static_cast<bool>(loaded), c.loads);
+        if (c.loads)
+            continue;
+        EXPECT_EQ(loaded.failure, lv::SkinFailure::TooLarge);
+        EXPECT_EQ(skin.Count(), 34u) << "the skin in force stays";
+        EXPECT_EQ(skin.Background(), background);
+    }
+}
+
 } // namespace
 
 namespace {
@@ -130,8 +194,16 @@ public:
 class SkinCommandsTest : public testing::Test {
 protected:
     SkinCommandsTest() { skin_.RestoreBuiltIn(); }
-    bool Load() { return lv::LoadSkin(ui_, nullptr, {skin_, interfaceSkin_}, work_.Path(), program_.Path()); }
+    bool Load() {
+        return lv::LoadSkin(ui_, nullptr, {skin_, interfaceSkin_}, work_.Path(), program_.Path(),
+                            registry_.Path());
+    }
+    std::wstring RefusedMark() const {
+        return lvtest::GetRegString(HKEY_CURRENT_USER, registry_.Path() + L"\\lumivista",
+                                    lv::kRefusedSkinValue);
+    }
 
+    lvtest::ScratchRegistry registry_;
     lvtest::ScratchFolder work_;
     lvtest::ScratchFolder program_;
     lv::TSkin skin_;
@@ -162,10 +234,11 @@ TEST_F(SkinCommandsTest, LoadSkinAsksInTheSkinsFolderWithTheBackgroundBehindTheD
     EXPECT_EQ(skin_.BackgroundPosition(), 29);
 }
 
-TEST_F(SkinCommandsTest, CancelChangesNothingAndAFileThatIsNoSkinIsStillRemembered) {
+TEST_F(SkinCommandsTest, CancelChangesNothingAndAFileThatIsNoSkinIsNamedAndStillRemembered) {
     ui_.QueueCancel(lvtest::ScriptedUserInterface::Kind::OpenFile);
     EXPECT_FALSE(Load());
     EXPECT_TRUE(interfaceSkin_.empty());
+    EXPECT_TRUE(ui_.RequestsOf(lvtest::ScriptedUserInterface::Kind::Alert).empty());
 
     const HBITMAP background = skin_.Background();
     program_.WriteFile(L"notes.txt", "not a skin");
@@ -173,6 +246,11 @@ TEST_F(SkinCommandsTest, CancelChangesNothingAndAFileThatIsNoSkinIsStillRemember
     EXPECT_TRUE(Load());
     EXPECT_EQ(interfaceSkin_, program_ / L"notes.txt");
     EXPECT_EQ(skin_.Background(), background);
+    const auto alerts = ui_.RequestsOf(lvtest::ScriptedUserInterface::Kind::Alert);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].message.find(program_ / L"notes.txt"), std::wstring::npos)
+        << lv::ToUtf8(alerts[0].message);
+    EXPECT_NE(alerts[0].message.find(L"The skin in use stays."), std::wstring::npos);
 }
 
 TEST_F(SkinCommandsTest, RestoreDefaultSkinBringsBackTheBuiltInLook) {
@@ -187,11 +265,52 @@ TEST_F(SkinCommandsTest, RestoreDefaultSkinBringsBackTheBuiltInLook) {
 }
 
 TEST_F(SkinCommandsTest, StoredSkinIsLoadedAtStartOnlyWhenItsFileExists) {
-    EXPECT_FALSE(lv::LoadStoredSkin(skin_, L""));
-    EXPECT_FALSE(lv::LoadStoredSkin(skin_, program_ / L"gone.SKN"));
+    lv::InstallUserInterface(&ui_);
+    EXPECT_FALSE(lv::LoadStoredSkin(skin_, L"", registry_.Path()));
+    EXPECT_FALSE(lv::LoadStoredSkin(skin_, program_ / L"gone.SKN", registry_.Path()));
     EXPECT_EQ(skin_.BackgroundPosition(), 29);
-    EXPECT_TRUE(lv::LoadStoredSkin(skin_, ShippedSkin(L"Meadow.SKN")));
+    EXPECT_TRUE(lv::LoadStoredSkin(skin_, ShippedSkin(L"Meadow.SKN"), registry_.Path()));
     EXPECT_EQ(skin_.BackgroundPosition(), 3);
+    lv::InstallUserInterface(nullptr);
+    EXPECT_TRUE(ui_.RequestsOf(lvtest::ScriptedUserInterface::Kind::Alert).empty())
+        << "a missing file is no failure";
+    EXPECT_EQ(RefusedMark(), L"<absent>");
+}
+
+// A stored skin that fails at start leaves the built-in skin, is named once, and is left
+// alone at the next start; loading it again by hand, once it is sound, takes the mark away.
+TEST_F(SkinCommandsTest, StoredSkinThatFailsIsReportedOnceAndNotLoadedAgain) {
+    using Kind = lvtest::ScriptedUserInterface::Kind;
+    const std::wstring stored = program_ / L"huge.SKN";
+    {
+        // One picture of more pixels than a skin may have.
+        ByteVector huge = MakeSkinFile({{"background.bmp", 2, MakeBmpFile(4096, 4096, 1)}});
+        WriteBytes(stored, huge);
+    }
+    lv::InstallUserInterface(&ui_);
+    EXPECT_FALSE(lv::LoadStoredSkin(skin_, stored, registry_.Path()));
+    EXPECT_EQ(skin_.Count(), 34u) << "the built-in skin stays in force";
+    EXPECT_EQ(skin_.BackgroundPosition(), 29);
+    auto alerts = ui_.RequestsOf(Kind::Alert);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].message.find(stored), std::wstring::npos) << lv::ToUtf8(alerts[0].message);
+    EXPECT_NE(alerts[0].message.find(L"larger than an interface skin may be"), std::wstring::npos);
+    EXPECT_EQ(RefusedMark(), stored);
+
+    // The next start: not loaded, not reported again.
+    lv::TSkin next;
+    next.RestoreBuiltIn();
+    EXPECT_FALSE(lv::LoadStoredSkin(next, stored, registry_.Path()));
+    EXPECT_EQ(ui_.RequestsOf(Kind::Alert).size(), 1u);
+    lv::InstallUserInterface(nullptr);
+
+    // The user puts a sound skin there and loads it: the mark goes, and starts use it.
+    ASSERT_TRUE(CopyFileW(ShippedSkin(L"Meadow.SKN").c_str(), stored.c_str(), FALSE));
+    ui_.QueueOpenFile(stored);
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(RefusedMark(), L"<absent>");
+    EXPECT_TRUE(lv::LoadStoredSkin(next, stored, registry_.Path()));
+    EXPECT_EQ(next.BackgroundPosition(), 3);
 }
 
 } // namespace

@@ -57,7 +57,8 @@ TEST(ModuleResources, PortableExecutableBothWidths) {
         // Named groups come before numbered ones in the directory, and icon indexes
         // follow the directory's order.
         ASSERT_EQ(2u, r.iconGroups.size());
-        EXPECT_EQ(ResourceId::Name(u"SECOND"), r.iconGroups[0].id);
+        EXPECT_TRUE(r.iconGroups[0].id.named);
+        EXPECT_EQ(std::u16string(u"SECOND"), r.iconGroups[0].id.Name());
         EXPECT_EQ(ResourceId::Number(7), r.iconGroups[1].id);
         EXPECT_EQ(&r.iconGroups[1], FindIconGroup(r, 1));
         EXPECT_EQ(&r.iconGroups[1], FindIconGroup(r, -7));
@@ -162,4 +163,34 @@ TEST(ModuleResources, GroupEntriesWithoutImagesAreLeftOut) {
     ASSERT_EQ(1u, read.resources.iconGroups.size());
     EXPECT_EQ(2u, read.resources.iconGroups[0].entries.size());
     EXPECT_EQ(1u, ModuleImages(read.resources, false).size());
+}
+
+// Whatever a file claims, the readers keep the groups that can be shown and the first
+// image of each number (the one a group's entry reaches), in both layouts.
+TEST(ModuleResources, KeepsWhatCanBeShown) {
+    const TestImage first = MakeIconImage(16, 16, 4, 1), second = MakeIconImage(16, 16, 4, 2);
+    const ByteVector group = MakeGroup({first}, {1});
+    const std::size_t groups = kMaxModuleGroups + 10;
+    std::vector<NeResourceSpec> ne = {{kRtIcon, 1, first.bytes}, {kRtIcon, 1, second.bytes}};
+    std::vector<PeResourceSpec> pe = {{kRtIcon, 1, {}, first.bytes}, {kRtIcon, 1, {}, second.bytes}};
+    for (std::size_t g = 0; g < groups; ++g) {
+        ne.push_back({kRtGroupIcon, static_cast<std::uint16_t>(g + 1), group});
+        pe.push_back({kRtGroupIcon, static_cast<std::uint16_t>(g + 1), {}, group});
+    }
+    struct Case {
+        const char* layout;
+        ByteVector file;
+    } cases[] = {{"new executable", MakeNeFile(ne, {"MANY"})}, {"portable executable", MakePeFile(pe, true)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        ModuleReadResult read = ReadModuleResources(c.file);
+        ASSERT_TRUE(read.Ok()) << read.error;
+        ASSERT_EQ(kMaxModuleGroups, read.resources.iconGroups.size());
+        EXPECT_EQ(ResourceId::Number(kMaxModuleGroups), read.resources.iconGroups.back().id);
+        EXPECT_EQ(nullptr, FindIconGroup(read.resources, static_cast<int>(kMaxModuleGroups)));
+        ASSERT_EQ(1u, read.resources.icons.size()) << "one image of number 1";
+        IconImageResult decoded = DecodeIconImage(read.resources.FindIcon(1));
+        ASSERT_EQ(ImageError::None, decoded.error);
+        EXPECT_EQ(first.expected.pixels, decoded.image.pixels);
+    }
 }

@@ -135,7 +135,8 @@ TEST(WindowsLayer, ReadersAgreeWithTheSystemOnBuiltModules) {
         UINT systemCount = ExtractIconExW(c.path.c_str(), -1, nullptr, nullptr, 0);
         EXPECT_EQ(systemCount, r.iconGroups.size());
         ASSERT_EQ(3u, r.iconGroups.size());
-        EXPECT_EQ(ResourceId::Name(u"NAMED"), r.iconGroups[0].id);
+        EXPECT_TRUE(r.iconGroups[0].id.named);
+        EXPECT_EQ(std::u16string(u"NAMED"), r.iconGroups[0].id.Name());
         EXPECT_EQ(ResourceId::Number(1), r.iconGroups[1].id);
         EXPECT_EQ(3u, r.iconGroups[1].entries.size());
 

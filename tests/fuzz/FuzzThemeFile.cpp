@@ -14,9 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::wstring text(data, data + size);
     const IniText file(text);
     const ThemeFields theme =
-        ReadThemeFile([&](const std::wstring& section, const std::wstring& key,
-                          const std::wstring& def) { return file.Value(section, key).value_or(def); },
-                      ThemeDirs{L"C:\\WINDOWS\\", L"C:\\Program Files\\Plus!\\Themes\\"});
+        ReadThemeFile(file, ThemeDirs{L"C:\\WINDOWS\\", L"C:\\Program Files\\Plus!\\Themes\\"});
 
     for (const NamedColor& color : kColorNames)
         lvfuzz::Require(ParseColorTriple(theme.colors.*color.field) <= 0xFFFFFFu);

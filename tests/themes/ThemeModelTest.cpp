@@ -98,6 +98,42 @@ TEST_F(ThemeModelTest, ThemeFileGivesEveryFieldItsKey) {
     EXPECT_EQ(theme.Metrics.IconMetrics, L"4 5 6");
 }
 
+// The file is read once and all its keys looked up together, with the rules the profile
+// functions read by: the first of two sections or keys of a name counts, a value in quotes
+// loses them, a value is cut at 2,047 characters, and the text may be UTF-16.
+TEST_F(ThemeModelTest, ThemeFileKeepsTheProfileRules) {
+    const std::string longValue(3000, 'w');
+    const std::string text = "[Control Panel\\Colors]\r\n"
+                             "ActiveTitle=1 1 1\r\n"
+                             "activetitle=2 2 2\r\n"
+                             "Menu = \"3 3 3\"\r\n"
+                             "[Control Panel\\Desktop]\r\n"
+                             "Wallpaper=" +
+                             longValue +
+                             "\r\n"
+                             "[control panel\\colors]\r\n"
+                             "ActiveTitle=9 9 9\r\n"
+                             "InfoText=9 9 9\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {{"ANSI", text}, {"UTF-16", "\xFF\xFE"}};
+    for (char c : text) {
+        cases[1].bytes += c;
+        cases[1].bytes += '\0';
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder_.WriteFile(L"Rules.Theme", c.bytes);
+        TDesktopTheme theme;
+        theme.LoadFromFile(folder_ / L"Rules.Theme");
+        EXPECT_EQ(theme.Colors.ActiveTitle, L"1 1 1");
+        EXPECT_EQ(theme.Colors.Menu, L"3 3 3");
+        EXPECT_EQ(theme.Colors.InfoText, L"") << "only in the second section of the name";
+        EXPECT_EQ(theme.Desktop.Wallpaper, std::wstring(2047, L'w'));
+    }
+}
+
 TEST_F(ThemeModelTest, MissingThemeFileReadsAsEmpty) {
     TDesktopTheme theme;
     theme.Colors.ActiveTitle = L"1 2 3";
