@@ -1,8 +1,8 @@
 // Owners for the Windows handles the program holds: registry keys, icons, files, kernel
-// objects, modules, find handles, menus, accelerator tables, hooks, local memory, GDI
-// objects, device contexts (memory, window and paint), DC selections, COM interfaces and
-// COM initialisation. Each owner frees exactly what its
-// name says, once; copying is deleted, moving hands the handle over.
+// objects, modules, find handles, menus, accelerator tables, hooks, local memory, mapped
+// views, GDI objects, device contexts (memory, window and paint), DC selections, COM
+// interfaces and COM initialisation. Each owner frees exactly what its name says, once;
+// copying is deleted, moving hands the handle over.
 #pragma once
 
 #include <windows.h>
@@ -107,6 +107,11 @@ struct LocalMemoryTraits { // LocalAlloc, and the buffers the system allocates t
     static Handle Invalid() { return nullptr; }
     static void Close(Handle h) { LocalFree(h); }
 };
+struct MappedViewTraits { // MapViewOfFile
+    using Handle = void*;
+    static Handle Invalid() { return nullptr; }
+    static void Close(Handle view) { UnmapViewOfFile(view); }
+};
 template <typename T> struct GdiObjectTraits {
     using Handle = T;
     static Handle Invalid() { return nullptr; }
@@ -124,6 +129,7 @@ using UniqueImageList = UniqueHandle<ImageListTraits>;
 using UniqueMenu = UniqueHandle<MenuTraits>;
 using UniqueAccelerators = UniqueHandle<AcceleratorTraits>;
 using UniqueLocalMemory = UniqueHandle<LocalMemoryTraits>;
+using UniqueMappedView = UniqueHandle<MappedViewTraits>;
 using UniqueHook = UniqueHandle<HookTraits>;
 using UniqueBitmap = UniqueHandle<GdiObjectTraits<HBITMAP>>;
 using UniqueBrush = UniqueHandle<GdiObjectTraits<HBRUSH>>;

@@ -1,5 +1,6 @@
 #include "catalogue/IconPicture.h"
 
+#include "base/MappedFile.h"
 #include "catalogue/IconLocation.h"
 #include "formats/AniFile.h"
 #include "formats/FileBytes.h"
@@ -65,13 +66,17 @@ bool SameResourceName(const std::u16string& stored, const std::wstring& name) {
 }
 
 // What the file's own directories say. Icon index 0 is the only icon of an icon, cursor or
-// animated cursor file; a named group is looked up by name (a built-in picture).
+// animated cursor file; a named group is looked up by name (a built-in picture). The file is
+// mapped rather than read: of a library of megabytes only its resource directory is needed.
+// One that cannot be mapped (another program has it open for writing) is read whole.
 int LargestSideInFile(const std::wstring& filePath, int index, const std::wstring* groupName) {
+    const MappedFile mapped(filePath, formats::kMaxPreviewFileBytes);
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!formats::ReadFileBytes(filePath, bytes, error))
+    if (!mapped.IsMapped() && !formats::ReadFileBytes(filePath, bytes, error))
         return 0;
-    const formats::Bytes view(bytes.data(), bytes.size());
+    const formats::Bytes view =
+        mapped.IsMapped() ? mapped.Bytes() : formats::Bytes(bytes.data(), bytes.size());
     switch (formats::KindOfFile(view)) {
     case formats::FileKind::IconFile:
     case formats::FileKind::CursorFile:

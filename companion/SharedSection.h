@@ -22,13 +22,6 @@
 
 namespace lvcompanion {
 
-struct MappedViewTraits {
-    using Handle = void*;
-    static Handle Invalid() { return nullptr; }
-    static void Close(Handle view) { UnmapViewOfFile(view); }
-};
-using UniqueMappedView = lv::UniqueHandle<MappedViewTraits>;
-
 class SharedSection {
 public:
     SharedSection() = default;
@@ -50,7 +43,7 @@ public:
 private:
     // Declared first, so the view goes before the mapping.
     lv::UniqueKernelHandle mapping_;
-    UniqueMappedView view_;
+    lv::UniqueMappedView view_;
     std::size_t size_ = 0; // bytes of the view
     bool writable_ = false;
     DWORD number_ = 0;

@@ -1,5 +1,6 @@
 // The file-system calls on real folders of the Wine prefix.
 #include "base/FileSystem.h"
+#include "base/MappedFile.h"
 #include "base/PathText.h"
 #include "support/ScratchFolder.h"
 
@@ -108,6 +109,64 @@ TEST(FileSystem, ReadWholeFile) {
     EXPECT_EQ(lv::ReadWholeFile(dir / L"big.bin", big.size() - 1), std::nullopt) << "one byte over the limit";
     EXPECT_EQ(lv::ReadWholeFile(dir / L"missing.txt"), std::nullopt);
     EXPECT_EQ(lv::ReadWholeFile(dir.Path()), std::nullopt) << "a folder";
+}
+
+std::string MappedText(const lv::MappedFile& mapped) {
+    return std::string(mapped.Bytes().begin(), mapped.Bytes().end());
+}
+
+TEST(FileSystem, MappedFileShowsTheBytesAndKeepsWritersOut) {
+    ScratchFolder dir;
+    std::string big(70000, 'm');
+    big[0] = '\0';
+    big.back() = 'e';
+    dir.WriteFile(L"big.bin", big);
+    dir.WriteFile(L"empty.txt", "");
+    dir.WriteFile(kWideName + L".txt", "line one");
+    struct Case {
+        const char* name;
+        std::wstring path;
+        std::uint64_t maxBytes;
+        const std::string* expected; // null: not mapped
+    };
+    const std::string wide = "line one";
+    const Case cases[] = {
+        {"more than a page, a zero byte first", dir / L"big.bin", big.size(), &big},
+        {"a name outside the code page", dir / (kWideName + L".txt"), 100, &wide},
+        {"one byte over the limit", dir / L"big.bin", big.size() - 1, nullptr},
+        {"empty", dir / L"empty.txt", 100, nullptr},
+        {"missing", dir / L"missing.txt", 100, nullptr},
+        {"a folder", dir.Path(), 100, nullptr},
+        {"no name", L"", 100, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const lv::MappedFile mapped(c.path, c.maxBytes);
+        EXPECT_EQ(mapped.IsMapped(), c.expected != nullptr);
+        EXPECT_EQ(MappedText(mapped), c.expected ? *c.expected : std::string());
+    }
+
+    // While mapped, others read the file but cannot open it for writing.
+    const std::wstring path = dir / L"big.bin";
+    {
+        const lv::MappedFile mapped(path, big.size());
+        ASSERT_TRUE(mapped.IsMapped());
+        EXPECT_EQ(lv::ReadWholeFile(path), big);
+        HANDLE writer =
+            CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, OPEN_EXISTING, 0, nullptr);
+        EXPECT_EQ(writer, INVALID_HANDLE_VALUE);
+        if (writer != INVALID_HANDLE_VALUE)
+            CloseHandle(writer);
+        EXPECT_EQ(MappedText(mapped), big);
+    }
+    // A file another program holds open for writing is not mapped.
+    HANDLE writer = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(lv::MappedFile(path, big.size()).IsMapped());
+    CloseHandle(writer);
+    EXPECT_TRUE(lv::MappedFile(path, big.size()).IsMapped()) << "once the writer has gone";
 }
 
 TEST(FileSystem, CreateFolderPathRaisesOnlyForAnEmptyPath) {

@@ -214,6 +214,16 @@ TEST(LargestIconSide, WhatTheFilesOwnDirectoriesSay) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LargestIconSide(c.page, c.path, c.index), c.largest);
     }
+    // The same answers for files another program is writing (they cannot be mapped).
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", open for writing elsewhere");
+        HANDLE writer = CreateFileW(c.path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+        if (writer == INVALID_HANDLE_VALUE)
+            continue;
+        EXPECT_EQ(LargestIconSide(c.page, c.path, c.index), c.largest);
+        CloseHandle(writer);
+    }
 }
 
 } // namespace
