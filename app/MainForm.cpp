@@ -239,7 +239,14 @@ LRESULT CALLBACK TMainForm::WindowProc(HWND hwnd, UINT message, WPARAM wParam, L
                              [&] { return form->HandleMessage(message, wParam, lParam); });
 }
 
+bool TMainForm::NeedsStartFinished(UINT message) {
+    return message == WM_COMMAND || message == WM_HSCROLL || message == WM_VSCROLL || message == WM_CLOSE;
+}
+
 LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // What the user (or another program) does meets the window as every start leaves it.
+    if (NeedsStartFinished(message))
+        FinishStart();
     switch (message) {
     case WM_COMMAND:
         if (lParam == 0)
@@ -400,32 +407,43 @@ void TMainForm::spSkinNotebook1PageChanged() {
         iconPages_.ShowSlowPageNotice(SystemIconsPage);
 }
 
-// The window appears at once with the page it opens on; the settings load right after,
-// input held off until they are in force, and the slow pages go on filling in the
-// background.
+// The window appears at once with the page it opens on and takes input once that is
+// painted. The settings load right after, while the window waits for the user: a command
+// meets them in force, since it finishes the start first. The slow pages then go on
+// filling in the background.
 void TMainForm::Show() {
     PutStoredSkinInForce();
     ShowPageChosenOnCommandLine();
+    // No click reaches the window before its first page is painted.
     if (!loaded_)
         EnableWindow(hwnd_, FALSE);
     ShowWindow(hwnd_, SW_SHOW);
     UpdateWindow(hwnd_);
-    // Set on the window too, once in view (it shows the class's, the same, until then):
-    // what asks the window for its icon (WM_GETICON) gets the program's.
-    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, static_cast<LPARAM>(GetClassLongPtrW(hwnd_, GCLP_HICON)));
-    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(GetClassLongPtrW(hwnd_, GCLP_HICONSM)));
-    controls_.CreateDeferred(leftPanel_);
-    Load();
-    FormShow();
     EnableWindow(hwnd_, TRUE);
     SetForegroundWindow(hwnd_);
     if (!IsChild(hwnd_, GetFocus()))
         SetFocus(hwnd_);
-    // The first paint re-applies options; a window whose client area is all covered by
-    // its panels may never be asked to paint itself.
-    if (firstPaint_)
-        FormPaint();
-    iconPages_.StartBackgroundDiscovery(interfacePage_.LoadsFaster());
+    startSteps_.Add([this] { SetWindowIcons(); });
+    startSteps_.Add([this] { controls_.CreateDeferred(leftPanel_); });
+    // Each page is declared in a step of its own (the load needs them all).
+    for (int page = 1; page <= kPageCount; ++page)
+        startSteps_.Add([this, page] { PagePanel(page); });
+    startSteps_.Add([this] { Load(); });
+    startSteps_.Add([this] {
+        FormShow();
+        // The first paint re-applies options; a window whose client area is all covered by
+        // its panels may never be asked to paint itself.
+        if (firstPaint_)
+            FormPaint();
+        iconPages_.StartBackgroundDiscovery(interfacePage_.LoadsFaster());
+    });
+}
+
+// Set on the window too, once in view (it shows the class's, the same, until then): what
+// asks the window for its icon (WM_GETICON) gets the program's.
+void TMainForm::SetWindowIcons() {
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, static_cast<LPARAM>(GetClassLongPtrW(hwnd_, GCLP_HICON)));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(GetClassLongPtrW(hwnd_, GCLP_HICONSM)));
 }
 
 void TMainForm::Close() {
@@ -441,6 +459,10 @@ void TMainForm::Close() {
         CommandInProgress::StopAll([hwnd] { PostMessageW(hwnd, WM_CLOSE, 0, 0); });
         return;
     }
+    // The closing saves what the start loaded; a close asked from inside a step of it (its
+    // message box) leaves the steps after it undone.
+    FinishStart();
+    startSteps_.Discard();
     closing_ = true;
     FormCloseQuery();
     DestroyWindow(hwnd_);

@@ -10,6 +10,7 @@
 #include "app/MainMenus.h"
 #include "app/StartFlags.h"
 #include "app/StartOptions.h"
+#include "app/StartSteps.h"
 #include "base/ChangeJournal.h"
 #include "base/Handles.h"
 #include "controls/SystemRequests.h"
@@ -55,8 +56,15 @@ public:
     // Declares every page and makes the tray icon's component, loads the settings into the
     // pages and starts the companion library (FormLoad); once.
     void Load();
-    // First show: the window appears with its first page, then Load and FormShow.
+    // First show: the window appears with its first page and takes input once that is
+    // painted; the rest of the start (the hidden controls, every page's declarations, Load,
+    // FormShow, the first paint's steps, the slow pages' readers) is left to FinishStart.
     void Show();
+    // The rest of the start: the message loop runs it a step at a time while no message
+    // waits, and a command or a close runs what is left first.
+    bool StartPending() const { return startSteps_.Pending(); }
+    void RunStartStep() { startSteps_.RunNext(); }
+    void FinishStart() { startSteps_.RunAll(); }
     // Asks to close: FormCloseQuery, then the window is destroyed.
     void Close();
     HWND Handle() const { return hwnd_; }
@@ -149,6 +157,10 @@ private:
     void ResizePanels(int width, int height);
     // The skin's background picture behind both panels and every dialog.
     void TileSkinBackground();
+    // The class's icons set on the window itself, for what asks it (WM_GETICON).
+    void SetWindowIcons();
+    // Messages that act on the pages or close the window: the start is finished first.
+    static bool NeedsStartFinished(UINT message);
     // The tray icon with the main window's properties; not shown yet.
     void CreateTrayIcon();
     // Menus and commands.
@@ -182,6 +194,7 @@ private:
 
     MainFormContext ctx_;
     HWND hwnd_ = nullptr;
+    StartSteps startSteps_;
     HWND leftPanel_ = nullptr;
     HWND rightPanel_ = nullptr;
     HWND notebook_ = nullptr;

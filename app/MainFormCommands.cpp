@@ -171,7 +171,14 @@ void TMainForm::UndoClick() {
 
 void RunMessageLoop(TMainForm& form) {
     MSG msg;
-    while (form.Handle() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    while (form.Handle()) {
+        // The rest of the start runs while no message waits: input goes first.
+        if (form.StartPending() && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+            form.RunStartStep();
+            continue;
+        }
+        if (GetMessageW(&msg, nullptr, 0, 0) <= 0)
+            break;
         HWND main = form.Handle();
         if (main && TranslateAcceleratorW(main, form.Accelerators(), &msg))
             continue;

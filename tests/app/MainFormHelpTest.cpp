@@ -103,6 +103,7 @@ TEST_F(MainFormInProcess, RebuildIconCacheAnsweredNoAsksWindowsForNothing) {
 
 TEST_F(MainFormInProcess, WindowAndClassCarryTheProgramsOwnIcon) {
     form_->Show();
+    form_->FinishStart();
     HWND window = form_->Handle();
     const int small = GetSystemMetrics(SM_CXSMICON);
     // The program's icon at both sizes, straight from its resources.

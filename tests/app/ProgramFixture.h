@@ -45,8 +45,10 @@ protected:
     void Install(bool withCompanion = true) { lvtest::InstallProgram(folder_.Path(), withCompanion); }
     std::wstring Exe() const { return folder_ / L"lumivista.exe"; }
     std::string CompanionCalls() const { return lvtest::ReadTextFile(folder_ / L"companion-calls.log"); }
-    // Starts the program and waits for its visible main window to take input: the window
-    // shows before its settings load and takes input once they are.
+    // Starts the program and waits for its visible main window to take input and to finish
+    // its start: the window takes input once its first page is painted and loads its
+    // settings while idle, and a command meets them loaded (it finishes the start first).
+    // An empty command is the sign that the start is complete.
     HWND StartShown(ProgramRun& run) {
         EXPECT_TRUE(run.Started());
         HWND main = run.WaitWindow(L"TMainForm", program::kStartTimeout, true);
@@ -55,6 +57,10 @@ protected:
              waited += 10)
             lvtest::Pump(10);
         EXPECT_TRUE(main && IsWindowEnabled(main)) << "main window never took input";
+        DWORD_PTR answer = 0;
+        EXPECT_TRUE(main &&
+                    SendMessageTimeoutW(main, WM_COMMAND, 0, 0, SMTO_NORMAL, program::kStartTimeout, &answer))
+            << "the start never finished";
         return main;
     }
     // Closes the program through its window and waits for it to end.

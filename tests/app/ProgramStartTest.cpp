@@ -4,7 +4,10 @@
 #include "ProgramFixture.h"
 #include "base/FileSystem.h"
 #include "controls/AskUserDialog.h"
+#include "catalogue/IconPage.h"
 #include "editing/PageFlags.h"
+
+#include <commctrl.h>
 
 #include <thread>
 
@@ -192,6 +195,53 @@ TEST_F(ProgramTest, SecondStartDoesNotWaitForABusyRunningInstance) {
     ProgramRun run(Exe(), L"");
     HWND main = StartShown(run);
     ASSERT_NE(main, nullptr) << "the start hung on the busy instance";
+    CloseAndWait(run, main);
+}
+
+// The main window as soon as it takes input: its first page painted, the rest of its start
+// (the settings load among it) still to come. Null when it never did.
+HWND TakesInput(ProgramRun& run) {
+    // Looked for before it shows: it is shown disabled and enabled once its page is painted.
+    HWND main = run.WaitWindow(L"TMainForm", kStartTimeout, false);
+    const DWORD start = GetTickCount();
+    while (main && !(IsWindowVisible(main) && IsWindowEnabled(main)) &&
+           GetTickCount() - start < kStartTimeout && !run.HasExited())
+        Sleep(0);
+    return main && IsWindowEnabled(main) ? main : nullptr;
+}
+
+TEST_F(ProgramTest, ACommandTheMomentTheWindowTakesInputMeetsTheSettingsLoaded) {
+    Install();
+    lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"AniSpeed", L"70");
+    ProgramRun run(Exe(), L"/s");
+    ASSERT_TRUE(run.Started());
+    HWND main = TakesInput(run);
+    ASSERT_NE(main, nullptr);
+    // The page list's choice is the command: the stored speed is on the slider it shows.
+    HWND slider = ControlOnPage(main, lv::DesktopAnimationPage, lv::ctl::spSkinSlider1);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(SendMessageW(slider, TBM_GETPOS, 0, 0), 70);
+    const std::string calls = CompanionCalls();
+    EXPECT_NE(calls.find("ResetAniTimer 70\n"), std::string::npos) << calls;
+    EXPECT_NE(calls.find("SetStartBtn\nLoadFirstAniIcons\n"), std::string::npos) << calls;
+    CloseAndWait(run, main);
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kSection, L"AniSpeed"), L"70");
+}
+
+TEST_F(ProgramTest, TheStartFinishesByItselfOnceTheWindowTakesInput) {
+    Install();
+    ProgramRun run(Exe(), L"/s");
+    ASSERT_TRUE(run.Started());
+    HWND main = TakesInput(run);
+    ASSERT_NE(main, nullptr);
+    // Nothing asked of the window: the settings load and the companion library starts.
+    std::string calls;
+    for (int i = 0; i < 200 && calls.find("LoadFirstAniIcons\n") == std::string::npos; ++i) {
+        lvtest::Pump(50);
+        calls = CompanionCalls();
+    }
+    EXPECT_EQ(calls.rfind("SetHookProc\nSetHookProc\n", 0), 0u) << calls;
+    EXPECT_NE(calls.find("SetStartBtn\nLoadFirstAniIcons\n"), std::string::npos) << calls;
     CloseAndWait(run, main);
 }
 
