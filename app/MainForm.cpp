@@ -61,6 +61,10 @@ void TMainForm::RegisterClasses(HINSTANCE instance) {
 }
 
 bool TMainForm::Create(HWND owner) {
+    // The window's settings and what its first sight needs come first: the page it opens on
+    // is read meanwhile (FormCreate), while the window and its layout are made.
+    BindWindowSettings();
+    FormCreate();
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
     const DWORD exStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
     RECT rc{0, 0, kClientWidth, kClientHeight};
@@ -76,9 +80,8 @@ bool TMainForm::Create(HWND owner) {
     menu_.HandToWindow();
     font_.reset(CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
-    BindWindowSettings();
     CreateLayout();
-    FormCreate();
+    ShowFirstPage();
     return true;
 }
 

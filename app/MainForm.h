@@ -50,8 +50,8 @@ public:
     ~TMainForm() override;
 
     static void RegisterClasses(HINSTANCE instance);
-    // Creates the window (without showing it) with its page list and the notebook's frame,
-    // and runs FormCreate; each page is made when first needed (PagePanel).
+    // Runs FormCreate, then creates the window (without showing it) with its page list and
+    // the notebook's frame; each page is made when first needed (PagePanel).
     bool Create(HWND owner);
     // Declares every page and makes the tray icon's component, loads the settings into the
     // pages and starts the companion library (FormLoad); once.
@@ -171,6 +171,7 @@ private:
     template <class Press> void PressItemButton(Press press);
     // Life cycle.
     void StartCompanionLibrary();
+    int FirstPageShown() const;
     void ShowFirstPage();
     void ClearPageChangedFlags();
     bool AnyPageChanged() const;

@@ -27,9 +27,9 @@ void TMainForm::FormCreate() {
     version_ = DecideVersionFlags(QueryWindowsVersion());
     LoadFirstSightSettings();
     // The icon pages read the icons in force when each is first made: a start that closes
-    // at once ("/x") reads none, and the slow ones never hold the window back.
-    iconPages_.CreateCatalogue();
-    ShowFirstPage();
+    // at once ("/x") reads none, and the slow ones never hold the window back. The one the
+    // window opens on is read now, while the window is made.
+    iconPages_.CreateCatalogue(FirstPageShown());
 }
 
 void TMainForm::FormLoad() {
@@ -96,6 +96,14 @@ void TMainForm::Timer1Timer() {
 void TMainForm::StartCompanionLibrary() {
     ctx_.companion.SetStartBtn();
     ctx_.companion.LoadFirstAniIcons();
+}
+
+// The page the window opens on: the command line's, else the first; none for a start that
+// closes at once.
+int TMainForm::FirstPageShown() const {
+    if (ctx_.flags.exitAfterStart)
+        return 0;
+    return ctx_.options.startPagePosition ? *ctx_.options.startPagePosition + 1 : 1;
 }
 
 void TMainForm::ShowFirstPage() {

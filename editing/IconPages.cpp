@@ -11,6 +11,8 @@
 #include "editing/IconChoice.h"
 #include "editing/IconEditing.h"
 
+#include <utility>
+
 namespace lv {
 
 namespace {
@@ -87,8 +89,8 @@ void IconPages::Create(int page, HWND panel, HFONT font) {
         banners_[static_cast<std::size_t>(page)].Attach(
             context_.Controls().Get(ctl::IconPageControl(page, ctl::IconPageRole::Banner)));
         DiscoverFixedPage(page);
-        if (catalogue_)
-            ListRows(page, catalogue_->Count(page));
+        if (Catalogue())
+            ListRows(page, Catalogue()->Count(page));
     });
     if (page == DesktopAnimationPage)
         CreateAnimationControls(panel, font);
@@ -162,16 +164,31 @@ int IconPages::SelectedRow(int page) const {
 
 int IconPages::CurrentIconPage() const {
     int page = context_.CurrentPage();
-    return IsIconPage(page) && catalogue_ ? page : 0;
+    return IsIconPage(page) && Catalogue() ? page : 0;
 }
 
-void IconPages::CreateCatalogue() {
+void IconPages::CreateCatalogue(int firstPage) {
     const ProgramDirectories& dirs = context_.Directories();
     IconCatalogueSetup setup;
     setup.paths = {dirs.windows, dirs.programFiles, context_.Version().IsNTFamily()};
     setup.homeDir = dirs.home;
     catalogue_ = std::make_unique<IconCatalogue>(std::move(setup));
     desktopIcons_ = std::make_unique<LibraryDesktopIcons>(context_.Companion());
+    if (firstPage < DesktopIconsPage || firstPage > CursorsPage)
+        return;
+    // The page's reading, done ahead: it is this one.
+    fixedPageRead_[static_cast<std::size_t>(firstPage)] = true;
+    firstPage_ = std::make_unique<FirstPageReading>(*catalogue_, firstPage, Options(false));
+}
+
+IconCatalogue* IconPages::Catalogue() const {
+    if (firstPage_) {
+        const std::unique_ptr<FirstPageReading> reading = std::move(firstPage_);
+        BannerPictures banner = reading->Take();
+        firstBanner_ = std::move(banner);
+        firstBannerPage_ = reading->Page();
+    }
+    return catalogue_.get();
 }
 
 DiscoveryOptions IconPages::Options(bool loadFaster) const {
@@ -184,18 +201,18 @@ DiscoveryOptions IconPages::Options(bool loadFaster) const {
 }
 
 void IconPages::DiscoverFixedPage(int page) {
-    if (!catalogue_ || page < DesktopIconsPage || page > CursorsPage)
+    if (!Catalogue() || page < DesktopIconsPage || page > CursorsPage)
         return;
     bool& read = fixedPageRead_[static_cast<std::size_t>(page)];
     if (read)
         return;
     read = true;
-    lv::DiscoverFixedPage(*catalogue_, static_cast<IconPage>(page), Options(false));
+    lv::DiscoverFixedPage(*Catalogue(), static_cast<IconPage>(page), Options(false));
 }
 
 const ThemePreviewPictures* IconPages::DesktopIconPreviews() {
     DiscoverFixedPage(DesktopIconsPage);
-    return catalogue_ ? &catalogue_->Previews() : nullptr;
+    return Catalogue() ? &Catalogue()->Previews() : nullptr;
 }
 
 // One empty row per entry (the catalogue draws it), the first selected; nothing on a page
@@ -215,7 +232,7 @@ void IconPages::ListRows(int page, int count) {
 }
 
 void IconPages::StartBackgroundDiscovery(bool loadFaster) {
-    if (!catalogue_ || discovery_)
+    if (!Catalogue() || discovery_)
         return;
     const DiscoveryOptions options = Options(loadFaster);
     // The readers only post; the window's thread takes what they found.
@@ -223,11 +240,11 @@ void IconPages::StartBackgroundDiscovery(bool loadFaster) {
     discovery_ =
         std::make_unique<BackgroundDiscovery>([window] { PostMessageW(window, kFoundIconsMessage, 0, 0); });
     if (DesktopItemsWanted(options))
-        discovery_->ReadDesktopItems(DesktopItemsReadingFor(*catalogue_, options));
+        discovery_->ReadDesktopItems(DesktopItemsReadingFor(*Catalogue(), options));
     if (SystemIconsWanted(options)) {
         walkingSystemIcons_ = true;
         ShowSystemIconsProgress(false);
-        discovery_->WalkSystemIcons(catalogue_->HomeDir());
+        discovery_->WalkSystemIcons(Catalogue()->HomeDir());
     }
 }
 
@@ -249,7 +266,7 @@ void IconPages::TakeFoundIcons() {
         takeScheduled_ = false;
     }
     lastTaken_ = GetTickCount();
-    if (!discovery_ || !catalogue_)
+    if (!discovery_ || !Catalogue())
         return;
     BackgroundDiscovery::Found found = discovery_->Take();
     AddRows(DesktopAnimationPage, found.desktopItems);
@@ -267,15 +284,15 @@ void IconPages::AddRows(IconPage page, std::vector<FoundIcon>& found) {
     if (!list) {
         // The page's list, once made, lists every entry.
         for (FoundIcon& icon : found)
-            catalogue_->AddFoundIcon(page, std::move(icon));
+            Catalogue()->AddFoundIcon(page, std::move(icon));
         return;
     }
-    const bool wasEmpty = catalogue_->Count(page) == 0;
+    const bool wasEmpty = Catalogue()->Count(page) == 0;
     // Without redrawing meanwhile: a list box that updates its scroll bar for every row
     // added takes tens of milliseconds a row under Wine.
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     for (FoundIcon& icon : found) {
-        catalogue_->AddFoundIcon(page, std::move(icon));
+        Catalogue()->AddFoundIcon(page, std::move(icon));
         SendMessageW(list, LB_ADDSTRING, 0, 0);
     }
     if (wasEmpty)
@@ -287,7 +304,7 @@ void IconPages::AddRows(IconPage page, std::vector<FoundIcon>& found) {
 }
 
 void IconPages::ShowSystemIconsProgress(bool done) {
-    const std::wstring count = std::to_wstring(catalogue_->Count(SystemIconsPage));
+    const std::wstring count = std::to_wstring(Catalogue()->Count(SystemIconsPage));
     context_.Controls().SetText(ctl::SystemIconsProgress,
                                 done ? count + L" system icons" : kSystemIconsProgress + count + L" found");
     if (done)
@@ -300,21 +317,21 @@ void IconPages::StopDiscovery() {
 }
 
 void IconPages::CommitChanges(bool refreshAfter, const SettingsCommitHooks& hooks) {
-    if (!catalogue_)
+    if (!Catalogue())
         return;
     if (discovery_)
         discovery_->RegistryWritten();
-    PageSession editing(context_, *catalogue_, EntryChanged());
+    PageSession editing(context_, *Catalogue(), EntryChanged());
     lv::CommitChanges(editing.session, context_.UI(), context_.DesktopIsWebPage(), refreshAfter, hooks);
 }
 
 std::uint64_t IconPages::ShellIconChosenAt(int shellIcon) const {
-    return catalogue_ ? MiscellaneousShellIconChosenAt(*catalogue_, shellIcon) : 0;
+    return Catalogue() ? MiscellaneousShellIconChosenAt(*Catalogue(), shellIcon) : 0;
 }
 
 void IconPages::FreeIconEntries() {
-    if (catalogue_)
-        catalogue_->FreeIconEntries();
+    if (Catalogue())
+        Catalogue()->FreeIconEntries();
 }
 
 bool IconPages::DrawRow(const DRAWITEMSTRUCT& item) {
@@ -322,11 +339,11 @@ bool IconPages::DrawRow(const DRAWITEMSTRUCT& item) {
     if (!ctl::IsIconPageControl(id) || ctl::RoleOfIconPageControl(id) != 0)
         return false;
     int page = (id - 3000) / 10;
-    if (!IsIconPage(page) || item.itemID == static_cast<UINT>(-1) || !catalogue_)
+    if (!IsIconPage(page) || item.itemID == static_cast<UINT>(-1) || !Catalogue())
         return true;
     // The list hands its own font over already; chosen again, whatever the surface holds.
     SelectInDc font(item.hDC, rowFont_.get());
-    DrawIconRowItem(item, *catalogue_, page);
+    DrawIconRowItem(item, *Catalogue(), page);
     return true;
 }
 
@@ -351,7 +368,7 @@ void IconPages::ChangeIconClick() {
     int page = CurrentIconPage();
     if (!page)
         return;
-    PageSession editing(context_, *catalogue_, EntryChanged());
+    PageSession editing(context_, *Catalogue(), EntryChanged());
     PictureDialogChooser chooser(context_.UI(), context_.Window());
     ChangeIcon(editing.session, chooser, page, SelectedRow(page), context_.BackgroundPicture());
 }
@@ -360,7 +377,7 @@ void IconPages::UndoClick() {
     int page = CurrentIconPage();
     if (!page)
         return;
-    PageSession editing(context_, *catalogue_, EntryChanged());
+    PageSession editing(context_, *Catalogue(), EntryChanged());
     UndoIcon(editing.session, page, SelectedRow(page));
 }
 
@@ -368,7 +385,7 @@ void IconPages::RestoreDefaultClick() {
     int page = CurrentIconPage();
     if (!page)
         return;
-    PageSession editing(context_, *catalogue_, EntryChanged());
+    PageSession editing(context_, *Catalogue(), EntryChanged());
     // The desktop item comes back through the hand-over files, which the background reader
     // of this page may be using.
     std::unique_lock<std::mutex> handOver(HandOverFilesLock(), std::defer_lock);
@@ -382,7 +399,7 @@ void IconPages::ExtractIconClick() {
     int page = CurrentIconPage();
     if (!page)
         return;
-    ExtractIconOnIconPage(ExtractIconSetupOf(context_), *catalogue_, page, SelectedRow(page));
+    ExtractIconOnIconPage(ExtractIconSetupOf(context_), *Catalogue(), page, SelectedRow(page));
 }
 
 // The companion library's animation timer takes the speed.
@@ -391,17 +408,17 @@ void IconPages::spSkinSlider1Change() {
 }
 
 void IconPages::RepairIconCache(const SettingsCommitHooks& hooks) {
-    if (!catalogue_)
+    if (!Catalogue())
         return;
-    PageSession editing(context_, *catalogue_, EntryChanged());
+    PageSession editing(context_, *Catalogue(), EntryChanged());
     IconCacheCommand command{editing.session, context_.UI(), context_.DesktopIsWebPage(), hooks};
     lv::RepairIconCache(command);
 }
 
 void IconPages::RebuildIconCache(SystemRequests& system, const SettingsCommitHooks& hooks) {
-    if (!catalogue_)
+    if (!Catalogue())
         return;
-    PageSession editing(context_, *catalogue_, EntryChanged());
+    PageSession editing(context_, *Catalogue(), EntryChanged());
     IconCacheCommand command{editing.session, context_.UI(), context_.DesktopIsWebPage(), hooks};
     const IconCachePlaces places{context_.Directories().windows,
                                  context_.Version().IsVistaOrLater() ? LocalAppDataFolder() : std::wstring()};
@@ -422,14 +439,20 @@ void IconPages::ShowSelectedInBanner(int page) {
     if (!IsIconPage(page))
         return;
     IconBanner& banner = banners_[static_cast<std::size_t>(page)];
-    const IconRec* entry = catalogue_ ? catalogue_->IconEntryAt(page, SelectedRow(page)) : nullptr;
-    banner.Show(entry ? BannerPicturesOf(*catalogue_, page, *entry) : BannerPictures{});
+    const int row = SelectedRow(page);
+    const IconRec* entry = Catalogue() ? Catalogue()->IconEntryAt(page, row) : nullptr;
+    // The page read ahead brought its first row's pictures, for the banner's first showing.
+    if (page == std::exchange(firstBannerPage_, 0) && row == 0 && entry) {
+        banner.Show(std::move(firstBanner_));
+        return;
+    }
+    banner.Show(entry ? BannerPicturesOf(*Catalogue(), page, *entry) : BannerPictures{});
 }
 
 void IconPages::spSkinListBox9ListBoxClick() {
-    if (!catalogue_)
+    if (!Catalogue())
         return;
-    if (std::optional<std::wstring> path = SystemIconsPathLabel(*catalogue_, SelectedRow(SystemIconsPage)))
+    if (std::optional<std::wstring> path = SystemIconsPathLabel(*Catalogue(), SelectedRow(SystemIconsPage)))
         context_.Controls().SetText(ctl::SystemIconPathLabel, *path);
 }
 

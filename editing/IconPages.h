@@ -2,9 +2,10 @@
 // list of items, a banner and the four shared buttons on each; the animation speed slider
 // of the Desktop Animation page and the icon path and progress line of the Default System
 // Icons page, both with the notice shown when they are skipped for a faster start. Pages
-// 1 to 6 read the icons in force when each is first made (the one shown first as the window
-// appears); pages 7 and 8 fill in the background from the first show on, row by row, and
-// are usable meanwhile. The commit writes them at closing.
+// 1 to 6 read the icons in force when each is first made (the one the window opens on while
+// the window is being made, on a thread of its own); pages 7 and 8 fill in the background
+// from the first show on, row by row, and are usable meanwhile. The commit writes them at
+// closing.
 #pragma once
 
 #include "catalogue/BackgroundDiscovery.h"
@@ -15,6 +16,7 @@
 #include "editing/CommitChanges.h"
 #include "editing/IconPageFrame.h"
 #include "editing/IconPageFrameBanner.h"
+#include "editing/IconPagesFirstPage.h"
 #include "editing/PageContext.h"
 
 #include <array>
@@ -39,7 +41,9 @@ public:
     void Create(int page, HWND panel, HFONT font);
 
     // The pages' entry lists, empty (at creation: a start that closes at once reads none).
-    void CreateCatalogue();
+    // firstPage: the page the window opens on, when it is one of pages 1 to 6: it is read
+    // meanwhile, on a thread of its own (FirstPageReading); 0 for none.
+    void CreateCatalogue(int firstPage = 0);
     // The theme page's previews, from the Desktop Icons page's entries (read now when that
     // page was not yet); null before CreateCatalogue.
     const ThemePreviewPictures* DesktopIconPreviews();
@@ -85,6 +89,9 @@ public:
     void IconListClick(int page);
 
 private:
+    // The catalogue, once the page read ahead is taken (at the first need); null before
+    // CreateCatalogue.
+    IconCatalogue* Catalogue() const;
     HWND List(int page) const;
     int SelectedRow(int page) const;
     // The current page when it is an icon page with entries, else 0.
@@ -106,6 +113,10 @@ private:
     // The eight lists' names are drawn in Arial of 14 pixels, not in the window's font.
     UniqueFont rowFont_;
     std::unique_ptr<IconCatalogue> catalogue_;
+    // After the catalogue: the thread that reads into it ends before it goes.
+    mutable std::unique_ptr<FirstPageReading> firstPage_;
+    mutable BannerPictures firstBanner_;
+    mutable int firstBannerPage_ = 0;
     std::unique_ptr<DesktopIconSource> desktopIcons_;
     std::unique_ptr<BackgroundDiscovery> discovery_;
     std::array<bool, kLastIconPage + 1> fixedPageRead_{};

@@ -5,6 +5,7 @@
 // the close cross), not the letters of a font that lacks them.
 #include "ProgramFixture.h"
 
+#include "catalogue/IconRowDrawing.h"
 #include "editing/IconPageFrameBanner.h"
 #include "formats/FormatBuilders.h"
 #include "support/DialogDriver.h"
@@ -24,11 +25,14 @@ using namespace lvtest::program;
 
 constexpr int kDesktopIconsPage = 1;
 constexpr int kThemesPage = 11;
+constexpr int kFullBinRow = 0;
+constexpr int kEmptyBinRow = 1;
 constexpr int kNetworkRow = 2;
 constexpr int kMyComputerRow = 4;
 constexpr wchar_t kUserExplorerClasses[] = L"Software\\microsoft\\windows\\currentversion\\explorer\\CLSID\\";
 constexpr wchar_t kMyComputer[] = L"{20D04FE0-3AEA-1069-A2D8-08002B30309D}";
 constexpr wchar_t kNetwork[] = L"{00028B00-0000-0000-C000-000000000046}";
+constexpr wchar_t kRecycleBin[] = L"{645FF040-5081-101B-9F08-00AA002F954E}";
 
 // What the screen shows in an area, by the area's own coordinates.
 class ScreenArea {
@@ -139,12 +143,21 @@ protected:
     void TearDown() override {
         RegDeleteTreeW(HKEY_CURRENT_USER, (std::wstring(kUserExplorerClasses) + kMyComputer).c_str());
         RegDeleteTreeW(HKEY_CURRENT_USER, (std::wstring(kUserExplorerClasses) + kNetwork).c_str());
+        RegDeleteTreeW(HKEY_CURRENT_USER, (std::wstring(kUserExplorerClasses) + kRecycleBin).c_str());
         ProgramTest::TearDown();
     }
-    static void SetItemIcon(const wchar_t* item, const std::wstring& location) {
-        const std::wstring key = std::wstring(kUserExplorerClasses) + item + L"\\defaulticon";
-        RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), nullptr, REG_SZ, location.c_str(),
+    static void SetItemIcon(const wchar_t* item, const std::wstring& location,
+                            const wchar_t* subkey = L"defaulticon", const wchar_t* value = nullptr) {
+        const std::wstring key = std::wstring(kUserExplorerClasses) + item + L"\\" + subkey;
+        RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), value, REG_SZ, location.c_str(),
                         static_cast<DWORD>((location.size() + 1) * sizeof(wchar_t)));
+    }
+    // The colour at the middle of a row's picture, as the list shows it.
+    static COLORREF RowPictureColour(HWND list, int row) {
+        const int top = static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
+        POINT at{lv::kIconRowPictureX + 16, (row - top) * lv::kIconRowHeight + lv::kIconRowPictureY + 16};
+        ClientToScreen(list, &at);
+        return ScreenArea(RECT{at.x, at.y, at.x + 1, at.y + 1}).At(0, 0);
     }
     // A press of the mouse on a row of the list, as the user selects it.
     static void ClickRow(HWND list, int row) {
@@ -189,6 +202,35 @@ TEST_F(ProgramLookTest, TheBannerShowsTheSelectedItemAtEachSizeAndTheLargestItsF
     EXPECT_EQ(ReadBanner(banner, L"banner-only32.bmp"),
               (BannerLook{magenta, magenta, magenta, magenta, true}));
 
+    CloseAndWait(run, main);
+}
+
+// The page the window opens on is read while the window is made: as it first shows, its rows
+// and its banner hold the icons in force.
+TEST_F(ProgramLookTest, TheFirstPageOpensWithTheIconsInForce) {
+    const COLORREF red = RGB(255, 0, 0), green = RGB(0, 255, 0), blue = RGB(0, 0, 255);
+    const COLORREF yellow = RGB(255, 255, 0), magenta = RGB(255, 0, 255);
+    const std::wstring sizes = folder_ / L"sizes.ico";
+    const std::wstring only32 = folder_ / L"only32.ico";
+    WriteIconFile(
+        sizes, {SolidImage(16, red), SolidImage(32, green), SolidImage(48, blue), SolidImage(256, yellow)});
+    WriteIconFile(only32, {SolidImage(32, magenta)});
+    SetItemIcon(kRecycleBin, sizes + L",0", L"DefaultIcon", L"Full");
+    SetItemIcon(kRecycleBin, only32 + L",0", L"DefaultIcon", L"Empty");
+
+    ProgramRun run(Exe(), L"/s");
+    HWND main = StartShown(run);
+    ASSERT_NE(main, nullptr);
+    HWND list = lvtest::ControlById(main, lv::ctl::IconListOfPage(kDesktopIconsPage));
+    HWND banner =
+        lvtest::ControlById(main, lv::ctl::IconPageControl(kDesktopIconsPage, IconPageRole::Banner));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(banner, nullptr);
+    lvtest::Pump(300);
+    ASSERT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), kFullBinRow);
+    EXPECT_EQ(ReadBanner(banner, L"banner-first-row.bmp"), (BannerLook{red, green, blue, yellow, true}));
+    EXPECT_EQ(RowPictureColour(list, kFullBinRow), green);
+    EXPECT_EQ(RowPictureColour(list, kEmptyBinRow), magenta);
     CloseAndWait(run, main);
 }
 
