@@ -1,8 +1,8 @@
 // The icon page the window opens on, read while the window is being made: on a thread of its
-// own, the page's entries are discovered into the catalogue, their pictures loaded into its
-// cache and the first row's banner pictures made, so that the page shows and paints without
-// reading a file. The window's thread touches the catalogue only once it has taken the
-// reading (Take), which waits for the thread.
+// own, the page's entries are discovered into the catalogue and their pictures loaded into
+// its cache, while a second one makes the first row's banner pictures, so that the page
+// shows and paints without reading a file. The window's thread touches the catalogue only once it has taken
+// the reading (Take), which waits for the thread.
 #pragma once
 
 #include "catalogue/Discovery.h"
@@ -33,6 +33,7 @@ private:
     int page_;
     BannerPictures banner_;
     std::exception_ptr failure_;
+    std::exception_ptr bannerFailure_;
     // Last: started once the rest is made, joined before it goes.
     std::thread thread_;
 };
