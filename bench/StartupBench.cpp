@@ -5,6 +5,10 @@
 //             against bare_window.exe until its window (with a list) is visible;
 //   ready   - the same starts, until the shown window is enabled and its thread answers a
 //             message: the window has painted and takes input;
+//   complete - the same start, until the program has also done what its start leaves for
+//             after the window takes input (the settings load, the companion library): an
+//             empty command, which waits for that, has been answered; against the bare
+//             window's ready;
 //   filled  - the same start, the "Default System Icons" page chosen in the page list once
 //             the window answers, until the page's progress line says the page is
 //             complete; against a bare walk of the registered icons (this program with
@@ -145,6 +149,14 @@ double WaitReady(Child& child, HWND window) {
     return child.Elapsed();
 }
 
+// Seconds until the rest of the start is done: a command waits for it; negative on timeout.
+double WaitStartComplete(Child& child, HWND window) {
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(window, WM_COMMAND, 0, 0, SMTO_NORMAL, kTimeout, &answer))
+        return -1;
+    return child.Elapsed();
+}
+
 // Chooses a page in the page list as a click there does.
 void ChoosePage(HWND main, int page) {
     HWND list = ChildById(main, lv::ctl::spSkinListBox1);
@@ -221,8 +233,8 @@ std::wstring SelfPath() {
 }
 
 struct Round {
-    double bareShown = -1, bareReady = -1, shown = -1, ready = -1, filled = -1, walk = -1, bareExit = -1,
-           exitStart = -1;
+    double bareShown = -1, bareReady = -1, shown = -1, ready = -1, complete = -1, filled = -1, walk = -1,
+           bareExit = -1, exitStart = -1;
 };
 
 Round RunRound(const std::wstring& folder) {
@@ -244,6 +256,7 @@ Round RunRound(const std::wstring& folder) {
         r.shown = child.WaitShown(L"TMainForm", &main);
         if (main) {
             r.ready = WaitReady(child, main);
+            r.complete = WaitStartComplete(child, main);
             r.filled = WaitFilled(child, main, r.shown);
             CloseAndWait(child, main);
         }
@@ -287,13 +300,14 @@ int wmain(int argc, wchar_t** argv) {
     Round first = RunRound(folder);
     std::printf("  first run: shown %.3f s, page filled %.3f s, /x %.3f s\n", first.shown, first.filled,
                 first.exitStart);
-    Samples bareShown, bareReady, shown, ready, filled, walk, bareExit, exitStart;
+    Samples bareShown, bareReady, shown, ready, complete, filled, walk, bareExit, exitStart;
     for (int i = 0; i < rounds; ++i) {
         Round r = RunRound(folder);
         bareShown.Add(r.bareShown);
         bareReady.Add(r.bareReady);
         shown.Add(r.shown);
         ready.Add(r.ready);
+        complete.Add(r.complete);
         filled.Add(r.filled);
         walk.Add(r.walk);
         bareExit.Add(r.bareExit);
@@ -302,6 +316,7 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("  best of %d rounds, and the median of the rounds' ratios:\n", rounds);
     Print("main window shown", shown, bareShown, "bare window shown");
     Print("main window ready for input", ready, bareReady, "bare window ready");
+    Print("main window's start complete", complete, bareReady, "bare window ready");
     Print("\"Default System Icons\" filled", filled, walk, "bare registry walk");
     Print("\"/x\" start to exit", exitStart, bareExit, "bare window start to exit");
     std::fflush(stdout);
