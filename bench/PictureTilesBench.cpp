@@ -188,7 +188,8 @@ ScrollFigures ScrollThrough(Panel& panel, double privateBefore) {
         growth.push_back(PrivateMegabytes() - privateBefore);
         figures.peakPrivateGrowth = std::max(figures.peakPrivateGrowth, growth.back());
         if (figures.pages % 16 == 0) // a count takes some 12 ms
-            figures.mostGdiHeld = std::max(figures.mostGdiHeld, gdiLeft - static_cast<int>(lvtest::GdiObjectsLeft()));
+            figures.mostGdiHeld =
+                std::max(figures.mostGdiHeld, gdiLeft - static_cast<int>(lvtest::GdiObjectsLeft()));
         SendMessageW(panel.Handle(), WM_VSCROLL, SB_PAGEDOWN, 0);
     }
     figures.seconds = clock.Elapsed();
@@ -351,7 +352,8 @@ int main() {
         const double took = lvbench::Best(kRuns, [&] { panel.Show(c.path, c.actualSize); });
         std::printf("%-36s %8.1f %7zu %8zu %8.2f %9d\n", c.name, took * 1000,
                     panel.Preview().Content().tiles.size(), panel.Preview().Pictures().Decoded(),
-                    panel.Preview().Pictures().KeptBytes() / 1048576.0, gdiLeft - static_cast<int>(lvtest::GdiObjectsLeft()));
+                    panel.Preview().Pictures().KeptBytes() / 1048576.0,
+                    gdiLeft - static_cast<int>(lvtest::GdiObjectsLeft()));
         DeleteFileW(c.path.c_str());
     }
     return withinGoals ? 0 : 1;
