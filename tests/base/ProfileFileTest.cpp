@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -181,6 +183,49 @@ TEST(ProfileFile, AValueOutsideTheCodePageMakesTheFileUtf16AndNothingIsWrittenAs
     std::string expected = kOriginal;
     expected.replace(expected.find("IconFile=old.ico"), 16, "IconFile=C:\\Bilder\\caf\xE9.ico");
     EXPECT_EQ(ReadBytes(file.Path()), expected);
+}
+
+// Another program reading the file while it is rewritten sees either the old file or the
+// new one, whole: never the new start over the old end, nor a file cut short.
+TEST(ProfileFile, AFileIsReplacedWholeOrNotAtAll) {
+    lvtest::ScratchFolder folder;
+    const std::wstring path = folder / L"desktop.ini";
+    // Two lengths: a shorter text written over a longer one shows any tail left behind.
+    auto valueOf = [](int i) { return std::string(i % 2 ? 256 * 1024 : 64 * 1024, i % 2 ? 'a' : 'b'); };
+    auto fileWith = [&](char letter) {
+        return "[.ShellClassInfo]\r\nIconFile=" + valueOf(letter == 'a' ? 1 : 0) + "\r\n";
+    };
+    folder.WriteFile(L"desktop.ini", fileWith('a'));
+    std::atomic<bool> writing{true};
+    std::atomic<int> reads{0};
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        while (writing) {
+            HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, 0, nullptr);
+            if (file == INVALID_HANDLE_VALUE)
+                continue;
+            std::string bytes(fileWith('a').size() + 16, '\0');
+            DWORD got = 0;
+            ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
+            CloseHandle(file);
+            bytes.resize(got);
+            ++reads;
+            if (bytes != fileWith('a') && bytes != fileWith('b'))
+                ++torn;
+        }
+    });
+    const ProfileFile ini(path);
+    for (int i = 0; i < 200; ++i) {
+        const std::string value = valueOf(i);
+        ini.WriteString(L".ShellClassInfo", L"IconFile", std::wstring(value.begin(), value.end()));
+    }
+    writing = false;
+    reader.join();
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_EQ(torn.load(), 0) << "of " << reads.load() << " reads";
+    EXPECT_EQ(ReadBytes(path), fileWith('a'));
 }
 
 } // namespace
