@@ -217,15 +217,24 @@ TEST(ProfileFile, AFileIsReplacedWholeOrNotAtAll) {
         }
     });
     const ProfileFile ini(path);
+    // Wine refuses to rename over a file another process holds open (Windows allows it
+    // when the reader shares deletion): such a write fails and leaves the file whole as
+    // it was, so the file ends as the last write that succeeded left it.
+    char last = 'a';
+    int written = 0;
     for (int i = 0; i < 200; ++i) {
         const std::string value = valueOf(i);
-        ini.WriteString(L".ShellClassInfo", L"IconFile", std::wstring(value.begin(), value.end()));
+        if (ini.WriteString(L".ShellClassInfo", L"IconFile", std::wstring(value.begin(), value.end()))) {
+            last = value[0];
+            ++written;
+        }
     }
     writing = false;
     reader.join();
     EXPECT_GT(reads.load(), 0);
+    EXPECT_GT(written, 0);
     EXPECT_EQ(torn.load(), 0) << "of " << reads.load() << " reads";
-    EXPECT_EQ(ReadBytes(path), fileWith('a'));
+    EXPECT_EQ(ReadBytes(path), fileWith(last));
 }
 
 } // namespace
