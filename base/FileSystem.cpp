@@ -231,17 +231,17 @@ bool ReplaceWholeFile(const std::wstring& path, std::string_view bytes, DWORD at
     // A file another program has open for a moment (the shell reading a "Desktop.Ini")
     // refuses to be replaced until it lets go: a few short tries before giving up.
     bool moved = false;
+    DWORD error = ERROR_SUCCESS;
     for (int attempt = 0; attempt < kReplaceAttempts && !moved; ++attempt) {
         moved =
             MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-        const DWORD error = moved ? ERROR_SUCCESS : GetLastError();
+        error = moved ? ERROR_SUCCESS : GetLastError();
         if (!moved && error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)
             break;
         if (!moved)
             Sleep(kReplaceRetryMs);
     }
     if (!moved) {
-        const DWORD error = GetLastError();
         DeleteFileW(fresh.c_str());
         if (old != INVALID_FILE_ATTRIBUTES)
             SetFileAttributesW(path.c_str(), old);
