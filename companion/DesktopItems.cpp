@@ -61,4 +61,12 @@ void MoveDesktopItems(HWND listView, const std::vector<ItemMove>& moves) {
     }
 }
 
+std::optional<CellSize> ReadItemSpacing(HWND listView) {
+    LRESULT spacing = 0;
+    // The icon view's spacing (wParam FALSE), both halves in the result: no buffer needed.
+    if (!SendToShell(listView, LVM_GETITEMSPACING, FALSE, 0, &spacing))
+        return std::nullopt;
+    return CellSize{int(LOWORD(DWORD_PTR(spacing))), int(HIWORD(DWORD_PTR(spacing)))};
+}
+
 } // namespace lvcompanion
