@@ -59,8 +59,10 @@ struct ItemBlock {
 
 } // namespace
 
-StandinShell::StandinShell(const std::vector<DesktopItem>& items, bool tray, bool inWorkerW, bool startTopLevel)
-    : StandinShell(items, StandinDesktop{.tray = tray, .inWorkerW = inWorkerW, .startTopLevel = startTopLevel}) {}
+StandinShell::StandinShell(const std::vector<DesktopItem>& items, bool tray, bool inWorkerW,
+                           bool startTopLevel)
+    : StandinShell(items,
+                   StandinDesktop{.tray = tray, .inWorkerW = inWorkerW, .startTopLevel = startTopLevel}) {}
 
 StandinShell::StandinShell(const std::vector<DesktopItem>& items, const StandinDesktop& desktop) {
     const bool tray = desktop.tray;
@@ -84,7 +86,8 @@ StandinShell::StandinShell(const std::vector<DesktopItem>& items, const StandinD
     if (desktop.generatedItems > 0)
         command += L" --items " + std::to_wstring(desktop.generatedItems);
     if (desktop.spacing.cx > 0 && desktop.spacing.cy > 0)
-        command += L" --spacing " + std::to_wstring(desktop.spacing.cx) + L" " + std::to_wstring(desktop.spacing.cy);
+        command +=
+            L" --spacing " + std::to_wstring(desktop.spacing.cx) + L" " + std::to_wstring(desktop.spacing.cy);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
