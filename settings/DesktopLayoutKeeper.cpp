@@ -78,7 +78,8 @@ void DesktopLayoutKeeper::Settle(DWORD now) {
         previous_.reset();
         return;
     }
-    const bool steady = previous_ && previous_->listView == reading->listView && previous_->setup == reading->setup &&
+    const bool steady = previous_ && previous_->listView == reading->listView &&
+                        previous_->setup == reading->setup &&
                         lvcompanion::SamePlaces(previous_->items, reading->items);
     if (!steady && !late) {
         previous_ = std::move(reading);
@@ -115,7 +116,8 @@ void DesktopLayoutKeeper::Watch(DWORD now) {
         BeginChange(now);
         return;
     }
-    if (accepted_ && lock_ && lvcompanion::RepackedByOthers(accepted_->items, reading->items, reading->cell)) {
+    if (accepted_ && lock_ &&
+        lvcompanion::RepackedByOthers(accepted_->items, reading->items, reading->cell)) {
         PutLayoutBack(lvcompanion::LayoutOf(accepted_->items, accepted_->screens, accepted_->cell), *reading);
         Accept(*reading);
         return;

@@ -58,7 +58,7 @@ private:
     // The set-up the last tick found; a difference is a change.
     std::wstring setupSeen_;
     bool settling_ = false;
-    DWORD changedAt_ = 0;      // the last sign of the change under way
+    DWORD changedAt_ = 0; // the last sign of the change under way
     DWORD settleStartedAt_ = 0;
     std::optional<DesktopReading> previous_; // while settling: the reading a tick before
     DWORD lastReadingAt_ = 0;

@@ -9,7 +9,8 @@ namespace lv {
 namespace {
 
 lvcompanion::Area Shifted(const RECT& rc, POINT origin) {
-    return {int(rc.left - origin.x), int(rc.top - origin.y), int(rc.right - origin.x), int(rc.bottom - origin.y)};
+    return {int(rc.left - origin.x), int(rc.top - origin.y), int(rc.right - origin.x),
+            int(rc.bottom - origin.y)};
 }
 
 } // namespace
@@ -34,7 +35,8 @@ std::optional<DesktopReading> ReadDesktop() {
     POINT origin{0, 0};
     MapWindowPoints(reading.listView, HWND_DESKTOP, &origin, 1);
     for (const DisplayMonitor& monitor : setup.monitors)
-        reading.screens.push_back({Shifted(monitor.area, origin), Shifted(monitor.work, origin), monitor.primary});
+        reading.screens.push_back(
+            {Shifted(monitor.area, origin), Shifted(monitor.work, origin), monitor.primary});
     return reading;
 }
 

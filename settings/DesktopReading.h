@@ -15,7 +15,7 @@ namespace lv {
 
 struct DesktopReading {
     HWND listView = nullptr;
-    std::wstring setup; // the set-up's text (DisplaySetup.h), read after the icons
+    std::wstring setup;                       // the set-up's text (DisplaySetup.h), read after the icons
     std::vector<lvcompanion::Screen> screens; // in the set-up's order
     lvcompanion::CellSize cell;
     std::vector<lvcompanion::PlacedItem> items; // in row order

@@ -71,9 +71,9 @@ std::wstring DisplaySetup::Text() const {
     for (const DisplayMonitor& m : monitors) {
         if (!text.empty())
             text += L"; ";
-        text += std::to_wstring(m.area.right - m.area.left) + L"x" + std::to_wstring(m.area.bottom - m.area.top) +
-                L" at " + std::to_wstring(m.area.left) + L"," + std::to_wstring(m.area.top) + L", " +
-                std::to_wstring(m.dpi) + L" dpi";
+        text += std::to_wstring(m.area.right - m.area.left) + L"x" +
+                std::to_wstring(m.area.bottom - m.area.top) + L" at " + std::to_wstring(m.area.left) + L"," +
+                std::to_wstring(m.area.top) + L", " + std::to_wstring(m.dpi) + L" dpi";
     }
     return text;
 }
@@ -83,7 +83,8 @@ DisplaySetup ReadDisplaySetup() {
     EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&gathered));
     std::stable_sort(gathered.monitors.begin(), gathered.monitors.end(),
                      [](const DisplayMonitor& a, const DisplayMonitor& b) {
-                         return a.area.left != b.area.left ? a.area.left < b.area.left : a.area.top < b.area.top;
+                         return a.area.left != b.area.left ? a.area.left < b.area.left
+                                                           : a.area.top < b.area.top;
                      });
     return {std::move(gathered.monitors)};
 }
