@@ -17,7 +17,6 @@ Screen MakeScreen(int left, int top, int width, int height, bool primary, int ta
         {left, top, left + width, top + height}, {left, top, left + width, top + height - taskbar}, primary};
 }
 
-const std::vector<Screen> kOneScreen = {MakeScreen(0, 0, 1024, 768, true, 30)};
 // A monitor on the left of the primary one: the list view counts from the left one's corner.
 const std::vector<Screen> kTwoScreens = {MakeScreen(0, 0, 800, 600, false),
                                          MakeScreen(800, 0, 1024, 768, true, 30)};
@@ -27,26 +26,22 @@ TEST(DesktopGrid, FreeCellsAvoidEveryIconsBox) {
         const char* name;
         std::vector<Point> taken;
         std::optional<Point> firstFree;
+        int fullColumns = 0;
     } cases[] = {
         {"an empty desktop starts at the primary screen's corner", {}, Point{800, 0}},
         {"the next cell down the column", {{800, 0}}, Point{800, 75}},
         {"an icon off the grid takes the four cells it overlaps", {{837, 41}}, Point{800, 150}},
         {"an icon of the other screen leaves the primary's cells free", {{0, 0}}, Point{800, 0}},
-        {"a full column goes on in the next",
-         {{800, 0},
-          {800, 75},
-          {800, 150},
-          {800, 225},
-          {800, 300},
-          {800, 375},
-          {800, 450},
-          {800, 525},
-          {800, 600}},
-         Point{875, 0}},
+        {"a full column goes on in the next", {}, Point{875, 0}, 1},
+        {"an icon between two columns takes cells of both", {{912, 41}}, Point{950, 150}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DesktopGrid grid(kTwoScreens, kCell);
+        // Nine cells to a column on the primary screen's 738 pixels of work area.
+        for (int column = 0; column < c.fullColumns; ++column)
+            for (int row = 0; row < 9; ++row)
+                grid.Take({800 + 75 * column, 75 * row});
         for (Point p : c.taken)
             grid.Take(p);
         EXPECT_EQ(grid.FirstFree(), c.firstFree);
@@ -113,6 +108,8 @@ TEST(DesktopLayout, NewcomersAndIconsWithoutAPlaceTakeFreeCells) {
         DesktopLayout layout;
         std::vector<PlacedItem> items;
         std::vector<ItemMove> moves;
+        // One screen with a taskbar; 14 cells by 9.
+        std::vector<Screen> screens = {MakeScreen(0, 0, 1050, 768, true, 30)};
     } cases[] = {
         {"a new icon takes the first free cell, not the one another goes back to",
          {{L"A", 0, 0, 0}, {L"B", 0, 0, 75}},
@@ -126,6 +123,10 @@ TEST(DesktopLayout, NewcomersAndIconsWithoutAPlaceTakeFreeCells) {
          {{L"A", 0, 2000, 100}, {L"B", 0, 975, 75}},
          {{L"A", 0, 0}, {L"B", 0, 75}},
          {{0, 975, 150}, {1, 975, 75}}},
+        {"a place whose icon would hang off the screen's edge counts as off it",
+         {{L"A", 0, 1040, 100}},
+         {{L"A", 0, 0}},
+         {{0, 975, 75}}},
         {"a screen the set-up no longer has counts as the first one's outside",
          {{L"A", 3, 100, 100}},
          {{L"A", 0, 0}},
@@ -133,17 +134,12 @@ TEST(DesktopLayout, NewcomersAndIconsWithoutAPlaceTakeFreeCells) {
         {"with no cell free an icon stays where it is",
          {{L"A", 0, 0, 0}},
          {{L"A", 900, 700}, {L"New", 0, 0}},
-         {{0, 0, 0}}},
+         {{0, 0, 0}},
+         {MakeScreen(0, 0, 100, 100, true)}},
     };
-    const std::vector<Screen> screens = {MakeScreen(0, 0, 1050, 768, true, 30)};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (std::string(c.name).starts_with("with no cell free")) {
-            // One cell on the whole screen.
-            EXPECT_EQ(PlanPutBack(c.layout, c.items, {MakeScreen(0, 0, 100, 100, true)}, kCell), c.moves);
-            continue;
-        }
-        EXPECT_EQ(PlanPutBack(c.layout, c.items, screens, kCell), c.moves);
+        EXPECT_EQ(PlanPutBack(c.layout, c.items, c.screens, kCell), c.moves);
     }
 }
 
