@@ -1,6 +1,10 @@
 #include "settings/DesktopLayoutKeeper.h"
 
 #include "base/RegIniFile.h"
+#include "base/ShellDesktop.h"
+#include "companion/DesktopItems.h"
+
+#include <algorithm>
 
 namespace lv {
 
@@ -104,8 +108,42 @@ void DesktopLayoutKeeper::Settle(DWORD now) {
     Accept(*reading);
 }
 
+namespace {
+
+// Every row of a short list; of a long one, rows spread evenly over it.
+std::vector<int> SampleRows(int count, int most) {
+    std::vector<int> rows;
+    for (int k = 0; k < std::min(count, most); ++k)
+        rows.push_back(count <= most ? k : int(static_cast<long long>(k) * count / most));
+    return rows;
+}
+
+} // namespace
+
+bool DesktopLayoutKeeper::LooksMoved() const {
+    const HWND listView = FindShellDesktopListView();
+    if (listView != accepted_->listView)
+        return true;
+    const auto count = lvcompanion::ReadItemCount(listView);
+    if (!count)
+        return false;
+    if (std::size_t(*count) != accepted_->items.size())
+        return true;
+    const std::vector<int> rows = SampleRows(*count, kLockSample);
+    const auto positions = lvcompanion::ReadItemPositions(listView, rows);
+    if (!positions)
+        return false;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const lvcompanion::PlacedItem& was = accepted_->items[std::size_t(rows[k])];
+        if ((*positions)[k] != lvcompanion::Point{was.x, was.y})
+            return true;
+    }
+    return false;
+}
+
 void DesktopLayoutKeeper::Watch(DWORD now) {
-    if (accepted_ && !lock_ && now - lastReadingAt_ < kReadingIntervalMs)
+    const bool due = !accepted_ || now - lastReadingAt_ >= kReadingIntervalMs;
+    if (!due && !(lock_ && LooksMoved()))
         return;
     lastReadingAt_ = now;
     auto reading = ReadDesktop();

@@ -25,6 +25,10 @@ public:
     static constexpr DWORD kQuietMs = 2000;
     // A desktop still moving after this long is taken as it stands.
     static constexpr DWORD kLongestSettleMs = 30000;
+    // Between full readings the lock looks at the number of icons and at this many of them,
+    // spread over the list, at every tick: a re-packing moves most icons, and a look at a
+    // few costs a desktop of hundreds a few messages instead of two per icon.
+    static constexpr int kLockSample = 32;
 
     explicit DesktopLayoutKeeper(std::wstring settingsKey) : store_(std::move(settingsKey)) {}
 
@@ -47,6 +51,9 @@ private:
     void BeginChange(DWORD now);
     void Settle(DWORD now);
     void Watch(DWORD now);
+    // The lock's look between readings: another list view, another count, or a sampled icon
+    // elsewhere than accepted.
+    bool LooksMoved() const;
     // The reading becomes the layout in force (and the stored one, when kept).
     void Accept(const DesktopReading& reading);
     void Stop();
