@@ -29,6 +29,13 @@ CellSize SaneCell(CellSize cell) {
     return {sane(cell.cx), sane(cell.cy)};
 }
 
+long long SquaredDistance(long long dx, long long dy) {
+    constexpr long long kFar = 1LL << 30;
+    dx = std::min(dx < 0 ? -dx : dx, kFar);
+    dy = std::min(dy < 0 ? -dy : dy, kFar);
+    return dx * dx + dy * dy;
+}
+
 Point BoxCentre(Point p, CellSize cell) {
     const CellSize c = SaneCell(cell);
     return {int(std::clamp<long long>(static_cast<long long>(p.x) + c.cx / 2, std::numeric_limits<int>::min(),
@@ -88,9 +95,8 @@ std::optional<Point> DesktopGrid::NearestFree(Point p) const {
                 continue;
             const Point corner =
                 CornerOf(screen, int(k / std::size_t(screen.rows)), int(k % std::size_t(screen.rows)));
-            const long long dx = static_cast<long long>(corner.x) - p.x;
-            const long long dy = static_cast<long long>(corner.y) - p.y;
-            const long long distance = dx * dx + dy * dy;
+            const long long distance = SquaredDistance(static_cast<long long>(corner.x) - p.x,
+                                                       static_cast<long long>(corner.y) - p.y);
             if (!best || distance < bestDistance) {
                 best = corner;
                 bestDistance = distance;

@@ -48,6 +48,11 @@ struct CellSize {
 inline constexpr int kSmallestCell = 16;
 CellSize SaneCell(CellSize cell);
 
+// The square of the distance dx, dy, for comparing nearness: each leg counts up to 2^30 at
+// most (farther is as far), so that the squares of positions anywhere in int add up without
+// overflow.
+long long SquaredDistance(long long dx, long long dy);
+
 // The centre of the box of an icon standing at p: what decides which screen it is on.
 Point BoxCentre(Point p, CellSize cell);
 

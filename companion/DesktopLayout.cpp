@@ -1,5 +1,6 @@
 #include "companion/DesktopLayout.h"
 
+#include <climits>
 #include <cstdlib>
 #include <optional>
 
@@ -11,9 +12,7 @@ long long DistanceSquared(Point p, const Area& area) {
     auto gap = [](long long v, long long low, long long high) {
         return v < low ? low - v : (v >= high ? v - high + 1 : 0);
     };
-    const long long dx = gap(p.x, area.left, area.right);
-    const long long dy = gap(p.y, area.top, area.bottom);
-    return dx * dx + dy * dy;
+    return SquaredDistance(gap(p.x, area.left, area.right), gap(p.y, area.top, area.bottom));
 }
 
 // The screen whose area holds p, else the nearest; -1 without screens.
