@@ -10,6 +10,18 @@ namespace lv {
 
 using lvcompanion::DesktopLayout;
 
+namespace {
+
+// Every row of a short list; of a long one, rows spread evenly over it.
+std::vector<int> SampleRows(int count, int most) {
+    std::vector<int> rows;
+    for (int k = 0; k < std::min(count, most); ++k)
+        rows.push_back(count <= most ? k : int(static_cast<long long>(k) * count / most));
+    return rows;
+}
+
+} // namespace
+
 void DesktopLayoutKeeper::Keep(bool on, bool atStart) {
     if (on == keep_)
         return;
@@ -107,18 +119,6 @@ void DesktopLayoutKeeper::Settle(DWORD now) {
     lastReadingAt_ = now;
     Accept(*reading);
 }
-
-namespace {
-
-// Every row of a short list; of a long one, rows spread evenly over it.
-std::vector<int> SampleRows(int count, int most) {
-    std::vector<int> rows;
-    for (int k = 0; k < std::min(count, most); ++k)
-        rows.push_back(count <= most ? k : int(static_cast<long long>(k) * count / most));
-    return rows;
-}
-
-} // namespace
 
 bool DesktopLayoutKeeper::LooksMoved() const {
     const HWND listView = FindShellDesktopListView();
