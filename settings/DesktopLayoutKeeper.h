@@ -4,8 +4,10 @@
 // or the shell starts anew the keeper waits until the shell has finished re-packing its
 // icons and puts back the layout saved for the set-up now in force; a set-up seen for the
 // first time is left as the shell made it and recorded from then on. With "lock" on, a
-// re-packing by anyone else is undone at the next tick, while the user's own moves become
-// the layout. With both off it reads nothing, writes nothing and moves nothing.
+// re-packing by anyone else is undone at the next tick, while the user's own moves, and what
+// the program itself arranges, become the layout; the lock alone stores nothing, it holds
+// the layout of the set-up in force for the run. With both off it reads nothing, writes
+// nothing and moves nothing.
 #pragma once
 
 #include "settings/DesktopLayoutStore.h"
