@@ -255,6 +255,11 @@ TEST_F(DesktopLayoutsProgramTest, TheLockUndoesARepackingButTakesTheUsersOwnMove
     StandinShell shell(PlacedByHand());
     ASSERT_TRUE(shell.Ready());
     std::vector<POINT> placed = Positions(shell);
+    // What a re-packing does, seen before anyone could undo it.
+    shell.Repack();
+    ASSERT_TRUE(Same(Positions(shell), Packed(shell, 5, 738))) << Text(Positions(shell));
+    for (int i = 0; i < 5; ++i)
+        shell.MoveItem(i, placed[std::size_t(i)].x, placed[std::size_t(i)].y);
     ProgramRun run(Exe(), L"/s");
     HWND main = StartOnPage(run, kPage);
     ASSERT_NE(main, nullptr);
@@ -263,7 +268,6 @@ TEST_F(DesktopLayoutsProgramTest, TheLockUndoesARepackingButTakesTheUsersOwnMove
 
     // Someone else arranges the icons: the program puts them back.
     shell.Repack();
-    EXPECT_TRUE(Same(Positions(shell), Packed(shell, 5, 738)));
     EXPECT_TRUE(EventuallyWithin(10000, [&] { return Same(Positions(shell), placed); }))
         << Text(Positions(shell));
 
