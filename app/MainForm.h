@@ -86,6 +86,8 @@ public:
     void FormPaint();
     void FormCloseQuery();
     void Timer1Timer();
+    // WM_DISPLAYCHANGE.
+    void DisplayChanged();
 
     // Navigation.
     void spSkinListBox1ListBoxClick();

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the format readers, the theme-file reader, the profile-file
-# editor and the companion library's reader of animated cursors for this host (clang,
-# libFuzzer, address and undefined-behaviour sanitizers) and runs them for a bounded time
-# shared equally between them, seeded from the corpus of tests/formats (theme files and
-# the profile-file editor: tests/themes). Inputs stay small here, for speed; what readers
-# take of hostile files at their full size is the reader_budget_tests' matter (tests/fuzz).
+# editor, the companion library's reader of animated cursors and the desktop layouts'
+# stored text for this host (clang, libFuzzer, address and undefined-behaviour sanitizers)
+# and runs them for a bounded time shared equally between them, seeded from the corpus of
+# tests/formats (theme files and the profile-file editor: tests/themes). Inputs stay small
+# here, for speed; what readers take of hostile files at their full size is the
+# reader_budget_tests' matter (tests/fuzz).
 # Usage: fuzz-formats.sh WORK_DIR [TOTAL_SECONDS]
 # New inputs stay in WORK_DIR/corpus; a crash leaves its input in WORK_DIR/artifacts
 # and makes the script fail.
@@ -13,7 +14,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mkdir -p "$1" && cd "$1" && pwd)
 total=${2:-100}
 targets=(FuzzIconFile FuzzAniFile FuzzModule FuzzIconLibrary FuzzPicture FuzzThemeFile FuzzSkinFile FuzzAgentParcels
-         FuzzIniText FuzzCompanionAnimation)
+         FuzzIniText FuzzCompanionAnimation FuzzDesktopLayout)
 # A new reader shares the time rather than lengthening every run.
 seconds=$(( total / ${#targets[@]} ))
 [ "$seconds" -ge 1 ] || seconds=1
