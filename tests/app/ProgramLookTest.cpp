@@ -4,6 +4,7 @@
 // the theme page's sample windows show their glyphs (the minimize bar, the maximize box and
 // the close cross), not the letters of a font that lacks them.
 #include "ProgramFixture.h"
+#include "support/MachineLock.h"
 
 #include "editing/IconPageFrameBanner.h"
 #include "formats/FormatBuilders.h"
@@ -132,6 +133,8 @@ BannerLook ReadBanner(HWND banner, const std::wstring& screenshot) {
 
 class ProgramLookTest : public ProgramTest {
 protected:
+    // The test sets the per-user class keys other tests clear.
+    lvtest::MachineLock userClasses_{lvtest::kUserClassesLock};
     void SetUp() override {
         ProgramTest::SetUp();
         Install();
