@@ -1,4 +1,5 @@
 #include "formats/FileBytes.h"
+#include "formats/FileReader.h"
 
 #include "base/FileSystem.h"
 #include "base/Handles.h"

@@ -2,10 +2,10 @@
 
 #include "controls/picture/PictureFiles.h"
 #include "formats/FileKind.h"
+#include "formats/FileReader.h"
 #include "formats/ModuleResources.h"
 
 #include <algorithm>
-
 #include <map>
 
 namespace lv {

@@ -11,6 +11,7 @@
 #include "base/Handles.h"
 #include "controls/picture/TileLayout.h"
 #include "formats/FileBytes.h"
+#include "formats/FileReader.h"
 #include "formats/Preview.h"
 
 #include <optional>

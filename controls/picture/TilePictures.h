@@ -7,6 +7,7 @@
 
 #include "controls/picture/PreviewContent.h"
 #include "formats/FileBytes.h"
+#include "formats/FileReader.h"
 #include "formats/Image.h"
 
 #include <cstddef>

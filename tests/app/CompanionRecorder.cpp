@@ -1,6 +1,9 @@
 // A stand-in companion library for the program's tests: it exports the seventeen functions
 // and appends one line per call to "companion-calls.log" beside itself. A line ends with
-// " +loading" when the program's loading window is up at the time of the call.
+// " +loading" when the program's loading window is up at the time of the call. When
+// "companion-linger.txt" beside it names a number of milliseconds, SetStartBtn takes that
+// long (handling the program's messages meanwhile, as a slow shell's answer would let it):
+// what the program shows during its start-up then stays long enough to be looked at.
 #define LVSTARTBTN_BUILDING
 #include "companion/LVStartBtn.h"
 
@@ -37,6 +40,32 @@ void Log(const std::string& call) {
     }
 }
 
+std::wstring Beside(const wchar_t* name) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(self, path, MAX_PATH);
+    std::wstring file = path;
+    return file.substr(0, file.find_last_of(L'\\') + 1) + name;
+}
+
+void Linger() {
+    FILE* f = _wfopen(Beside(L"companion-linger.txt").c_str(), L"rb");
+    if (!f)
+        return;
+    unsigned ms = 0;
+    if (std::fscanf(f, "%u", &ms) != 1)
+        ms = 0;
+    std::fclose(f);
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < ms) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        Sleep(10);
+    }
+}
+
 } // namespace
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
@@ -69,6 +98,7 @@ void __stdcall ShowStartBtn() {
 }
 void __stdcall SetStartBtn() {
     Log("SetStartBtn");
+    Linger();
 }
 void __stdcall SaveIconPos(int slot) {
     Log("SaveIconPos " + std::to_string(slot));

@@ -4,6 +4,7 @@
 // again while the closing commits, and the settings must come through whole.
 #include "IconButtonsDriver.h"
 #include "ProgramFixture.h"
+#include "support/MachineLock.h"
 
 #include <map>
 
@@ -73,6 +74,8 @@ std::map<std::wstring, std::wstring> Settings() {
 
 class IconPageProgram : public ProgramTest {
 protected:
+    // The program writes the per-user class keys other tests clear.
+    lvtest::MachineLock userClasses_{lvtest::kUserClassesLock};
     void SetUp() override {
         ProgramTest::SetUp();
         Install();

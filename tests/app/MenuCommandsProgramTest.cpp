@@ -16,20 +16,11 @@
 
 namespace {
 
+using lvtest::ClientPixel;
 using lvtest::GetRegString;
 using lvtest::ProgramRun;
 using lvtest::ProgramTest;
 using namespace lvtest::program;
-
-// The pixel the screen shows at a point of a window's client area.
-COLORREF ClientPixel(HWND window, int x, int y) {
-    POINT at{x, y};
-    ClientToScreen(window, &at);
-    HDC screen = GetDC(nullptr);
-    COLORREF pixel = GetPixel(screen, at.x, at.y);
-    ReleaseDC(nullptr, screen);
-    return pixel;
-}
 
 // The companion calls of a log without those of the one-second timer.
 std::string WithoutTimerCalls(const std::string& log) {
@@ -116,8 +107,11 @@ TEST_F(MenuCommandsTest, LoadSkinChangesTheLookNowAndAtTheNextStartAndRestoreDef
     EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kSection, L"interfaceskin"), Skin(L"Meadow.SKN"));
 
     {
-        // A run-then-exit start shows the loading window, in the stored skin.
+        // A run-then-exit start shows the loading window, in the stored skin. (Its start
+        // is given a slow companion library: on its own the window is gone in a few
+        // milliseconds.)
         lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"RunSilent", L"0");
+        folder_.WriteFile(L"companion-linger.txt", "1500");
         ProgramRun run(Exe(), L"/x");
         HWND loading = run.WaitWindow(L"Tloadingform", kStartTimeout, true);
         ASSERT_NE(loading, nullptr);
@@ -130,6 +124,7 @@ TEST_F(MenuCommandsTest, LoadSkinChangesTheLookNowAndAtTheNextStartAndRestoreDef
         }
         EXPECT_EQ(seen, meadow);
         EXPECT_TRUE(run.WaitExit(kStartTimeout));
+        DeleteFileW((folder_ / L"companion-linger.txt").c_str());
     }
     {
         // The next start shows the main window at once, in the stored skin.

@@ -4,6 +4,7 @@
 
 #include "TestIcons.h"
 #include "catalogue/Discovery.h"
+#include "support/MachineLock.h"
 #include "support/ScratchFolder.h"
 #include "support/ScratchRegistry.h"
 
@@ -65,6 +66,9 @@ protected:
     }
 
     std::wstring Shell32() const { return windowsDir + L"\\System32\\Shell32.Dll"; }
+
+    // Held from before the constructor clears the keys to after the destructor has.
+    lvtest::MachineLock userClasses{lvtest::kUserClassesLock};
 
     lv::IconCatalogue& Run() {
         lv::IconCatalogueSetup setup;

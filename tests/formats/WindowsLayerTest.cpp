@@ -5,6 +5,7 @@
 #include "SampleFiles.h"
 #include "formats/IconFile.h"
 #include "formats/FileBytes.h"
+#include "formats/FileReader.h"
 #include "formats/ImageHandles.h"
 #include "formats/ModuleResources.h"
 #include "formats/PngImages.h"

@@ -3,6 +3,7 @@
 // that cannot be read.
 #include "FormatBuilders.h"
 #include "controls/Bitmaps.h"
+#include "formats/FileReader.h"
 #include "formats/ModuleResources.h"
 #include "formats/ResourceTypes.h"
 #include "controls/picture/PreviewContent.h"

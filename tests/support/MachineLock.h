@@ -30,5 +30,9 @@ private:
 
 // The root folder of the Windows directory's drive ("Logo.Sys").
 inline constexpr wchar_t kDriveRootLock[] = L"LumivistaTestsDriveRoot";
+// The per-user keys of the desktop's classes below HKEY_CURRENT_USER (the Explorer's
+// "CLSID" and "Software\Classes\CLSID"), which discovery reads and the icon pages write:
+// no scratch key stands in for them.
+inline constexpr wchar_t kUserClassesLock[] = L"LumivistaTestsUserClasses";
 
 } // namespace lvtest
