@@ -179,6 +179,18 @@ PlaceItem MachinePlace(const std::wstring& key, const std::wstring& name, const 
     return {};
 }
 
+// The browser's tool bar, in the user's own key (NT family) or in ".default" (Windows 95 to Me).
+PlaceItem BrowserLogoPlace(const std::wstring& keyUp, const std::wstring& browserKey,
+                           const std::wstring& nameUp) {
+    if (keyUp != Up(browserKey + L"\\Toolbar"))
+        return {};
+    if (nameUp == L"BRANDBITMAP")
+        return ChoiceItem(LookChoiceId::ExplorerLogo);
+    if (nameUp == L"SMBRANDBITMAP")
+        return ChoiceItem(LookChoiceId::MailLogo);
+    return {};
+}
+
 PlaceItem UserPlace(const std::wstring& key, const std::wstring& name) {
     const std::wstring keyUp = Up(key);
     const std::wstring nameUp = Up(name);
@@ -197,6 +209,8 @@ PlaceItem UserPlace(const std::wstring& key, const std::wstring& name) {
     const std::wstring classes = L"SOFTWARE\\CLASSES\\";
     if (StartsWith(keyUp, classes))
         return ClassesPlace(key.substr(classes.size()), name);
+    if (PlaceItem logo = BrowserLogoPlace(keyUp, kUserBrowserKey, nameUp); logo.is == PlaceIs::Item)
+        return logo;
     if (keyUp == Up(kCursorsKey)) {
         for (const IconItemHome& home : IconItemHomes())
             if (home.kind == IconHomeKind::Cursor && Up(home.cursor->valueName) == nameUp)
@@ -216,6 +230,9 @@ PlaceItem UserPlace(const std::wstring& key, const std::wstring& name) {
             return Item(LookItemKind::ThemeValue, kThemesPage, kWallpaperStyleValue);
         if (nameUp == L"PATTERN")
             return Item(LookItemKind::ThemeValue, kThemesPage, kPatternValue);
+        // "SYSTEM.INI"'s screen saver, where the NT family keeps it.
+        if (nameUp == L"SCRNSAVE.EXE")
+            return Item(LookItemKind::ThemeValue, kThemesPage, kScreenSaverValue);
         return {};
     }
     if (keyUp == L"CONTROL PANEL\\DESKTOP\\WINDOWMETRICS") {
@@ -237,13 +254,7 @@ PlaceItem UsersPlace(const std::wstring& key, const std::wstring& name) {
     const std::wstring nameUp = Up(name);
     if (keyUp == Up(kLogonDesktopKey) && nameUp == L"WALLPAPER")
         return ChoiceItem(LookChoiceId::StartUpScreen);
-    if (keyUp == Up(std::wstring(kBrowserKey) + L"\\Toolbar")) {
-        if (nameUp == L"BRANDBITMAP")
-            return ChoiceItem(LookChoiceId::ExplorerLogo);
-        if (nameUp == L"SMBRANDBITMAP")
-            return ChoiceItem(LookChoiceId::MailLogo);
-    }
-    return {};
+    return BrowserLogoPlace(keyUp, kDefaultUserBrowserKey, nameUp);
 }
 
 PlaceItem RegistryPlace(const JournalEntry& entry, const LookMachine& machine, bool byTheme) {
@@ -312,15 +323,17 @@ PlaceItem FilePlace(const JournalEntry& entry, const LookMachine& machine, const
             return Item(LookItemKind::Favorite, kFavoritesPage, *favorite);
     if (Up(path) == Up(SystemIniPath()) || inWindows(L"SYSTEM.INI"))
         return Item(LookItemKind::ThemeValue, kThemesPage, kScreenSaverValue);
+    const std::wstring logonBackgrounds = JoinPath(windows, kLogonBackgroundFolder);
     if (inWindows(L"WALL.BMP") || inWindows(kSafeScreenBackup) || inWindows(kShutDownScreenBackup) ||
-        inWindows(kNT4ScreenBackup))
-        return Follows();
+        inWindows(kNT4ScreenBackup) || Up(path) == Up(JoinPath(DriveRootOf(windows), kStartUpScreenBackup)) ||
+        Up(path) == Up(JoinPath(logonBackgrounds, kLogonBackgroundBackup)))
+        return Follows(); // the screens found before the program's first change, kept beside them
     if (inWindows(kSafeScreenFile))
         return ChoiceItem(LookChoiceId::SafeScreen);
     if (inWindows(kShutDownScreenFile))
         return ChoiceItem(LookChoiceId::ShutDownScreen);
     if (inWindows(kNT4ScreenFile) || Up(path) == Up(JoinPath(DriveRootOf(windows), kStartUpScreenFile)) ||
-        Up(path) == Up(JoinPath(JoinPath(windows, kLogonBackgroundFolder), kLogonBackgroundFile)))
+        Up(path) == Up(JoinPath(logonBackgrounds, kLogonBackgroundFile)))
         return ChoiceItem(LookChoiceId::StartUpScreen);
     return {};
 }

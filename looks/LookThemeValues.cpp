@@ -2,7 +2,6 @@
 
 #include "base/FileErrors.h"
 #include "base/PathText.h"
-#include "base/ProfileFile.h"
 #include "base/RegIniFile.h"
 #include "base/TextFields.h"
 #include "catalogue/ShellClassIds.h"
@@ -128,8 +127,11 @@ std::wstring ThemeValueInForce(const std::wstring& name) {
         const int style = IntegerOr(ReadRegistryText(HKEY_CURRENT_USER, kDesktopKey, L"WallpaperStyle"), 0);
         return std::to_wstring(static_cast<int>(WallpaperStyleFromValues(tile, style)));
     }
-    if (name == kScreenSaverValue)
-        return ProfileFile(SystemIniPath()).ReadString(kThemeBootSection, kScreenSaverKey, L"");
+    if (name == kScreenSaverValue) {
+        TScreenSaver saver;
+        saver.ReadCurrent();
+        return saver.ScreenSaver;
+    }
     return {};
 }
 
@@ -164,7 +166,8 @@ void ApplyThemeValues(const std::vector<const LookItem*>& values, std::vector<st
             } else if (item->key == kScreenSaverValue) {
                 TScreenSaver saver;
                 saver.ScreenSaver = item->value;
-                saver.Apply();
+                if (!saver.Apply().empty())
+                    failed.push_back(item->key);
             }
         } catch (const std::exception&) {
             failed.push_back(item->key);
@@ -173,7 +176,8 @@ void ApplyThemeValues(const std::vector<const LookItem*>& values, std::vector<st
     if (anyColour) {
         try {
             // Only the colours given: the others are empty, which the part leaves as they are.
-            colours.Apply();
+            if (!colours.Apply().empty())
+                failed.push_back(L"Colors");
         } catch (const std::exception&) {
             failed.push_back(L"Colors");
         }

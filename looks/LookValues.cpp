@@ -153,10 +153,12 @@ std::wstring Choice(const LookChoiceSpec& spec, const LookMachine& machine, bool
         onMachine = screens == ScreenSystem::Windows9x;
         return onMachine ? ScreenFile(machine, spec.id) : std::wstring();
     case LookChoiceId::ExplorerLogo:
-    case LookChoiceId::MailLogo:
+    case LookChoiceId::MailLogo: {
         onMachine = BrowserLogosRead(screens);
-        return ReadRegistryText(HKEY_USERS, std::wstring(kBrowserKey) + L"\\Toolbar",
+        const BrowserKey browser = BrowserKeyOf(screens);
+        return ReadRegistryText(browser.root, std::wstring(browser.key) + L"\\Toolbar",
                                 spec.id == LookChoiceId::ExplorerLogo ? L"brandbitmap" : L"smbrandbitmap");
+    }
     case LookChoiceId::ShortcutOverlay: {
         const std::wstring arrow = ReadShellIcon(kShortcutOverlayShellIcon);
         return Flag(CaselessKey(arrow) != CaselessKey(NoArrowLocation(machine)));
