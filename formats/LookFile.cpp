@@ -352,6 +352,8 @@ private:
         if (damaged || closed != UNZ_OK || bytes.size() != size)
             return Fail("The archive's entry " + name + " is damaged" +
                         (closed == UNZ_CRCERROR ? std::string(": its checksum does not match.") : "."));
+        // Grown by doubling: what the file holds is kept, not what the growth left over.
+        bytes.shrink_to_fit();
         unpacked_ += size;
         return true;
     }
