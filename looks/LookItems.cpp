@@ -324,8 +324,12 @@ std::wstring LookFileNameFor(const std::wstring& name, const std::wstring& fallb
             text.pop_back();
         trim();
     }
-    if (!text.empty() && !formats::IsLookFileName(ToUtf8(text)))
-        text = L"_" + text.substr(0, text.size() - 1);
+    // A device's name ("con", "nul.ico") is one no longer with a character before it.
+    if (!text.empty() && !formats::IsLookFileName(ToUtf8(text))) {
+        text = L"_" + text;
+        if (ToUtf8(text).size() > formats::kMaxLookNameBytes)
+            text.pop_back();
+    }
     return text.empty() || !formats::IsLookFileName(ToUtf8(text)) ? fallback : text;
 }
 

@@ -1,6 +1,5 @@
 #include "looks/LookPlaces.h"
 
-#include "base/FileSystem.h"
 #include "base/PathText.h"
 #include "base/PutBack.h"
 #include "base/RegistryValue.h"
@@ -96,6 +95,10 @@ PlaceItem ClassesPlace(const std::wstring& key, const std::wstring& name) {
     if (keyUp == Up(clsid + kRecycleBinClass))
         return nameUp.empty() || nameUp == L"LOCALIZEDSTRING" ? ChoiceItem(LookChoiceId::RecycleBinText)
                                                               : PlaceItem{};
+    // The picture options also make the extension name its class: that follows the option.
+    for (const FileListPictures* kind : {&kIconFilePictures, &kBitmapFilePictures})
+        if (keyUp == Up(kind->extension) && nameUp.empty())
+            return Follows();
     if (!EndsWith(keyUp, kDefaultIconSuffix))
         return {};
     const std::wstring owner = key.substr(0, key.size() - kDefaultIconSuffix.size());
@@ -306,10 +309,10 @@ PlaceItem FilePlace(const JournalEntry& entry, const LookMachine& machine, const
     const std::wstring folder = FolderOfPath(path);
     const std::wstring windows = machine.paths.windowsDir;
     auto inWindows = [&](const wchar_t* file) { return Up(path) == Up(JoinPath(windows, file)); };
-    // A folder made, or a folder's attributes: they follow the icon its "Desktop.Ini" (or a
-    // shortcut in it) names, which the journal holds as a file.
-    if (entry.kind == JournalEntryKind::Folder ||
-        (entry.kind == JournalEntryKind::Attributes && IsDirectory(path)))
+    // A folder made, or attributes changed (a folder's or its "Desktop.Ini"'s, a drive's
+    // "autorun.Inf"'s): they follow the icon the file names, which the journal holds as a
+    // file of its own.
+    if (entry.kind == JournalEntryKind::Folder || entry.kind == JournalEntryKind::Attributes)
         return Follows();
     if (entry.kind == JournalEntryKind::File && !entry.existed &&
         Below(path, WithoutTrailingBackslash(iconDir)))
