@@ -10,8 +10,6 @@
 #include "looks/LookIconItems.h"
 #include "looks/LookThemeValues.h"
 
-#include <cwctype>
-
 namespace lv {
 
 namespace {
@@ -169,7 +167,8 @@ std::optional<LookItem> ItemOfLine(const formats::LookLine& line, std::wstring& 
         keyOk = IsFolderPath(item.key);
         break;
     case LookItemKind::Drive:
-        keyOk = item.key.size() == 1 && std::iswalpha(item.key[0]) && item.key[0] < 0x80;
+        keyOk = item.key.size() == 1 && ((item.key[0] >= L'A' && item.key[0] <= L'Z') ||
+                                         (item.key[0] >= L'a' && item.key[0] <= L'z'));
         break;
     case LookItemKind::Favorite:
         keyOk = IsRelativePathInside(item.key);
