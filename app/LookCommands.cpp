@@ -248,8 +248,10 @@ void TMainForm::ApplyLookChoices(const std::vector<const PlannedItem*>& changes)
             // the page's own rule, and the box follows.
             check(kInterfacePage, ctl::CheckBox7);
             ChangeGroup group(ChangeGroupName(kInterfacePage, spec->name));
-            const LookMachine machine = LookMachineOfWindow();
-            WriteShortcutOverlay(on ? SystemArrowLocation(machine) : NoArrowLocation(machine),
+            LookMachine arrows;
+            arrows.programPath = dirs_.programPath;
+            arrows.paths = {dirs_.windows, dirs_.programFiles, version_.IsNTFamily()};
+            WriteShortcutOverlay(on ? SystemArrowLocation(arrows) : NoArrowLocation(arrows),
                                  WriteRights{WriteRights::KeyCanBeWritten, version_.isWin2000XP});
             break;
         }

@@ -147,17 +147,16 @@ MadeLook MakeLook(const LookSources& sources) {
     made.look.name = LookFileNameFor(sources.name, L"Look");
     made.look.madeOn = WindowsNameOf(sources.machine.version);
     made.look.theme = journal.theme;
-    std::vector<LookItem> items = std::move(journal.items);
-    for (LookItem& item : items) {
+    std::vector<LookItem> items;
+    for (LookItem& item : journal.items) {
         std::optional<std::wstring> now = ItemInForce(item, sources.machine);
         if (!now) {
             made.notCarried.push_back(ItemTitle(item) + L": not on this machine any more.");
-            item.page = 0;
             continue;
         }
-        item.value = *now;
+        item.value = std::move(*now);
+        items.push_back(std::move(item));
     }
-    std::erase_if(items, [](const LookItem& item) { return item.page == 0; });
     AddStoredChoices(sources.machine, items);
     AddAnimations(sources.machine, items, made.notCarried);
     std::stable_sort(items.begin(), items.end(),
