@@ -91,6 +91,8 @@ public:
     void FormPaint();
     void FormCloseQuery();
     void Timer1Timer();
+    // WM_DISPLAYCHANGE.
+    void DisplayChanged();
 
     // Navigation.
     void spSkinListBox1ListBoxClick();

@@ -68,6 +68,8 @@ enum : int {
     BitBtn1,
     BitBtn2,
     ClearButton,
+    CheckBox20, // "Keep a layout for each display set-up and put it back when the set-up changes"
+    CheckBox21, // "Lock the desktop layout"
 
     // Start-Up Options page.
     StartupScreensGroup = 1501,

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the format readers, the theme-file reader, the profile-file
-# editor and the companion library's reader of animated cursors for this host (clang,
-# libFuzzer, address and undefined-behaviour sanitizers) and runs them for a bounded time
-# shared equally between them, seeded from the corpus of tests/formats (theme files and
-# the profile-file editor: tests/themes). Inputs stay small here, for speed; what readers
+# editor, the companion library's reader of animated cursors, the desktop layouts' stored
+# text and look files for this host (clang, libFuzzer, address and undefined-behaviour
+# sanitizers) and runs them for a bounded time shared equally between them, seeded from the
+# corpus of tests/formats (theme files and the profile-file editor: tests/themes; look
+# manifests: tests/formats/look-manifests). Inputs stay small here, for speed; what readers
 # take of hostile files at their full size is the reader_budget_tests' matter (tests/fuzz).
 # The look reader runs over zlib and minizip compiled from the Debian sources that
 # tools/build-deps.sh fetched into DEPS_DIR (build/deps by default).
@@ -16,7 +17,7 @@ work=$(mkdir -p "$1" && cd "$1" && pwd)
 total=${2:-100}
 deps=${3:-$root/build/deps}
 targets=(FuzzIconFile FuzzAniFile FuzzModule FuzzIconLibrary FuzzPicture FuzzThemeFile FuzzSkinFile FuzzAgentParcels
-         FuzzIniText FuzzCompanionAnimation FuzzLookFile FuzzLookManifest)
+         FuzzIniText FuzzCompanionAnimation FuzzDesktopLayout FuzzLookFile FuzzLookManifest)
 # A new reader shares the time rather than lengthening every run.
 seconds=$(( total / ${#targets[@]} ))
 [ "$seconds" -ge 1 ] || seconds=1
