@@ -306,6 +306,9 @@ LookResult TMainForm::ApplyLook(const std::wstring& path, bool ask, std::vector<
     if (plan.Ok() && NeedsSlowPages(plan) && ReadSlowPages())
         // The desktop's items and the registered types are known now.
         plan = PlanLookFile(path, LookMachineOfWindow(), dirs_.icon);
+    // The window was asked to close meanwhile: nothing is written.
+    if (CommandInProgress::StopRequested())
+        return LookResult::Declined;
     if (!plan.Ok()) {
         lines.push_back(LookRefusedMessage(path, plan.failure));
         return LookResult::NotALook;
@@ -329,7 +332,6 @@ LookResult TMainForm::ApplyLook(const std::wstring& path, bool ask, std::vector<
         return LookResult::NotAllWritten;
     }
     {
-        CommandInProgress command;
         ImmediateItemsSetting immediate;
         immediate.version = version_;
         immediate.favoritesFolder = UserFavoritesFolder();
@@ -368,6 +370,9 @@ LookResult TMainForm::ApplyLook(const std::wstring& path, bool ask, std::vector<
 }
 
 void TMainForm::SaveLook1Click() {
+    // The commit and the reading of the desktop's items handle messages: a close asked
+    // meanwhile waits for the command.
+    CommandInProgress command;
     // Changes not yet written are not in force: they are saved first, or left out.
     if (AnyPageChanged() && AskToSaveChanges())
         CommitChanges(true);
@@ -398,6 +403,7 @@ void TMainForm::SaveLook1Click() {
 }
 
 void TMainForm::OpenLook1Click() {
+    CommandInProgress command;
     OpenFileRequest request;
     request.title = L"Open Look";
     request.filter = kLookFilter;
