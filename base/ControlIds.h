@@ -177,6 +177,8 @@ enum : int {
     cmdAbout,
     cmdUndoAllChanges,
     cmdExportOriginalSettings,
+    cmdSaveLook,
+    cmdOpenLook,
     // Tray menu: one entry per page, carrying its page number.
     cmdTrayPageFirst = 200, // + page number 1 to 15
     cmdTrayAnimation = 220,
