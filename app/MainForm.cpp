@@ -314,6 +314,9 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
+    case WM_DISPLAYCHANGE:
+        DisplayChanged();
+        break;
     case WM_SHOWWINDOW:
         // However the window comes into view, the page it shows is made first.
         if (wParam)

@@ -27,8 +27,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lv {
+
+struct LookMachine;
+struct PlannedItem;
+enum class LookResult : int;
 
 inline constexpr UINT kTimerId = 1;
 
@@ -94,6 +99,8 @@ public:
     void FormPaint();
     void FormCloseQuery();
     void Timer1Timer();
+    // WM_DISPLAYCHANGE.
+    void DisplayChanged();
 
     // Navigation.
     void spSkinListBox1ListBoxClick();
@@ -113,6 +120,11 @@ public:
     void About1Click();
     void UndoAllChanges1Click();
     void ExportOriginalSettings1Click();
+    // Looks (LookCommands.cpp).
+    void SaveLook1Click();
+    void OpenLook1Click();
+    // "/apply": the look applied with no question, each step printed; the exit code.
+    int ApplyLookCommand(const std::wstring& file);
 
     // Tray icon and tray menu.
     void spTrayIcon1DblClick();
@@ -183,6 +195,13 @@ private:
     void ShowPageChosenOnCommandLine();
     void PutStoredSkinInForce();
     void MinimizeWhenChosen();
+    // Looks: this machine as the pages see it, pages 7 and 8 read to the end, and a look
+    // applied through the pages and the commit.
+    LookMachine LookMachineOfWindow();
+    bool ReadSlowPages();
+    void ApplyLookEntries(const std::vector<const PlannedItem*>& changes, std::vector<std::wstring>& failed);
+    void ApplyLookChoices(const std::vector<const PlannedItem*>& changes);
+    LookResult ApplyLook(const std::wstring& path, bool ask, std::vector<std::wstring>& lines);
     // Settings load and save.
     void BindWindowSettings();
     void FindProgramFiles();

@@ -61,6 +61,12 @@ void TMainForm::OnCommand(int id) {
     case ctl::cmdExportOriginalSettings:
         ExportOriginalSettings1Click();
         break;
+    case ctl::cmdSaveLook:
+        SaveLook1Click();
+        break;
+    case ctl::cmdOpenLook:
+        OpenLook1Click();
+        break;
     default:
         break;
     }

@@ -1,7 +1,7 @@
 // The main window's life: creation makes what the window's first sight needs, the load
 // puts the settings into the pages and starts the companion library, the first show and the
 // first paint put the chosen look and options in force, the closing asks about icon changes
-// and saves the settings, and the timer keeps two desktop options in force.
+// and saves the settings, and the timer keeps desktop options and layouts in force.
 #include "app/MainForm.h"
 
 #include "base/ControlIds.h"
@@ -91,6 +91,13 @@ void TMainForm::FormCloseQuery() {
 void TMainForm::Timer1Timer() {
     interfacePage_.ReapplyIconTextColoursTheShellLost();
     interfacePage_.KeepDesktopIconsHidden();
+    desktopControlsPage_.KeepDesktopLayout();
+}
+
+// Every top-level window hears of a new mode, monitor or driver reset; the shell re-packs
+// its icons after it.
+void TMainForm::DisplayChanged() {
+    desktopControlsPage_.DesktopMayBeRepacked();
 }
 
 void TMainForm::StartCompanionLibrary() {

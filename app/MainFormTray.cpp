@@ -33,6 +33,8 @@ void TMainForm::ShellRestarted() {
         return;
     ctx_.companion.SetHookProc();
     StartCompanionLibrary();
+    // The new shell lays its icons out anew.
+    desktopControlsPage_.DesktopMayBeRepacked();
     // The desktop list view's own styles: caption wrapping as the load sets it, small icons
     // and single-click activation where chosen.
     interfacePage_.CheckBox15Click();

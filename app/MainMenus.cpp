@@ -22,6 +22,9 @@ void CheckMenuCommand(HMENU menu, int command, bool checked) {
 MainMenu::MainMenu() : bar_(CreateMenu()) {
     barSeen_ = bar_.get();
     HMENU file = CreatePopupMenu();
+    AppendMenuW(file, MF_STRING, ctl::cmdSaveLook, L"Save Look\x2026");
+    AppendMenuW(file, MF_STRING, ctl::cmdOpenLook, L"Open Look\x2026");
+    AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(file, MF_STRING, ctl::cmdLoadSkin, L"Load Skin");
     AppendMenuW(file, MF_STRING, ctl::cmdRestoreDefaultSkin, L"Restore Default Skin");
     AppendMenuW(file, MF_SEPARATOR, 0, nullptr);

@@ -10,7 +10,8 @@ namespace lv {
 
 class MainMenu {
 public:
-    // "&File", "Options" and "&Help", with Alt+X, F1 and F2.
+    // "&File" (with "Save Look…" and "Open Look…"), "Options" and "&Help", with Alt+X, F1
+    // and F2.
     MainMenu();
     // The menu bar for CreateWindowEx: from then on the window destroys it.
     HMENU HandToWindow() { return bar_.release(); }

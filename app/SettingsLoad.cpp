@@ -99,7 +99,7 @@ void TMainForm::LoadSettings() {
                        Setting::HideIcons, Setting::LoadFaster, Setting::ShortCut});
         interfacePage_.KeepShortcutOverlayForCommit();
         settings.Read({Setting::StartColor, Setting::StartUse, Setting::StartHide, Setting::UseArrange,
-                       Setting::ArrangePos});
+                       Setting::ArrangePos, Setting::KeepLayouts, Setting::LockLayout});
     }
     LoadWindowsValues();
     autostartAtLoad_ = {interfacePage_.PlacedOnTray(), menu_.RunThenExitChecked()};

@@ -24,7 +24,14 @@ std::optional<int> PagePosition(const std::wstring& text) {
 
 StartOptions ParseStartOptions(const std::vector<std::wstring>& args, bool anotherInstanceRuns) {
     StartOptions options;
-    for (const std::wstring& arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::wstring& arg = args[i];
+        const std::wstring next = i + 1 < args.size() ? args[i + 1] : std::wstring();
+        if (_wcsicmp(arg.c_str(), L"/savelook") == 0 || _wcsicmp(arg.c_str(), L"/apply") == 0) {
+            (_wcsicmp(arg.c_str(), L"/apply") == 0 ? options.applyLook : options.saveLook) = next;
+            ++i;
+            continue;
+        }
         if (!anotherInstanceRuns && (arg == L"/s" || arg == L"/S"))
             options.silent = true;
         else if (!anotherInstanceRuns && (arg == L"/x" || arg == L"/X"))

@@ -2,6 +2,9 @@
 // command line and the stored silent-start choice, the loading window, the main window,
 // then the message loop or, for a run-then-exit start, the closing at once.
 #include "app/ApplicationWindow.h"
+#include "app/CommandLineUserInterface.h"
+#include "app/LookCommands.h"
+#include "looks/LookOpening.h"
 #include "app/HomeDirectory.h"
 #include "app/UndoAllChanges.h"
 #include "base/ChangeJournal.h"
@@ -17,6 +20,7 @@
 #include "base/SettingsTable.h"
 #include "app/StartOptions.h"
 #include "base/CommandLine.h"
+#include "base/ConsoleOutput.h"
 #include "controls/AlertDialog.h"
 #include "controls/DialogUserInterface.h"
 #include "controls/ErrorReporting.h"
@@ -47,6 +51,18 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // 5 to 8: the switches, then the stored silent-start choice.
     StartFlags flags;
     StartOptions options = ParseStartOptions(ProcessArguments(), anotherInstance);
+    // "/apply" with a file that is no look ends here, before even the settings store is
+    // opened: nothing at all is written.
+    if (options.applyLook) {
+        const std::wstring refusal =
+            options.applyLook->empty() ? L"no file was named." : CheckLookFile(*options.applyLook);
+        if (!refusal.empty()) {
+            for (const std::wstring& line : MessageLines(LookRefusedMessage(*options.applyLook, refusal)))
+                PrintLine(line);
+            companion.RemoveHookProc();
+            return static_cast<int>(LookResult::NotALook);
+        }
+    }
     flags.silentStart = options.silent;
     flags.exitAfterStart = options.exitAfterStart;
     std::wstring skinFile;
@@ -72,6 +88,37 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         DestroyAlertDialog();
         UseChangeJournal(nullptr);
         companion.RemoveHookProc();
+        return code;
+    }
+
+    // "/savelook FILE": the look in force written to FILE, with no window.
+    if (options.saveLook) {
+        TRegIniFile store(kSettingsKey);
+        const std::wstring home = ChooseHomeDirectory(store, AppDataFolder(), ProgramFolder()).path;
+        ChangeJournal journal(home);
+        UseChangeJournal(&journal);
+        const int code = RunSaveLookCommand(*options.saveLook, companion, journal, kSettingsKey, home);
+        UseChangeJournal(nullptr);
+        companion.RemoveHookProc();
+        return code;
+    }
+
+    // "/apply FILE": the look applied by the main window as "Open Look…" applies it, the
+    // window made, loaded and closed without being shown, and nothing asked: what would be
+    // asked or shown is printed.
+    if (options.applyLook) {
+        CommandLineUserInterface commandLine;
+        InstallUserInterface(&commandLine);
+        WindowsSystemRequests system(JoinPath(ProgramFolder(), kHelpFileName));
+        TMainForm::RegisterClasses(instance);
+        TMainForm form({flags, options, companion, commandLine, system, kSettingsKey});
+        if (!form.Create(application.Handle()))
+            return static_cast<int>(LookResult::NotAllWritten);
+        form.Load();
+        if (!companion.MissingReport().empty())
+            commandLine.ShowAlert(L"Lumivista", companion.MissingReport());
+        const int code = form.ApplyLookCommand(*options.applyLook);
+        form.Close();
         return code;
     }
 

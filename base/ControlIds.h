@@ -68,6 +68,8 @@ enum : int {
     BitBtn1,
     BitBtn2,
     ClearButton,
+    CheckBox20, // "Keep a layout for each display set-up and put it back when the set-up changes"
+    CheckBox21, // "Lock the desktop layout"
 
     // Start-Up Options page.
     StartupScreensGroup = 1501,
@@ -175,6 +177,8 @@ enum : int {
     cmdAbout,
     cmdUndoAllChanges,
     cmdExportOriginalSettings,
+    cmdSaveLook,
+    cmdOpenLook,
     // Tray menu: one entry per page, carrying its page number.
     cmdTrayPageFirst = 200, // + page number 1 to 15
     cmdTrayAnimation = 220,

@@ -32,4 +32,8 @@ private:
     DWORD code_;
 };
 
+// "Unable to write to <file>": the message for a file the system would not let the program
+// write.
+std::wstring UnableToWriteText(const std::wstring& file);
+
 } // namespace lv

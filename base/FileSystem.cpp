@@ -201,6 +201,13 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path, std::size_t m
     return ReadOpenFile(file.get(), maxSize);
 }
 
+namespace {
+
+constexpr int kReplaceAttempts = 10;
+constexpr DWORD kReplaceRetryMs = 20;
+
+} // namespace
+
 bool ReplaceWholeFile(const std::wstring& path, std::string_view bytes, DWORD attributes) {
     // Beside the file, so that the last step is a rename within one folder.
     const std::wstring fresh = path + L"." + std::to_wstring(GetCurrentProcessId()) + L".new";
@@ -221,8 +228,20 @@ bool ReplaceWholeFile(const std::wstring& path, std::string_view bytes, DWORD at
     const DWORD old = GetFileAttributesW(path.c_str());
     if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY))
         SetFileAttributesW(path.c_str(), old & ~DWORD(FILE_ATTRIBUTE_READONLY));
-    if (!MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD error = GetLastError();
+    // A file another program has open for a moment (the shell reading a "Desktop.Ini")
+    // refuses to be replaced until it lets go: a few short tries before giving up.
+    bool moved = false;
+    DWORD error = ERROR_SUCCESS;
+    for (int attempt = 0; attempt < kReplaceAttempts && !moved; ++attempt) {
+        moved =
+            MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        error = moved ? ERROR_SUCCESS : GetLastError();
+        if (!moved && error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)
+            break;
+        if (!moved)
+            Sleep(kReplaceRetryMs);
+    }
+    if (!moved) {
         DeleteFileW(fresh.c_str());
         if (old != INVALID_FILE_ATTRIBUTES)
             SetFileAttributesW(path.c_str(), old);

@@ -9,21 +9,26 @@
 
 namespace lv {
 
-std::wstring DecodeProfileText(const std::string& bytes) {
+ProfileEncoding ProfileEncodingOf(const std::string& bytes) {
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-        static_cast<unsigned char>(bytes[1]) == 0xFE) {
+        static_cast<unsigned char>(bytes[1]) == 0xFE)
+        return ProfileEncoding::Utf16;
+    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        return ProfileEncoding::Utf8;
+    return ProfileEncoding::Ansi;
+}
+
+std::wstring DecodeProfileText(const std::string& bytes) {
+    const ProfileEncoding encoding = ProfileEncodingOf(bytes);
+    if (encoding == ProfileEncoding::Utf16) {
         std::wstring text((bytes.size() - 2) / 2, L'\0');
         for (std::size_t i = 0; i < text.size(); ++i)
             text[i] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[2 + 2 * i]) |
                                            (static_cast<unsigned char>(bytes[3 + 2 * i]) << 8));
         return text;
     }
-    UINT codePage = CP_ACP;
-    std::size_t skip = 0;
-    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-        codePage = CP_UTF8;
-        skip = 3;
-    }
+    const UINT codePage = encoding == ProfileEncoding::Utf8 ? CP_UTF8 : CP_ACP;
+    const std::size_t skip = encoding == ProfileEncoding::Utf8 ? 3 : 0;
     if (bytes.size() <= skip || bytes.size() - skip > INT_MAX)
         return {};
     const int size = static_cast<int>(bytes.size() - skip);

@@ -1,7 +1,7 @@
 // A profile (INI) file read whole and decoded once, for a reader that looks up many of its
 // keys (a theme file gives 71): asking ProfileFile for each key would read and decode the
-// whole file again every time. Read with the rules ProfileFile reads with (the same rules,
-// which ProfileFile.cpp still writes out for itself): ANSI code page, or UTF-8 or UTF-16
+// whole file again every time. The rules of reading a profile file live here, and
+// ProfileFile reads and writes with them too: ANSI code page, or UTF-8 or UTF-16
 // (little-endian) after a byte-order mark; values are cut at ProfileFile::kMaxValue
 // characters by the reader that takes them.
 #pragma once
@@ -23,6 +23,11 @@ IniText ReadIniTextFile(const std::wstring& path);
 // The file a profile-file name stands for: the name itself when it has a folder, else the
 // file of that name in the Windows directory ("SYSTEM.INI").
 std::wstring ProfileFilePath(const std::wstring& path);
+
+// How a profile file's text is stored: told by the byte-order mark it begins with, ANSI
+// (the system's code page) without one.
+enum class ProfileEncoding { Ansi, Utf8, Utf16 };
+ProfileEncoding ProfileEncodingOf(const std::string& bytes);
 
 // Bytes of a profile file as text, by the byte-order mark they begin with.
 std::wstring DecodeProfileText(const std::string& bytes);

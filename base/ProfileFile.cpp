@@ -3,6 +3,7 @@
 #include "base/FileSystem.h"
 #include "base/Handles.h"
 #include "base/IniText.h"
+#include "base/IniTextFile.h"
 #include "base/SystemChanges.h"
 
 #include <windows.h>
@@ -15,87 +16,44 @@ namespace lv {
 
 namespace {
 
-// How the file's text is stored, kept so that a write leaves it as it was.
-enum class Encoding { Ansi, Utf8, Utf16 };
-
-struct FileText {
-    IniText text;
-    Encoding encoding = Encoding::Ansi;
-};
-
-// A name without a folder means a file of the Windows directory, as for the system's own
-// profile functions ("SYSTEM.INI").
-std::wstring FullPath(const std::wstring& path) {
-    if (path.find_first_of(L"\\/:") != std::wstring::npos)
-        return path;
-    wchar_t windows[MAX_PATH] = {};
-    UINT n = GetWindowsDirectoryW(windows, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH)
-        return path;
-    std::wstring full(windows, n);
-    if (full.back() != L'\\')
-        full += L'\\';
-    return full + path;
-}
-
-std::wstring Decode(const std::string& bytes, Encoding& encoding) {
-    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-        static_cast<unsigned char>(bytes[1]) == 0xFE) {
-        encoding = Encoding::Utf16;
-        std::wstring text((bytes.size() - 2) / 2, L'\0');
-        for (std::size_t i = 0; i < text.size(); ++i)
-            text[i] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[2 + 2 * i]) |
-                                           (static_cast<unsigned char>(bytes[3 + 2 * i]) << 8));
-        return text;
+std::string EncodeUtf16(const std::wstring& text) {
+    std::string bytes = "\xFF\xFE";
+    bytes.reserve(2 + 2 * text.size());
+    for (wchar_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>((c >> 8) & 0xFF);
     }
-    UINT codePage = CP_ACP;
-    std::size_t skip = 0;
-    encoding = Encoding::Ansi;
-    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-        encoding = Encoding::Utf8;
-        codePage = CP_UTF8;
-        skip = 3;
-    }
-    if (bytes.size() <= skip || bytes.size() - skip > INT_MAX)
-        return {};
-    int size = static_cast<int>(bytes.size() - skip);
-    int n = MultiByteToWideChar(codePage, 0, bytes.data() + skip, size, nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(codePage, 0, bytes.data() + skip, size, text.data(), n);
-    return text;
-}
-
-std::string Encode(const std::wstring& text, Encoding encoding) {
-    if (encoding == Encoding::Utf16) {
-        std::string bytes = "\xFF\xFE";
-        for (wchar_t c : text) {
-            bytes += static_cast<char>(c & 0xFF);
-            bytes += static_cast<char>((c >> 8) & 0xFF);
-        }
-        return bytes;
-    }
-    UINT codePage = encoding == Encoding::Utf8 ? CP_UTF8 : CP_ACP;
-    std::string bytes = encoding == Encoding::Utf8 ? "\xEF\xBB\xBF" : "";
-    if (text.empty() || text.size() > INT_MAX / 4)
-        return bytes;
-    int n = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                nullptr);
-    std::size_t at = bytes.size();
-    bytes.resize(at + static_cast<std::size_t>(n));
-    WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), bytes.data() + at, n,
-                        nullptr, nullptr);
     return bytes;
 }
 
-// Profile files are small; anything larger than this is not one and reads as empty.
-constexpr DWORD kMaxFileSize = 16u << 20;
+std::string EncodeCodePage(const std::wstring& text, UINT codePage) {
+    if (text.empty() || text.size() > INT_MAX / 4)
+        return {};
+    const int size = static_cast<int>(text.size());
+    const int n = WideCharToMultiByte(codePage, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(codePage, 0, text.data(), size, bytes.data(), n, nullptr, nullptr);
+    return bytes;
+}
 
-// A file that does not exist or cannot be read reads as empty text.
-FileText Load(const std::wstring& path) {
-    FileText loaded;
-    if (std::optional<std::string> bytes = ReadWholeFile(FullPath(path), kMaxFileSize))
-        loaded.text = IniText(Decode(*bytes, loaded.encoding));
-    return loaded;
+// The text in the file's encoding. An ANSI file whose text no longer fits the code page
+// (an icon path in another script, say) becomes UTF-16 with its byte-order mark, which
+// the system's profile functions and the shell read as well: the code page would turn
+// every character it lacks into "?", and the file would name a path that does not exist.
+std::string Encode(const std::wstring& text, ProfileEncoding encoding) {
+    switch (encoding) {
+    case ProfileEncoding::Utf16:
+        return EncodeUtf16(text);
+    case ProfileEncoding::Utf8:
+        return "\xEF\xBB\xBF" + EncodeCodePage(text, CP_UTF8);
+    case ProfileEncoding::Ansi:
+        break;
+    }
+    std::string bytes = EncodeCodePage(text, CP_ACP);
+    // Read back as the file would be read: anything lost or replaced shows as a difference.
+    if (DecodeProfileText(bytes) != text)
+        return EncodeUtf16(text);
+    return bytes;
 }
 
 // Reads the file, lets edit change its text, and has the one layer of changes replace the
@@ -103,7 +61,7 @@ FileText Load(const std::wstring& path) {
 // missing file is created when create is set. The result is the edit's, or false when the
 // file could not be written.
 template <typename Edit> bool Update(const std::wstring& path, bool create, Edit edit) {
-    const std::wstring full = FullPath(path);
+    const std::wstring full = ProfileFilePath(path);
     // Windows refuses to open a read-only file for writing; a process with the rights to
     // ignore the attribute (root under Wine) must still leave such a file alone.
     const DWORD attributes = GetFileAttributesW(full.c_str());
@@ -113,15 +71,16 @@ template <typename Edit> bool Update(const std::wstring& path, bool create, Edit
     }
     std::string bytes;
     if (attributes != INVALID_FILE_ATTRIBUTES) {
-        std::optional<std::string> read = ReadWholeFile(full, kMaxFileSize);
+        std::optional<std::string> read = ReadWholeFile(full, kMaxProfileFileBytes);
         if (!read)
             return false;
         bytes = std::move(*read);
     } else if (!create) {
         return true;
     }
-    Encoding encoding = Encoding::Ansi;
-    IniText text(Decode(bytes, encoding));
+    const ProfileEncoding encoding = ProfileEncodingOf(bytes);
+    IniText text(DecodeProfileText(bytes));
+    bytes.clear();
     if (!edit(text))
         return true;
     return WriteFileWhole(full, Encode(text.Text(), encoding));
@@ -131,7 +90,7 @@ template <typename Edit> bool Update(const std::wstring& path, bool create, Edit
 
 std::wstring ProfileFile::ReadString(const std::wstring& section, const std::wstring& key,
                                      const std::wstring& def) const {
-    std::optional<std::wstring> value = Load(path_).text.Value(section, key);
+    std::optional<std::wstring> value = ReadIniTextFile(path_).Value(section, key);
     std::wstring result = value ? *value : def;
     if (result.size() > kMaxValue)
         result.resize(kMaxValue);
@@ -155,19 +114,19 @@ bool ProfileFile::ReadBool(const std::wstring& section, const std::wstring& key,
 }
 
 bool ProfileFile::KeyExists(const std::wstring& section, const std::wstring& key) const {
-    return Load(path_).text.Value(section, key).has_value();
+    return ReadIniTextFile(path_).Value(section, key).has_value();
 }
 
 bool ProfileFile::SectionExists(const std::wstring& section) const {
-    return Load(path_).text.HasSection(section);
+    return ReadIniTextFile(path_).HasSection(section);
 }
 
 std::vector<std::wstring> ProfileFile::KeyNames(const std::wstring& section) const {
-    return Load(path_).text.KeyNames(section);
+    return ReadIniTextFile(path_).KeyNames(section);
 }
 
 std::vector<std::wstring> ProfileFile::SectionNames() const {
-    return Load(path_).text.SectionNames();
+    return ReadIniTextFile(path_).SectionNames();
 }
 
 bool ProfileFile::WriteString(const std::wstring& section, const std::wstring& key,

@@ -6,8 +6,10 @@
 // directory; values read are at most kMaxValue characters.
 //
 // The file is edited line by line (IniText) and keeps its encoding (ANSI code page, or
-// UTF-8 or UTF-16 with a byte-order mark): every other section, key, comment, blank line
-// and line end keeps its bytes. A write replaces the file whole through the program's one
+// UTF-8 or UTF-16 with a byte-order mark, base/IniTextFile.h): every other section, key,
+// comment, blank line and line end keeps its bytes. An ANSI file that a write would give
+// a character outside the code page becomes UTF-16 with a byte-order mark instead, so that
+// nothing is ever written as "?". A write replaces the file whole through the program's one
 // layer of changes (base/SystemChanges.h): journaled, with its attributes kept, and never
 // left half-written. Wine's profile functions rewrite the whole
 // file (they drop blank lines and the blanks around "="), which would change files the

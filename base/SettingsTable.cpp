@@ -52,6 +52,8 @@ constexpr SettingSpec kSpecs[] = {
     {S::IconCount, kLower, L"IconCount", kUpper, L"IconCount", K::Integer, L"1", 0},
     {S::UseArrange, kLower, L"UseArrange", kUpper, L"UseArrange", K::Bool, L"0", ctl::CheckBox4},
     {S::ArrangePos, kLower, L"ArrangePos", kUpper, L"ArrangePos", K::Integer, L"1", ctl::spSkinSlider2},
+    {S::KeepLayouts, kUpper, L"KeepLayouts", kUpper, L"KeepLayouts", K::Bool, L"0", ctl::CheckBox20},
+    {S::LockLayout, kUpper, L"LockLayout", kUpper, L"LockLayout", K::Bool, L"0", ctl::CheckBox21},
     {S::TempDir, kGlyphsmith, L"TempDir", nullptr, nullptr, K::Text, nullptr, 0},
     {S::RegDir, kGlyphsmith, L"RegDir", nullptr, nullptr, K::Text, L"", 0},
     {S::HomeDir, kLower, L"HomeDir", kUpper, L"HomeDir", K::Text, L"", 0},

@@ -52,6 +52,11 @@ enum class Setting {
     IconCount,
     UseArrange,
     ArrangePos,
+    // "Keep a layout for each display set-up and put it back when the set-up changes" and
+    // "Lock the desktop layout"; the layouts themselves are in section "Lumivista\Desktop
+    // Layouts" (settings/DesktopLayoutStore.h).
+    KeepLayouts,
+    LockLayout,
     // Not written by the save.
     TempDir,
     RegDir,

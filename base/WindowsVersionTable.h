@@ -36,11 +36,19 @@ inline constexpr VersionBehaviour kVersionBehaviours[] = {
     {"Start-Up Options page: the start-up screen",
      {"—", "—", "the logon desktop's \"WallPaper\"",
       "Vista: says the screens are for older systems, writes nothing; 7: the logon background "
-      "(\"OEMBackground\" and a JPEG of at most 256 KB), not in a 32-bit program on 64-bit Windows",
+      "(\"OEMBackground\" and a JPEG of at most 256 KB; a picture already in its place is kept beside it "
+      "and put back when the field is emptied), not in a 32-bit program on 64-bit Windows",
       "as Vista", "as Vista"}},
     {"Start-Up Options page: the browser logos",
-     {"—", "—", "the browser's \"Toolbar\" values \"brandbitmap\" and \"smbrandbitmap\"",
+     {"—", "—",
+      "the browser's \"Toolbar\" values \"brandbitmap\" and \"smbrandbitmap\" in the user's own "
+      "HKEY_CURRENT_USER key (HKEY_USERS \".default\" is the logon screen's)",
       "disabled: the browser no longer shows them", "as Vista", "as Vista"}},
+    {"Desktop Themes page: a theme's screen saver",
+     {"—", "—",
+      "\"SCRNSAVE.EXE\" of \"[boot]\" of \"SYSTEM.INI\" where the system's \"IniFileMapping\" puts it "
+      "(HKEY_CURRENT_USER \"Control Panel\\Desktop\"), the file only where nothing maps it",
+      "as XP", "as XP", "as XP"}},
     {"Commit of the icon pages: a class's or file type's icon",
      {"—", "—", "HKEY_CLASSES_ROOT; where the user may not write it, the user's own \"Software\\Classes\"",
       "as XP (a user without administrator rights)", "as Vista", "as Vista"}},
@@ -48,7 +56,7 @@ inline constexpr VersionBehaviour kVersionBehaviours[] = {
      {"—", "—", "named before anything is written; the commit goes on only if the user agrees", "as XP",
       "as XP", "as XP"}},
     {"Commit of the settings pages: a changed value the user may not write (the shortcut overlay; the logon "
-     "background, the logon desktop's wallpaper, the browser logos)",
+     "background, the logon desktop's wallpaper)",
      {"—", "—",
       "named with the icon pages' changes before anything is written; the page stays marked as changed",
       "as XP; the shortcut overlay and Windows 7's logon background need administrator rights", "as Vista",

@@ -20,7 +20,7 @@
 #include "FormatBuilders.h"
 #include "controls/picture/PreviewContent.h"
 #include "controls/picture/TilePreview.h"
-#include "support/GdiObjects.h"
+#include "support/GuiObjects.h"
 
 #include <windows.h>
 
@@ -177,7 +177,7 @@ struct ScrollFigures {
 ScrollFigures ScrollThrough(Panel& panel, double privateBefore) {
     ScrollFigures figures;
     figures.paintNeeds = ObjectsAPaintNeeds(panel);
-    const int gdiLeft = lvtest::GdiObjectsLeft();
+    const int gdiLeft = static_cast<int>(lvtest::GdiObjectsLeft());
     std::vector<double> growth;
     lvbench::Stopwatch clock;
     for (int last = -1; panel.Position() != last; ++figures.pages) {
@@ -188,7 +188,8 @@ ScrollFigures ScrollThrough(Panel& panel, double privateBefore) {
         growth.push_back(PrivateMegabytes() - privateBefore);
         figures.peakPrivateGrowth = std::max(figures.peakPrivateGrowth, growth.back());
         if (figures.pages % 16 == 0) // a count takes some 12 ms
-            figures.mostGdiHeld = std::max(figures.mostGdiHeld, gdiLeft - lvtest::GdiObjectsLeft());
+            figures.mostGdiHeld =
+                std::max(figures.mostGdiHeld, gdiLeft - static_cast<int>(lvtest::GdiObjectsLeft()));
         SendMessageW(panel.Handle(), WM_VSCROLL, SB_PAGEDOWN, 0);
     }
     figures.seconds = clock.Elapsed();
@@ -347,11 +348,12 @@ int main() {
         Panel panel(190, 193);
         // What a window makes at its first paint (Wine's scroll bar parts) is not the panel's.
         panel.Show(c.path, c.actualSize);
-        const int gdiLeft = lvtest::GdiObjectsLeft();
+        const int gdiLeft = static_cast<int>(lvtest::GdiObjectsLeft());
         const double took = lvbench::Best(kRuns, [&] { panel.Show(c.path, c.actualSize); });
         std::printf("%-36s %8.1f %7zu %8zu %8.2f %9d\n", c.name, took * 1000,
                     panel.Preview().Content().tiles.size(), panel.Preview().Pictures().Decoded(),
-                    panel.Preview().Pictures().KeptBytes() / 1048576.0, gdiLeft - lvtest::GdiObjectsLeft());
+                    panel.Preview().Pictures().KeptBytes() / 1048576.0,
+                    gdiLeft - static_cast<int>(lvtest::GdiObjectsLeft()));
         DeleteFileW(c.path.c_str());
     }
     return withinGoals ? 0 : 1;

@@ -1,12 +1,14 @@
-# libjpeg and GoogleTest. On a Linux host cross-compiling with MinGW, both come from
-# Debian's source packages, fetched and built once into build/deps by tools/build-deps.sh.
-# Elsewhere (Windows with MinGW or MSVC) give CMake a libjpeg of your choice through
-# CMAKE_PREFIX_PATH, and GoogleTest's sources through LUMIVISTA_GTEST_SOURCE_DIR.
+# libjpeg, zlib with minizip, and GoogleTest. On a Linux host cross-compiling with MinGW,
+# all come from Debian's source packages, fetched and built once into build/deps by
+# tools/build-deps.sh. Elsewhere (Windows with MinGW or MSVC) give CMake a libjpeg, a zlib
+# and a minizip of your choice through CMAKE_PREFIX_PATH, and GoogleTest's sources through
+# LUMIVISTA_GTEST_SOURCE_DIR.
 set(LUMIVISTA_DEPS_DIR ${CMAKE_SOURCE_DIR}/build/deps CACHE PATH "Where the cross-built dependencies live")
 
 if(CMAKE_CROSSCOMPILING AND CMAKE_HOST_UNIX AND DEFINED LUMIVISTA_TRIPLE)
-    if(NOT EXISTS ${LUMIVISTA_DEPS_DIR}/${LUMIVISTA_TRIPLE}/.built)
-        message(STATUS "Building libjpeg-turbo for ${LUMIVISTA_TRIPLE} from Debian's source")
+    if(NOT EXISTS ${LUMIVISTA_DEPS_DIR}/${LUMIVISTA_TRIPLE}/.built OR
+       NOT EXISTS ${LUMIVISTA_DEPS_DIR}/${LUMIVISTA_TRIPLE}/.built-minizip)
+        message(STATUS "Building libjpeg-turbo, zlib and minizip for ${LUMIVISTA_TRIPLE} from Debian's sources")
         execute_process(
             COMMAND ${CMAKE_SOURCE_DIR}/tools/build-deps.sh ${LUMIVISTA_TRIPLE} ${LUMIVISTA_DEPS_DIR}
             RESULT_VARIABLE deps_result)
@@ -29,6 +31,14 @@ else()
     find_package(JPEG REQUIRED)
     target_link_libraries(lumivista_jpeg INTERFACE JPEG::JPEG)
 endif()
+
+# minizip reads and writes look files (ZIP archives), over zlib. Both static.
+find_path(LUMIVISTA_MINIZIP_INCLUDE_DIR minizip/unzip.h REQUIRED)
+find_library(LUMIVISTA_MINIZIP_LIBRARY NAMES libminizip.a minizip REQUIRED)
+find_library(LUMIVISTA_ZLIB_LIBRARY NAMES libz.a z zlib REQUIRED)
+add_library(lumivista_minizip INTERFACE)
+target_include_directories(lumivista_minizip SYSTEM INTERFACE ${LUMIVISTA_MINIZIP_INCLUDE_DIR})
+target_link_libraries(lumivista_minizip INTERFACE ${LUMIVISTA_MINIZIP_LIBRARY} ${LUMIVISTA_ZLIB_LIBRARY})
 
 if(LUMIVISTA_TESTS)
     if(NOT LUMIVISTA_GTEST_SOURCE_DIR)

@@ -1,7 +1,7 @@
 # Compiler settings every target of the project shares.
-# The API level of the headers: functions of later systems are not even declared. CI also
-# compiles the 32-bit program at Windows XP's level (the win32-xp preset, 0x0501), so that
-# a direct use of a function XP lacks fails the build.
+# The API level of the headers: functions of later systems are not even declared. The
+# 32-bit program is compiled at Windows XP's level (the win32 preset, 0x0501), so that a
+# direct use of a function XP lacks fails the build.
 set(LUMIVISTA_WINNT 0x0601 CACHE STRING "Windows API level the code is compiled against (_WIN32_WINNT)")
 function(lumivista_defaults target)
     target_compile_definitions(${target} PRIVATE UNICODE _UNICODE NOMINMAX _WIN32_WINNT=${LUMIVISTA_WINNT} WINVER=${LUMIVISTA_WINNT})

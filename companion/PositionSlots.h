@@ -27,10 +27,19 @@ inline bool IsValidSlot(int slot) {
     return slot >= kFirstSlot && slot <= kLastSlot;
 }
 
+// Which saved entry each current label takes: the n-th item with a label takes the n-th
+// saved entry of that label; -1 for an item whose label has no saved entry left.
+std::vector<int> MatchLabels(const std::vector<std::wstring>& savedLabels,
+                             const std::vector<std::wstring>& currentLabels);
+
 // Where each item of the current desktop goes: the n-th item with a label takes the
 // n-th saved position of that label. Items the arrangement does not know stay put.
 std::vector<ItemMove> MatchSavedPositions(const std::vector<PlacedItem>& saved,
                                           const std::vector<std::wstring>& currentLabels);
+
+// A decimal number with an optional minus sign and nothing else, within int; nullopt for
+// anything else.
+std::optional<int> ParseDecimal(const std::wstring& text);
 
 // "x,y" in decimal, and back; nullopt for anything else.
 std::wstring FormatPosition(int x, int y);

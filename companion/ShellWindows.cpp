@@ -62,13 +62,7 @@ HWND FindStartButton() {
 }
 
 bool SendToShell(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    DWORD_PTR value = 0;
-    if (!window || !SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG | SMTO_BLOCK,
-                                        kShellTimeoutMs, &value))
-        return false;
-    if (result)
-        *result = LRESULT(value);
-    return true;
+    return lv::SendToShellWindow(window, message, wParam, lParam, result);
 }
 
 void ShowShellWindow(HWND window, bool show) {

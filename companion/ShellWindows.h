@@ -2,12 +2,15 @@
 // to them that give up instead of hanging when the shell is gone or stuck.
 #pragma once
 
+#include "base/ShellDesktop.h"
+
 #include <windows.h>
 
 namespace lvcompanion {
 
-// How long one message to the shell may take before the action is given up.
-constexpr UINT kShellTimeoutMs = 2000;
+// How long one message to the shell may take before the action is given up (the
+// program's own limit, base/ShellDesktop.h).
+constexpr UINT kShellTimeoutMs = lv::kShellMessageTimeoutMs;
 
 // The desktop list view, under "Progman" or a "WorkerW" window (base/ShellDesktop.h).
 // Null when the shell shows none.

@@ -239,9 +239,11 @@ void IconPages::StartBackgroundDiscovery(bool loadFaster) {
     HWND window = context_.Window();
     discovery_ =
         std::make_unique<BackgroundDiscovery>([window] { PostMessageW(window, kFoundIconsMessage, 0, 0); });
-    if (DesktopItemsWanted(options))
+    desktopItemsPending_ = DesktopItemsWanted(options);
+    systemIconsPending_ = SystemIconsWanted(options);
+    if (desktopItemsPending_)
         discovery_->ReadDesktopItems(DesktopItemsReadingFor(*Catalogue(), options));
-    if (SystemIconsWanted(options)) {
+    if (systemIconsPending_) {
         walkingSystemIcons_ = true;
         ShowSystemIconsProgress(false);
         discovery_->WalkSystemIcons(Catalogue()->HomeDir());
@@ -271,6 +273,8 @@ void IconPages::TakeFoundIcons() {
     BackgroundDiscovery::Found found = discovery_->Take();
     AddRows(DesktopAnimationPage, found.desktopItems);
     AddRows(SystemIconsPage, found.systemIcons);
+    desktopItemsPending_ &= !found.desktopItemsDone;
+    systemIconsPending_ &= !found.systemIconsDone;
     if (walkingSystemIcons_)
         ShowSystemIconsProgress(found.systemIconsDone);
 }
@@ -323,6 +327,19 @@ void IconPages::CommitChanges(bool refreshAfter, const SettingsCommitHooks& hook
         discovery_->RegistryWritten();
     PageSession editing(context_, *Catalogue(), EntryChanged());
     lv::CommitChanges(editing.session, context_.UI(), context_.DesktopIsWebPage(), refreshAfter, hooks);
+}
+
+void IconPages::EditEntries(const std::function<void(EditingSession&)>& edit) {
+    if (!Catalogue())
+        return;
+    for (int page = DesktopIconsPage; page <= CursorsPage; ++page)
+        DiscoverFixedPage(page);
+    PageSession editing(context_, *Catalogue(), EntryChanged());
+    edit(editing.session);
+}
+
+bool IconPages::SlowPagesRead() const {
+    return discovery_ && !desktopItemsPending_ && !systemIconsPending_;
 }
 
 std::uint64_t IconPages::ShellIconChosenAt(int shellIcon) const {

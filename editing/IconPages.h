@@ -63,6 +63,13 @@ public:
     std::uint64_t ShellIconChosenAt(int shellIcon) const;
     // Writes every page that holds changes (hooks: the settings pages' own steps).
     void CommitChanges(bool refreshAfter, const SettingsCommitHooks& hooks);
+    // Runs edit with the editing session the four buttons work with, every fixed page read
+    // first: a command that changes entries of any page as the buttons would (a look
+    // opened), before the commit writes them.
+    void EditEntries(const std::function<void(EditingSession&)>& edit);
+    // The background readers have handed over everything of pages 7 and 8 they are to read
+    // (a page the start skips counts as read); false before they were started.
+    bool SlowPagesRead() const;
     // "Repair Icon Cache": the commit without its own refresh, the refresh, a pause and the
     // animations reloaded; the Start button set again in any case.
     void RepairIconCache(const SettingsCommitHooks& hooks);
@@ -122,6 +129,9 @@ private:
     std::array<bool, kLastIconPage + 1> fixedPageRead_{};
     std::array<IconBanner, kLastIconPage + 1> banners_;
     bool walkingSystemIcons_ = false;
+    // What the background readers are still to hand over.
+    bool desktopItemsPending_ = false;
+    bool systemIconsPending_ = false;
     bool takeScheduled_ = false;
     DWORD lastTaken_ = 0; // GetTickCount: the difference of two readings is right across its wrap
 };

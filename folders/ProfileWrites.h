@@ -18,10 +18,6 @@ inline void WrittenOrStop(bool written) {
         throw StopSilently{};
 }
 
-inline std::wstring UnableToWriteText(const std::wstring& file) {
-    return L"Unable to write to " + file;
-}
-
 inline void WrittenOrRaise(bool written, const ProfileFile& file) {
     if (!written)
         throw FileError(UnableToWriteText(file.Path()));

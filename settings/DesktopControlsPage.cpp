@@ -83,7 +83,7 @@ const ControlSpec kLayout[] = {
      .x = 12,
      .y = 196,
      .w = 450,
-     .h = 170},
+     .h = 226},
     {.id = ctl::MethodLabel, .kind = K::Label, .caption = L"Method:", .x = 28, .y = 222, .w = 110, .h = 16},
     {.id = ctl::ComboBox6,
      .kind = K::DropList,
@@ -119,6 +119,20 @@ const ControlSpec kLayout[] = {
     {.id = ctl::BitBtn1, .kind = K::Button, .caption = L"Save", .x = 28, .y = 324, .w = 90, .h = 25},
     {.id = ctl::BitBtn2, .kind = K::Button, .caption = L"Restore", .x = 128, .y = 324, .w = 90, .h = 25},
     {.id = ctl::ClearButton, .kind = K::Button, .caption = L"&Undo", .x = 228, .y = 324, .w = 90, .h = 25},
+    {.id = ctl::CheckBox20,
+     .kind = K::CheckBox,
+     .caption = L"Keep a layout for each display set-up and put it back when the set-up changes",
+     .x = 28,
+     .y = 356,
+     .w = 430,
+     .h = 32},
+    {.id = ctl::CheckBox21,
+     .kind = K::CheckBox,
+     .caption = L"Lock the desktop layout",
+     .x = 28,
+     .y = 390,
+     .w = 430,
+     .h = 20},
 };
 
 } // namespace
@@ -136,6 +150,8 @@ void DesktopControlsPage::Create(HWND panel, HFONT font) {
     controls.OnChange(ctl::BitBtn1, [this] { BitBtn1Click(); });
     controls.OnChange(ctl::BitBtn2, [this] { BitBtn2Click(); });
     controls.OnChange(ctl::ClearButton, [this] { ClearButtonClick(); });
+    controls.OnChange(ctl::CheckBox20, [this] { CheckBox20Click(); });
+    controls.OnChange(ctl::CheckBox21, [this] { CheckBox21Click(); });
 }
 
 namespace {
@@ -211,6 +227,15 @@ void DesktopControlsPage::RestoreSavedArrangementIfChosen() {
         return;
     context_.Companion().SaveIconPos(0);
     context_.Companion().RestoreIconPos(ArrangementSlot());
+    layouts_.TakeDesktopAsLayout();
+}
+
+void DesktopControlsPage::KeepDesktopLayout() {
+    layouts_.Tick();
+}
+
+void DesktopControlsPage::DesktopMayBeRepacked() {
+    layouts_.ChangeUnderWay();
 }
 
 // Marks the page now selected in the page list as holding changes. Also the handler of
@@ -277,6 +302,7 @@ void DesktopControlsPage::ComboBox6CloseUp() {
     if (context_.LoadingSettings())
         return;
     ArrangeDesktopIcons(context_.Controls().ComboIndex(ctl::ComboBox6));
+    layouts_.TakeDesktopAsLayout();
 }
 
 int DesktopControlsPage::ArrangementSlot() const {
@@ -298,16 +324,32 @@ void DesktopControlsPage::BitBtn1Click() {
         return;
     }
     context_.Companion().SaveIconPos(slot);
+    // With the layouts kept, "Save" records the set-up's layout too.
+    layouts_.TakeDesktopAsLayout();
 }
 
-// "Restore": the positions now are kept in slot 0 for "&Undo".
+// "Restore": the positions now are kept in slot 0 for "&Undo". What the program arranges
+// is the layout from then on: the lock does not undo it.
 void DesktopControlsPage::BitBtn2Click() {
     context_.Companion().SaveIconPos(0);
     context_.Companion().RestoreIconPos(ArrangementSlot());
+    layouts_.TakeDesktopAsLayout();
 }
 
 void DesktopControlsPage::ClearButtonClick() {
     context_.Companion().RestoreIconPos(0);
+    layouts_.TakeDesktopAsLayout();
+}
+
+// Set by the settings load, each starts its work as after a change of the display: the
+// desktop is left to settle, then the layout saved for the set-up is put back (or, lock
+// alone, the desktop is taken as it stands). Unchecked, neither reads nor writes anything.
+void DesktopControlsPage::CheckBox20Click() {
+    layouts_.Keep(context_.Controls().Checked(ctl::CheckBox20), context_.LoadingSettings());
+}
+
+void DesktopControlsPage::CheckBox21Click() {
+    layouts_.Lock(context_.Controls().Checked(ctl::CheckBox21), context_.LoadingSettings());
 }
 
 } // namespace lv

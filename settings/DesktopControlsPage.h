@@ -1,8 +1,11 @@
 // The "Desktop Controls" page (page 12): icon cache size, colour depth and size of the
-// shell's icons, small icons, single click, arrangement and saved icon positions.
+// shell's icons, small icons, single click, arrangement, saved icon positions and the
+// layouts that follow the display.
 #pragma once
 
+#include "base/SettingsTable.h"
 #include "editing/PageContext.h"
+#include "settings/DesktopLayoutKeeper.h"
 
 namespace lv {
 
@@ -28,6 +31,10 @@ public:
     // "Use saved desktop icon position when loading Windows": the positions now are kept
     // in slot 0, then the chosen arrangement is restored.
     void RestoreSavedArrangementIfChosen();
+    // The layouts kept and locked, every second (the main window's timer).
+    void KeepDesktopLayout();
+    // The display changed or the shell started anew: the shell is about to re-pack the icons.
+    void DesktopMayBeRepacked();
     // The page's commit step: colour depth and icon size, each when its box changed. Raises
     // RegistryError when a value cannot be written: that ends the whole commit.
     void CommitPage();
@@ -40,6 +47,8 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
     void ClearButtonClick();
+    void CheckBox20Click();
+    void CheckBox21Click();
 
 private:
     // False (after telling the user) while the desktop is shown as a Web page.
@@ -53,6 +62,7 @@ private:
     // The two boxes as read from Windows (or last written by the commit).
     bool allColoursRead_ = false;
     bool largeIconsRead_ = false;
+    DesktopLayoutKeeper layouts_{kSettingsKey};
 };
 
 } // namespace lv

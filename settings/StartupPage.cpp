@@ -181,11 +181,12 @@ void StartupPage::ShowScreensInForce() {
 
 void StartupPage::ShowBrowserLogos() {
     try {
-        TRegIniFile users;
-        users.RootKey(HKEY_USERS);
-        if (users.OpenKey(kBrowserKey, false)) {
-            context_.Controls().SetText(ctl::Edit6, users.ReadString(L"Toolbar", L"smbrandbitmap", L""));
-            context_.Controls().SetText(ctl::Edit5, users.ReadString(L"Toolbar", L"brandbitmap", L""));
+        const BrowserKey home = BrowserKeyOf(System());
+        TRegIniFile browser;
+        browser.RootKey(home.root);
+        if (browser.OpenKeyReadOnly(home.key)) {
+            context_.Controls().SetText(ctl::Edit6, browser.ReadString(L"Toolbar", L"smbrandbitmap", L""));
+            context_.Controls().SetText(ctl::Edit5, browser.ReadString(L"Toolbar", L"brandbitmap", L""));
         }
     } catch (const RegistryError&) {
     }

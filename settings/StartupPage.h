@@ -29,7 +29,8 @@ public:
     // the version reads: Windows 7's logon background; no screen at all and no logos on the
     // others.
     void ShowStartupScreens();
-    // The logos of the browser and of the mail program in force.
+    // The logos of the browser and of the mail program in force, from the browser's key of
+    // this version.
     void ShowBrowserLogos();
     // The page's commit step (screens and logos); what rights says the user may not write
     // is passed over, failures are skipped silently.

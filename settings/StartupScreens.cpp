@@ -27,6 +27,30 @@ void KeepFirstBackup(const std::wstring& screen, const std::wstring& backup) {
         CopyScreen(screen, backup);
 }
 
+// For a screen that is often not there at all, made before the program first replaces it:
+// a copy of the screen found, or an empty backup that records there was none (a later
+// commit must not take the program's own screen for the one found).
+void KeepFirstFound(const std::wstring& screen, const std::wstring& backup) {
+    if (PathExists(backup))
+        return;
+    if (IsFile(screen))
+        CopyScreen(screen, backup);
+    else
+        WriteFileWhole(backup, {});
+}
+
+// What KeepFirstFound kept, back in its place: the screen found, or none (the program's
+// own removed). Without a backup the program never replaced the screen: it stays.
+void PutFirstFoundBack(const std::wstring& screen, const std::wstring& backup) {
+    const std::optional<std::string> kept = ReadWholeFile(backup, kMaxCopiedFileSize);
+    if (!kept)
+        return;
+    if (kept->empty())
+        RemoveFile(screen);
+    else
+        CopyScreen(backup, screen);
+}
+
 // A screen of Windows 95, 98 and Me with its backup: back from the backup when restoring
 // (the field's file when the backup is missing), else the field's file.
 void CommitScreen(const std::wstring& screen, const std::wstring& backup, const std::wstring& field,
@@ -45,17 +69,26 @@ void CommitWindows9xScreens(const std::wstring& windowsDir, const StartupScreenC
                  choice.restoreScreens);
     CommitScreen(JoinPath(windowsDir, kShutDownScreenFile), JoinPath(windowsDir, kShutDownScreenBackup),
                  choice.shutDown, choice.restoreScreens);
-    const std::wstring startUp = JoinPath(DriveRootOf(windowsDir), kStartUpScreenFile);
-    if (choice.restoreScreens)
-        RemoveFile(startUp);
-    else if (IsFile(choice.startUp))
+    const std::wstring root = DriveRootOf(windowsDir);
+    const std::wstring startUp = JoinPath(root, kStartUpScreenFile);
+    const std::wstring backup = JoinPath(root, kStartUpScreenBackup);
+    if (choice.restoreScreens) {
+        PutFirstFoundBack(startUp, backup);
+    } else if (IsFile(choice.startUp)) {
+        KeepFirstFound(startUp, backup);
         CopyScreen(choice.startUp, startUp);
+    }
 }
 
+// The field shows the screen's own path after a load: emptied, it asks for the screen
+// found the first time.
 void CommitNT4Screen(const std::wstring& windowsDir, const StartupScreenChoice& choice) {
     const std::wstring screen = JoinPath(windowsDir, kNT4ScreenFile);
-    KeepFirstBackup(screen, JoinPath(windowsDir, kNT4ScreenBackup));
-    if (IsFile(choice.startUp))
+    const std::wstring backup = JoinPath(windowsDir, kNT4ScreenBackup);
+    KeepFirstBackup(screen, backup);
+    if (choice.startUp.empty() && PathExists(backup))
+        CopyScreen(backup, screen);
+    else if (IsFile(choice.startUp))
         CopyScreen(choice.startUp, screen);
 }
 
@@ -133,14 +166,21 @@ bool LogonBackgroundChanges(const std::wstring& windowsDir, const StartupScreenC
 }
 
 // The picture copied into place and the policy turned on; an emptied field turns it off
-// (the system's own background again).
+// (the system's own background again) and puts back the picture found there first (an
+// OEM's background), or removes the program's where there was none.
 void CommitLogonBackground(const std::wstring& windowsDir, const StartupScreenChoice& choice) {
     const std::wstring target = LogonBackgroundPath(windowsDir);
+    const std::wstring backup = JoinPath(FolderOfPath(target), kLogonBackgroundBackup);
     if (!choice.startUp.empty()) {
         // The field shows the picture in force after a load: copying it onto itself
         // changes nothing.
-        if (!MakeFolder(FolderOfPath(target)) || !CopyFileOver(choice.startUp, target))
+        if (!MakeFolder(FolderOfPath(target)))
             return;
+        KeepFirstFound(target, backup);
+        if (!CopyFileOver(choice.startUp, target))
+            return;
+    } else {
+        PutFirstFoundBack(target, backup);
     }
     TRegIniFile machine;
     machine.RootKey(HKEY_LOCAL_MACHINE);
@@ -152,13 +192,17 @@ void CommitLogonBackground(const std::wstring& windowsDir, const StartupScreenCh
 bool WritesBrowserLogos(ScreenSystem system) {
     if (!BrowserLogosRead(system))
         return false;
-    TRegIniFile users;
-    users.RootKey(HKEY_USERS);
-    return users.KeyExists(L"\\" + std::wstring(kBrowserKey));
+    const BrowserKey home = BrowserKeyOf(system);
+    TRegIniFile reg;
+    reg.RootKey(home.root);
+    return reg.KeyExists(L"\\" + std::wstring(home.key));
 }
 
-bool BrowserLogosWritable(const WriteRights& rights) {
-    return rights.canWrite(HKEY_USERS, std::wstring(kBrowserKey) + L"\\" + kBrowserToolbar);
+// The user's own key needs no administrator rights.
+bool BrowserLogosWritable(ScreenSystem system, const WriteRights& rights) {
+    const BrowserKey home = BrowserKeyOf(system);
+    return home.root == HKEY_CURRENT_USER ||
+           rights.canWrite(home.root, std::wstring(home.key) + L"\\" + kBrowserToolbar);
 }
 
 // "smbrandbitmap" and "brandbitmap" as the commit writes them.
@@ -168,22 +212,24 @@ std::pair<std::wstring, std::wstring> BrowserLogosOf(const StartupScreenChoice& 
     return {choice.mailLogo, choice.explorerLogo};
 }
 
-bool BrowserLogosChange(const StartupScreenChoice& choice) {
+bool BrowserLogosChange(ScreenSystem system, const StartupScreenChoice& choice) {
+    const BrowserKey home = BrowserKeyOf(system);
     const auto [mailLogo, explorerLogo] = BrowserLogosOf(choice);
-    return StoredRegistryText(HKEY_USERS, kBrowserKey, kBrowserToolbar, L"smbrandbitmap") != mailLogo ||
-           StoredRegistryText(HKEY_USERS, kBrowserKey, kBrowserToolbar, L"brandbitmap") != explorerLogo;
+    return StoredRegistryText(home.root, home.key, kBrowserToolbar, L"smbrandbitmap") != mailLogo ||
+           StoredRegistryText(home.root, home.key, kBrowserToolbar, L"brandbitmap") != explorerLogo;
 }
 
-void CommitBrowserLogos(const StartupScreenChoice& choice) {
+void CommitBrowserLogos(ScreenSystem system, const StartupScreenChoice& choice) {
+    const BrowserKey home = BrowserKeyOf(system);
     const auto [mailLogo, explorerLogo] = BrowserLogosOf(choice);
-    TRegIniFile users;
-    users.RootKey(HKEY_USERS);
-    if (!users.OpenKey(kBrowserKey, false))
+    TRegIniFile browser;
+    browser.RootKey(home.root);
+    if (!browser.OpenKey(home.key, false))
         return;
-    users.WriteString(kBrowserToolbar, L"smbrandbitmap", mailLogo);
+    browser.WriteString(kBrowserToolbar, L"smbrandbitmap", mailLogo);
     TRegIniFile again;
-    again.RootKey(HKEY_USERS);
-    if (again.OpenKey(kBrowserKey, false))
+    again.RootKey(home.root);
+    if (again.OpenKey(home.key, false))
         again.WriteString(kBrowserToolbar, L"brandbitmap", explorerLogo);
 }
 
@@ -197,6 +243,12 @@ ScreenSystem ScreenSystemOf(const WindowsVersionFlags& version, bool underWow64)
     if (version.isWin2000XP)
         return ScreenSystem::Win2000XP;
     return version.isNT4 ? ScreenSystem::NT4 : ScreenSystem::Windows9x;
+}
+
+BrowserKey BrowserKeyOf(ScreenSystem system) {
+    if (system == ScreenSystem::Windows9x)
+        return {HKEY_USERS, kDefaultUserBrowserKey};
+    return {HKEY_CURRENT_USER, kUserBrowserKey};
 }
 
 bool BrowserLogosRead(ScreenSystem system) {
@@ -245,9 +297,9 @@ void CommitStartupScreens(ScreenSystem system, const std::wstring& windowsDir,
             ChangeGroup group(ChangeGroupName(kStartupOptionsPage, L"Start up"));
             CommitLogonBackground(windowsDir, choice);
         }
-        if (choice.logosChanged && WritesBrowserLogos(system) && BrowserLogosWritable(rights)) {
+        if (choice.logosChanged && WritesBrowserLogos(system) && BrowserLogosWritable(system, rights)) {
             ChangeGroup group(ChangeGroupName(kStartupOptionsPage, L"Explorer Logos"));
-            CommitBrowserLogos(choice);
+            CommitBrowserLogos(system, choice);
         }
     } catch (const RegistryError&) {
         // Without rights under HKEY_USERS (or, on Windows 7, HKEY_LOCAL_MACHINE) the rest
@@ -266,8 +318,8 @@ std::vector<std::wstring> StartupItemsNeedingAdministrator(ScreenSystem system,
     if (choice.screensChanged && WritesLogonBackground(system, windowsDir, choice) &&
         !LogonBackgroundWritable(rights) && LogonBackgroundChanges(windowsDir, choice))
         items.push_back(kLogonBackgroundItem);
-    if (choice.logosChanged && WritesBrowserLogos(system) && !BrowserLogosWritable(rights) &&
-        BrowserLogosChange(choice))
+    if (choice.logosChanged && WritesBrowserLogos(system) && !BrowserLogosWritable(system, rights) &&
+        BrowserLogosChange(system, choice))
         items.push_back(kBrowserLogosItem);
     return items;
 }

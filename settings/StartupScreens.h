@@ -2,8 +2,8 @@
 // commits them: bitmap files in the Windows directory (backed up the first time) on
 // Windows 95, 98 and Me and on Windows NT 4, the logon desktop's wallpaper on Windows 2000
 // and XP, the logon screen's background on Windows 7, and two values of the browser's tool
-// bar up to XP. Vista, 8, 10 and 11 read none of these places: nothing is written there.
-// No window code.
+// bar up to XP (the user's own key on the NT family). Vista, 8, 10 and 11 read none of
+// these places: nothing is written there. No window code.
 #pragma once
 
 #include "base/WindowsVersion.h"
@@ -33,6 +33,8 @@ bool BrowserLogosRead(ScreenSystem system);
 // Windows directory, used while the policy value is 1.
 inline constexpr wchar_t kLogonBackgroundFolder[] = L"System32\\oobe\\info\\backgrounds";
 inline constexpr wchar_t kLogonBackgroundFile[] = L"backgroundDefault.jpg";
+// The picture found there before the program first replaced it (an OEM's, say).
+inline constexpr wchar_t kLogonBackgroundBackup[] = L"backgroundDefault.Bak";
 inline constexpr wchar_t kLogonBackgroundKey[] =
     L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Authentication\\LogonUI\\Background";
 inline constexpr wchar_t kLogonBackgroundValue[] = L"OEMBackground";
@@ -47,13 +49,23 @@ inline constexpr wchar_t kSafeScreenFile[] = L"LogoS.Sys";
 inline constexpr wchar_t kSafeScreenBackup[] = L"LogoS.Bak";
 inline constexpr wchar_t kShutDownScreenFile[] = L"Logow.Sys";
 inline constexpr wchar_t kShutDownScreenBackup[] = L"Logow.Bak";
-inline constexpr wchar_t kStartUpScreenFile[] = L"Logo.Sys"; // in the root of the Windows drive
+inline constexpr wchar_t kStartUpScreenFile[] = L"Logo.Sys";   // in the root of the Windows drive
+inline constexpr wchar_t kStartUpScreenBackup[] = L"Logo.Bak"; // beside it
 inline constexpr wchar_t kNT4ScreenFile[] = L"WinNT256.Bmp";
 inline constexpr wchar_t kNT4ScreenBackup[] = L"WinNt256.Bak";
 
-// Where the logon desktop's wallpaper and the browser logos live, below HKEY_USERS.
+// Where the logon desktop's wallpaper lives, below HKEY_USERS.
 inline constexpr wchar_t kLogonDesktopKey[] = L".default\\Control Panel\\Desktop";
-inline constexpr wchar_t kBrowserKey[] = L".default\\software\\microsoft\\Internet Explorer";
+// The browser's key, whose "Toolbar" holds the logos: the user's own below
+// HKEY_CURRENT_USER on the NT family, where HKEY_USERS ".default" is the logon screen's;
+// ".default" below HKEY_USERS on Windows 95, 98 and Me, where it is the user's key.
+inline constexpr wchar_t kUserBrowserKey[] = L"Software\\Microsoft\\Internet Explorer";
+inline constexpr wchar_t kDefaultUserBrowserKey[] = L".default\\software\\microsoft\\Internet Explorer";
+struct BrowserKey {
+    HKEY root;
+    const wchar_t* key;
+};
+BrowserKey BrowserKeyOf(ScreenSystem system);
 
 // What the page holds when it is committed.
 struct StartupScreenChoice {
@@ -77,7 +89,12 @@ struct StartupScreenChoice {
 StartupScreenChoice ChangesSince(const StartupScreenChoice& read, StartupScreenChoice now);
 
 // The commit of the page. Copies overwrite; a backup, once made, is never replaced, so
-// restoring always goes back to the screens found the first time. A copy or delete that
+// restoring always goes back to the screens found the first time. The screens that are
+// often not there at all (the root's "Logo.Sys", Windows 7's logon background) are kept
+// the first time one is replaced, and an empty backup records that there was none:
+// "Restore" (Windows 95, 98, Me) or an emptied field (NT 4, Windows 7) puts back what was
+// found, removing a screen of the program's own where there was none, and leaves a screen
+// the program never replaced as it is. A copy or delete that
 // fails is skipped; a value whose key rights says the user may not write is passed over
 // (on Windows 7 with the picture it goes with); a registry write that fails ends the rest
 // silently. Never raises.
@@ -87,7 +104,8 @@ void CommitStartupScreens(ScreenSystem system, const std::wstring& windowsDir,
 // The items of the choice that the commit would write differently from what the machine
 // holds now, in keys shared by every user that rights says the user may not write: "Logon
 // background" (Windows 7), "Start-up screen" (the logon desktop's wallpaper, 2000 and XP),
-// "Explorer logos" (up to XP). Writes nothing.
+// "Explorer logos" (Windows 95, 98 and Me: the NT family keeps them in the user's own key).
+// Writes nothing.
 std::vector<std::wstring> StartupItemsNeedingAdministrator(ScreenSystem system,
                                                            const std::wstring& windowsDir,
                                                            const StartupScreenChoice& choice,

@@ -62,15 +62,14 @@ void TDesktopTheme::LoadFromFile(const std::wstring& path) {
     static_cast<MetricsFields&>(Metrics) = theme.metrics;
 }
 
-NotifyOutcome TDesktopTheme::Apply() {
-    Cursors.Apply();
-    Colors.Apply();
-    Icons.Apply();
-    Sounds.Apply();
-    Desktop.Apply();
-    ScreenSaver.Apply();
-    Metrics.Apply();
-    return NotifyAllWindows();
+ThemeApplyOutcome TDesktopTheme::Apply() {
+    ThemeApplyOutcome outcome;
+    // The parts run in the order they stand: a braced list is evaluated in its order.
+    for (const NotWritten& part : {Cursors.Apply(), Colors.Apply(), Icons.Apply(), Sounds.Apply(),
+                                   Desktop.Apply(), ScreenSaver.Apply(), Metrics.Apply()})
+        NameNotWritten(outcome.notWritten, part);
+    outcome.notices = NotifyAllWindows();
+    return outcome;
 }
 
 NotifyOutcome TDesktopTheme::NotifyAllWindows() {

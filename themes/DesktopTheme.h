@@ -22,6 +22,12 @@ struct NotifyOutcome {
     int unanswered = 0; // windows that did not answer in time, or whose thread had not
 };
 
+struct ThemeApplyOutcome {
+    // What could not be written, each named once; everything else was.
+    NotWritten notWritten;
+    NotifyOutcome notices;
+};
+
 class TDesktopTheme {
 public:
     // Reads the settings in force, then finds the Windows directory and the registered
@@ -47,10 +53,10 @@ public:
     // Every field from the theme file (a missing file reads as one without keys). Paths
     // are expanded against WindowsDir and ThemeDir.
     void LoadFromFile(const std::wstring& path);
-    // Apply of every part in property order, then NotifyAllWindows. Raises RegistryError
-    // or FileError at the first value or file that cannot be written (see ThemeParts.h);
-    // the parts before it stay applied and the windows are not notified.
-    NotifyOutcome Apply();
+    // Apply of every part in property order, then NotifyAllWindows. A value or file that
+    // cannot be written stops nothing: every part is applied, the windows are notified,
+    // and what could not be written is named in the outcome (see ThemeParts.h).
+    ThemeApplyOutcome Apply();
     // WM_WININICHANGE to every top-level window, each waited for up to kNotifyTimeoutMs.
     // A window that does not answer costs its thread's other windows no further wait:
     // they are skipped, so one hung program cannot hold the caller for long.

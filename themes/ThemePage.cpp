@@ -202,17 +202,25 @@ void ThemePage::TempDirBrowseClick() {
         context_.Controls().SetText(ctl::Edit1, request.fileName);
 }
 
-void ThemePage::ApplyThemeFile(const std::wstring& fileName) {
+std::wstring ThemeNotWrittenText(const NotWritten& notWritten) {
+    std::wstring text = kThemeNotWrittenHeading;
+    for (const std::wstring& item : notWritten)
+        text += L"\r" + item;
+    return text;
+}
+
+NotWritten ThemePage::ApplyThemeFile(const std::wstring& fileName) {
     const std::wstring& themes = context_.Directories().themes;
     // The theme model's "%ThemeDir%" must end with a backslash, or the macro would run into
     // the file name.
     theme_->ThemeDir = WithTrailingBackslash(themes);
     theme_->LoadFromFile(JoinPath(themes, fileName));
-    theme_->Apply();
+    const ThemeApplyOutcome applied = theme_->Apply();
     LibraryEditingCompanion companion(context_.Companion());
     RefreshShellIcons(companion);
     TDesktopTheme::NotifyAllWindows();
     ShowAppliedWallpaper();
+    return applied.notWritten;
 }
 
 void ThemePage::ShowAppliedWallpaper() {
@@ -259,6 +267,9 @@ void ThemePage::spSkinButton31Click() {
     CommandInProgress command;
     ProcessMessages();
     std::exception_ptr failure;
+    // A theme's values that could not be written stop nothing: the rest of the theme, the
+    // commit and the companion's reload still run, and the user is told afterwards.
+    NotWritten notWritten;
     {
         WaitPointer busy;
         try {
@@ -267,7 +278,7 @@ void ThemePage::spSkinButton31Click() {
                 ChangeGroup group(ChangeGroupName(
                     kThemesPage, chosen > 0 ? context_.Controls().ComboText(ctl::ComboBox5) : L"Wallpaper"));
                 if (chosen > 0)
-                    ApplyThemeFile(context_.Controls().ComboText(ctl::ComboBox5));
+                    notWritten = ApplyThemeFile(context_.Controls().ComboText(ctl::ComboBox5));
                 else
                     ApplyWallpaperAlone();
             }
@@ -288,6 +299,8 @@ void ThemePage::spSkinButton31Click() {
         context_.Companion().SetStartBtn();
     if (desktop_)
         desktop_->Invalidate(); // the sample windows show the colours now in force
+    if (!notWritten.empty())
+        ShowErrorText(ThemeNotWrittenText(notWritten));
     if (failure)
         ReportError(failure);
 }

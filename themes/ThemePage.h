@@ -19,6 +19,13 @@ namespace lv {
 inline constexpr DWORD kApplyPauseMs = 10000;
 inline constexpr wchar_t kWallpaperDialogTitle[] = L"Select an Image";
 inline constexpr wchar_t kWallpaperDialogFilter[] = L"Bitmap File (BMP)|*.Bmp|All files (*.*)|*.*";
+// What "Apply" shows when some of a theme could not be written: this line, then one line
+// for each thing not written.
+inline constexpr wchar_t kThemeNotWrittenHeading[] =
+    L"The theme was applied, but these of its settings could not be written:";
+
+// The alert's text for what a theme's Apply could not write.
+std::wstring ThemeNotWrittenText(const NotWritten& notWritten);
 
 class ThemePage {
 public:
@@ -46,7 +53,8 @@ public:
     void spSkinButton31Click();
 
 private:
-    void ApplyThemeFile(const std::wstring& fileName);
+    // What could not be written; the rest of the theme is in force.
+    NotWritten ApplyThemeFile(const std::wstring& fileName);
     void ApplyWallpaperAlone();
     // The wallpaper in force shown in the preview and its style in the style box.
     void ShowAppliedWallpaper();

@@ -1,7 +1,7 @@
 // ReadCurrent of the theme parts: the values in force, from the registry below
-// HKEY_CURRENT_USER, "SYSTEM.INI" and the system's metrics.
+// HKEY_CURRENT_USER, the screen saver of "SYSTEM.INI" and the system's metrics.
+#include "base/MappedProfileFile.h"
 #include "base/PathText.h"
-#include "base/ProfileFile.h"
 #include "base/RegIniFile.h"
 #include "themes/ThemeFile.h"
 #include "themes/ThemeParts.h"
@@ -99,7 +99,7 @@ void TDesktop::ReadCurrent() {
 }
 
 void TScreenSaver::ReadCurrent() {
-    ScreenSaver = ProfileFile(SystemIniPath()).ReadString(kThemeBootSection, kScreenSaverKey, L"");
+    ScreenSaver = MappedProfileFile(SystemIniPath()).ReadString(kThemeBootSection, kScreenSaverKey, L"");
 }
 
 void TMetrics::ReadCurrent() {

@@ -4,6 +4,8 @@
 # Idempotent: does nothing when everything is already there. Run as root.
 set -euo pipefail
 
+# zlib1g-dev: the host's zlib, with which tools/make-format-samples.sh makes the look samples
+# (the program's own zlib and minizip are cross-built from Debian's sources).
 # fp-utils holds chmcmd, the HTML Help compiler of the help file. fonts-wine holds Wine's own
 # fonts, Marlett among them, which draws the caption buttons (tools/wine/env.sh puts it in
 # each prefix): only recommended by wine, so left out by --no-install-recommends, and without
@@ -11,7 +13,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
     wine64 wine fonts-wine xvfb xauth x11-utils imagemagick nasm dpkg-dev clang-format
-    clang libclang-rt-14-dev libjpeg62-turbo-dev wixl msitools fp-utils
+    clang libclang-rt-14-dev libjpeg62-turbo-dev zlib1g-dev wixl msitools fp-utils
 )
 
 missing=()

@@ -16,20 +16,11 @@
 
 namespace {
 
+using lvtest::ClientPixel;
 using lvtest::GetRegString;
 using lvtest::ProgramRun;
 using lvtest::ProgramTest;
 using namespace lvtest::program;
-
-// The pixel the screen shows at a point of a window's client area.
-COLORREF ClientPixel(HWND window, int x, int y) {
-    POINT at{x, y};
-    ClientToScreen(window, &at);
-    HDC screen = GetDC(nullptr);
-    COLORREF pixel = GetPixel(screen, at.x, at.y);
-    ReleaseDC(nullptr, screen);
-    return pixel;
-}
 
 // The companion calls of a log without those of the one-second timer.
 std::string WithoutTimerCalls(const std::string& log) {

@@ -212,6 +212,24 @@ protected:
         return home + kJournal;
     }
 
+    // The registry and the files as they were.
+    void ExpectAsBefore(const RegistrySnapshot& registry, const FileSnapshot& files) const {
+        const std::vector<std::wstring> differences = RegistryDifferences(registry, Registry());
+        EXPECT_TRUE(differences.empty()) << lvtest::DifferencesText(differences);
+        EXPECT_EQ(FileDifferences(files, Files()), "");
+    }
+
+    // The theme chosen on its page and "Apply" pressed (returns at once).
+    static void ApplyTheme(HWND main, const wchar_t* name) {
+        SelectPage(main, lv::kThemesPage);
+        HWND themes = ControlById(main, ctl::ComboBox5);
+        const LRESULT item =
+            SendMessageW(themes, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name));
+        ASSERT_GE(item, 0);
+        ChooseAndCloseUp(main, ctl::ComboBox5, static_cast<int>(item));
+        Press(main, ctl::spSkinButton31);
+    }
+
     // A desktop the shell shows with tool tips of its own.
     static void UseShellsOwnStyle(const StandinShell& shell) {
         SendMessageW(shell.ListView(), LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_INFOTIP);
@@ -430,9 +448,7 @@ TEST_F(NoHarmTest, UndoAllChangesPutsBackEveryValueTheSettingsAndIconPagesChange
     DWORD code = 1;
     EXPECT_TRUE(run.WaitExit(kStartTimeout, &code)) << "the program closes once everything is back";
     EXPECT_EQ(code, 0u);
-    const std::vector<std::wstring> differences = RegistryDifferences(before, Registry());
-    EXPECT_TRUE(differences.empty()) << lvtest::DifferencesText(differences);
-    EXPECT_EQ(FileDifferences(files, Files()), "");
+    ExpectAsBefore(before, files);
 }
 
 TEST_F(NoHarmTest, UndoAllChangesPutsBackTheFilesOfFoldersFavoritesAndAThemeByteForByte) {
@@ -463,13 +479,7 @@ TEST_F(NoHarmTest, UndoAllChangesPutsBackTheFilesOfFoldersFavoritesAndAThemeByte
         PressRow(list, ListRowOf(list, site, false), ControlById(main, ctl::spSkinStdLabel5), site);
         ChangeIcon(run, main, lv::kFavoritesPage, L"twenty.dll", 2);
         // A theme whose wallpaper is a JPEG picture (converted to "WALL.BMP").
-        SelectPage(main, lv::kThemesPage);
-        HWND themes = ControlById(main, ctl::ComboBox5);
-        const LRESULT forest = SendMessageW(themes, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                            reinterpret_cast<LPARAM>(L"Forest.Theme"));
-        ASSERT_GE(forest, 0);
-        ChooseAndCloseUp(main, ctl::ComboBox5, static_cast<int>(forest));
-        Press(main, ctl::spSkinButton31);
+        ApplyTheme(main, L"Forest.Theme");
         // The Apply pauses for the shell before it gives the window back.
         DWORD_PTR answer = 0;
         lvtest::Pump(500);
@@ -478,9 +488,7 @@ TEST_F(NoHarmTest, UndoAllChangesPutsBackTheFilesOfFoldersFavoritesAndAThemeByte
     }
     EXPECT_NE(FileDifferences(files, Files()), "") << "the run changed no file";
     RunToEnd(L"/undoall /s");
-    const std::vector<std::wstring> differences = RegistryDifferences(before, Registry());
-    EXPECT_TRUE(differences.empty()) << lvtest::DifferencesText(differences);
-    EXPECT_EQ(FileDifferences(files, Files()), "");
+    ExpectAsBefore(before, files);
 }
 
 TEST_F(NoHarmTest, AProgramEndedInTheMiddleOfACommitStillLetsTheNextStartPutEverythingBack) {
@@ -492,13 +500,7 @@ TEST_F(NoHarmTest, AProgramEndedInTheMiddleOfACommitStillLetsTheNextStartPutEver
     HWND main = StartShown(run);
     ASSERT_NE(main, nullptr);
     const std::wstring journal = JournalPath();
-    SelectPage(main, lv::kThemesPage);
-    HWND themes = ControlById(main, ctl::ComboBox5);
-    const LRESULT forest = SendMessageW(themes, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                        reinterpret_cast<LPARAM>(L"Forest.Theme"));
-    ASSERT_GE(forest, 0);
-    ChooseAndCloseUp(main, ctl::ComboBox5, static_cast<int>(forest));
-    Press(main, ctl::spSkinButton31);
+    ApplyTheme(main, L"Forest.Theme");
     // Ended as soon as the journal holds a few entries: in the middle of the theme's writes.
     bool cut = false;
     for (int i = 0; i < 20000 && !cut; ++i) {
@@ -515,9 +517,7 @@ TEST_F(NoHarmTest, AProgramEndedInTheMiddleOfACommitStillLetsTheNextStartPutEver
         << "ended before it changed anything";
 
     RunToEnd(L"/undoall /s");
-    const std::vector<std::wstring> differences = RegistryDifferences(before, Registry());
-    EXPECT_TRUE(differences.empty()) << lvtest::DifferencesText(differences);
-    EXPECT_EQ(FileDifferences(files, Files()), "");
+    ExpectAsBefore(before, files);
 }
 
 } // namespace

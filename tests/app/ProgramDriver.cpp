@@ -224,6 +224,15 @@ std::vector<DWORD> GrabScreen(const RECT& area, BITMAPINFOHEADER& header) {
 
 } // namespace
 
+COLORREF ClientPixel(HWND window, int x, int y) {
+    POINT at{x, y};
+    ClientToScreen(window, &at);
+    HDC screen = GetDC(nullptr);
+    COLORREF pixel = GetPixel(screen, at.x, at.y);
+    ReleaseDC(nullptr, screen);
+    return pixel;
+}
+
 std::vector<DWORD> ScreenPixels(const RECT& area) {
     BITMAPINFOHEADER header;
     return GrabScreen(area, header);

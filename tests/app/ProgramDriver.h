@@ -55,6 +55,8 @@ bool SaveWindowPicture(HWND hwnd, const std::wstring& path);
 // What the screen shows in the area (screen coordinates), as 32-bit pixels row by row,
 // and the same written as a bitmap file.
 std::vector<DWORD> ScreenPixels(const RECT& area);
+// The pixel the screen shows at a point of a window's client area.
+COLORREF ClientPixel(HWND window, int x, int y);
 bool SaveScreenArea(const RECT& area, const std::wstring& path);
 // Presses keys (down and up) on a window of another process, in order.
 void PressKeys(HWND target, const std::vector<WORD>& keys);

@@ -4,6 +4,7 @@
 // the theme page's sample windows show their glyphs (the minimize bar, the maximize box and
 // the close cross), not the letters of a font that lacks them.
 #include "ProgramFixture.h"
+#include "support/MachineLock.h"
 
 #include "catalogue/IconRowDrawing.h"
 #include "editing/IconPageFrameBanner.h"
@@ -136,6 +137,8 @@ BannerLook ReadBanner(HWND banner, const std::wstring& screenshot) {
 
 class ProgramLookTest : public ProgramTest {
 protected:
+    // The test sets the per-user class keys other tests clear.
+    lvtest::MachineLock userClasses_{lvtest::kUserClassesLock};
     void SetUp() override {
         ProgramTest::SetUp();
         Install();

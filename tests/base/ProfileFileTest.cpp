@@ -21,6 +21,27 @@ std::string ReadBytes(const std::wstring& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// UTF-16 bytes with their byte-order mark as text.
+std::wstring Utf16Text(const std::string& bytes) {
+    std::wstring text;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) |
+                                     (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    return text;
+}
+
+std::wstring Widened(const std::string& ascii) {
+    return std::wstring(ascii.begin(), ascii.end());
+}
+
+// What the system's own profile reader makes of the file.
+std::wstring SystemRead(const std::wstring& path, const wchar_t* section, const wchar_t* key) {
+    ProfileFile::FlushCache();
+    wchar_t value[512] = {};
+    GetPrivateProfileStringW(section, key, L"<absent>", value, 512, path.c_str());
+    return value;
+}
+
 // A file of the kinds people hand-edit: comments, other sections, CRLF and odd spacing.
 const std::string kOriginal = "; comment before any section\r\n"
                               "[.ShellClassInfo]\r\n"
@@ -115,6 +136,55 @@ TEST(ProfileFile, KeepsTheFileEncodingAndRefusesReadOnlyFiles) {
     EXPECT_EQ(GetFileAttributesW(missing.Path().c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+TEST(ProfileFile, AValueOutsideTheCodePageMakesTheFileUtf16AndNothingIsWrittenAsAQuestionMark) {
+    if (GetACP() == CP_UTF8)
+        GTEST_SKIP() << "this code page holds every character";
+    const std::wstring cyrillic = L"C:\\\x041F\x0440\x0438\x043C\x0435\x0440\\a.ico";
+    const std::wstring latin = L"C:\\Bilder\\caf\x00E9.ico"; // in code page 1252 and its kin
+    const std::string kept = "InfoTip = keep my spacing";
+    struct Case {
+        const char* name;
+        std::string before; // empty: no file
+        std::wstring value;
+        const char* encoding; // "ANSI", "UTF-16", "UTF-8"
+    };
+    const Case cases[] = {
+        {"an ANSI file, a value the code page holds", kOriginal, latin, "ANSI"},
+        {"an ANSI file, a value it lacks", kOriginal, cyrillic, "UTF-16"},
+        {"a new file, a value the code page lacks", "", cyrillic, "UTF-16"},
+        {"a new file, a plain value", "", L"C:\\Icons\\a.ico", "ANSI"},
+        {"a UTF-8 file stays UTF-8", "\xEF\xBB\xBF" + kOriginal, cyrillic, "UTF-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lvtest::ScratchFolder folder;
+        if (!c.before.empty())
+            folder.WriteFile(L"desktop.ini", c.before);
+        ProfileFile file(folder / L"desktop.ini");
+        ASSERT_TRUE(file.WriteString(L".ShellClassInfo", L"IconFile", c.value));
+        const std::string bytes = ReadBytes(file.Path());
+        EXPECT_EQ(file.ReadString(L".ShellClassInfo", L"IconFile", L""), c.value);
+        EXPECT_EQ(SystemRead(file.Path(), L".ShellClassInfo", L"IconFile"), c.value) << "as Windows reads it";
+        const std::string encoding = bytes.compare(0, 2, "\xFF\xFE") == 0       ? "UTF-16"
+                                     : bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? "UTF-8"
+                                                                                : "ANSI";
+        EXPECT_EQ(encoding, c.encoding);
+        // The text as stored, in characters.
+        const std::wstring text = encoding == "UTF-16" ? Utf16Text(bytes) : Widened(bytes);
+        EXPECT_EQ(text.find(L'?'), std::wstring::npos) << "nothing written as \"?\"";
+        EXPECT_EQ(text.find(Widened(kept)) != std::wstring::npos, !c.before.empty())
+            << "every other line is still there";
+    }
+    // An ANSI file that a value in the code page leaves ANSI has that value's own byte.
+    lvtest::ScratchFolder folder;
+    folder.WriteFile(L"desktop.ini", kOriginal);
+    ProfileFile file(folder / L"desktop.ini");
+    ASSERT_TRUE(file.WriteString(L".ShellClassInfo", L"IconFile", latin));
+    std::string expected = kOriginal;
+    expected.replace(expected.find("IconFile=old.ico"), 16, "IconFile=C:\\Bilder\\caf\xE9.ico");
+    EXPECT_EQ(ReadBytes(file.Path()), expected);
+}
+
 // Another program reading the file while it is rewritten sees either the old file or the
 // new one, whole: never the new start over the old end, nor a file cut short.
 TEST(ProfileFile, AFileIsReplacedWholeOrNotAtAll) {
@@ -147,15 +217,24 @@ TEST(ProfileFile, AFileIsReplacedWholeOrNotAtAll) {
         }
     });
     const ProfileFile ini(path);
+    // Wine refuses to rename over a file another process holds open (Windows allows it
+    // when the reader shares deletion): such a write fails and leaves the file whole as
+    // it was, so the file ends as the last write that succeeded left it.
+    char last = 'a';
+    int written = 0;
     for (int i = 0; i < 200; ++i) {
         const std::string value = valueOf(i);
-        ini.WriteString(L".ShellClassInfo", L"IconFile", std::wstring(value.begin(), value.end()));
+        if (ini.WriteString(L".ShellClassInfo", L"IconFile", std::wstring(value.begin(), value.end()))) {
+            last = value[0];
+            ++written;
+        }
     }
     writing = false;
     reader.join();
     EXPECT_GT(reads.load(), 0);
+    EXPECT_GT(written, 0);
     EXPECT_EQ(torn.load(), 0) << "of " << reads.load() << " reads";
-    EXPECT_EQ(ReadBytes(path), fileWith('a'));
+    EXPECT_EQ(ReadBytes(path), fileWith(last));
 }
 
 } // namespace

@@ -25,8 +25,8 @@ TEST(SettingsTable, SaveWritesEveryValueWithItsWrittenSpelling) {
         names.emplace_back(name, length);
     }
     RegCloseKey(key);
-    // Thirty-three values; the read-only ones (TempDir, RegDir) and HomeDir are not saved.
-    EXPECT_EQ(names.size(), 33u);
+    // Thirty-five values; the read-only ones (TempDir, RegDir) and HomeDir are not saved.
+    EXPECT_EQ(names.size(), 35u);
     for (const wchar_t* spelled : {L"Filltrans", L"Startcolor", L"WrapText", L"interfaceskin"})
         EXPECT_NE(std::find(names.begin(), names.end(), spelled), names.end())
             << std::wstring(spelled).size();

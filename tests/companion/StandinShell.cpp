@@ -60,7 +60,14 @@ struct ItemBlock {
 } // namespace
 
 StandinShell::StandinShell(const std::vector<DesktopItem>& items, bool tray, bool inWorkerW,
-                           bool startTopLevel) {
+                           bool startTopLevel)
+    : StandinShell(items,
+                   StandinDesktop{.tray = tray, .inWorkerW = inWorkerW, .startTopLevel = startTopLevel}) {}
+
+StandinShell::StandinShell(const std::vector<DesktopItem>& items, const StandinDesktop& desktop) {
+    const bool tray = desktop.tray;
+    const bool inWorkerW = desktop.inWorkerW;
+    const bool startTopLevel = desktop.startTopLevel;
     std::wstring eventName = L"LumivistaStandinReady-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                              std::to_wstring(++startCount);
     HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
@@ -74,6 +81,13 @@ StandinShell::StandinShell(const std::vector<DesktopItem>& items, bool tray, boo
         command += L" --workerw";
     if (startTopLevel)
         command += L" --start-top-level";
+    if (desktop.packed)
+        command += L" --packed";
+    if (desktop.generatedItems > 0)
+        command += L" --items " + std::to_wstring(desktop.generatedItems);
+    if (desktop.spacing.cx > 0 && desktop.spacing.cy > 0)
+        command +=
+            L" --spacing " + std::to_wstring(desktop.spacing.cx) + L" " + std::to_wstring(desktop.spacing.cy);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
@@ -170,6 +184,32 @@ std::vector<DesktopItem> StandinShell::Items() const {
 
 void StandinShell::MoveItem(int index, int x, int y) const {
     SendMessageW(listView_, LVM_SETITEMPOSITION, WPARAM(index), MAKELPARAM(WORD(short(x)), WORD(short(y))));
+}
+
+SIZE StandinShell::Spacing() const {
+    DWORD_PTR spacing = 0;
+    SendMessageTimeoutW(listView_, LVM_GETITEMSPACING, FALSE, 0, SMTO_BLOCK, 10000, &spacing);
+    return {LONG(LOWORD(spacing)), LONG(HIWORD(spacing))};
+}
+
+void StandinShell::Repack() const {
+    Ask(standin::kRepack, 0);
+}
+
+int StandinShell::AddItem(const std::wstring& label) const {
+    const ATOM atom = GlobalAddAtomW(label.c_str());
+    const LRESULT index = atom ? Ask(standin::kAddItem, LPARAM(atom)) : -1;
+    if (atom)
+        GlobalDeleteAtom(atom);
+    return int(index);
+}
+
+bool StandinShell::RemoveItem(int index) const {
+    return Ask(standin::kRemoveItem, LPARAM(index)) == 1;
+}
+
+LRESULT StandinShell::PositionReads() const {
+    return Ask(standin::kPositionReads, 0);
 }
 
 std::wstring StandinShell::ButtonText() const {

@@ -17,6 +17,16 @@ struct DesktopItem {
     std::wstring icon = L"#008000"; // "#RRGGBB" or "FILE,INDEX"
 };
 
+// How the stand-in lays its desktop out (see standin_shell.cpp).
+struct StandinDesktop {
+    bool tray = true;
+    bool inWorkerW = false;     // the desktop's view in a top-level "WorkerW" window
+    bool startTopLevel = false; // the Start button a top-level window, as on Windows Vista and 7
+    bool packed = false;        // the icons packed into columns, as a shell that starts anew
+    int generatedItems = 0;     // "Icon 1" to "Icon N" besides the items given
+    SIZE spacing{0, 0};         // the list view's icon spacing; 0: its own
+};
+
 class StandinShell {
 public:
     // inWorkerW: the desktop's view in a top-level "WorkerW" window; startTopLevel: the
@@ -24,6 +34,7 @@ public:
     // standin_shell.cpp).
     explicit StandinShell(const std::vector<DesktopItem>& items, bool tray = true, bool inWorkerW = false,
                           bool startTopLevel = false);
+    StandinShell(const std::vector<DesktopItem>& items, const StandinDesktop& desktop);
     StandinShell(const StandinShell&) = delete;
     StandinShell& operator=(const StandinShell&) = delete;
     ~StandinShell();
@@ -44,6 +55,15 @@ public:
     std::vector<DesktopItem> Items() const;
     void MoveItem(int index, int x, int y) const;
     std::wstring ButtonText() const;
+    // The list view's icon spacing: one cell of its grid.
+    SIZE Spacing() const;
+    // As the shell does when asked by someone else: every icon re-packed into columns.
+    void Repack() const;
+    // A new item in the first free cell, as a new file on the desktop; its index, or -1.
+    int AddItem(const std::wstring& label) const;
+    bool RemoveItem(int index) const;
+    // LVM_GETITEMPOSITION messages the list view has answered (Items() sends one per item).
+    LRESULT PositionReads() const;
 
     // WM_CLOSE and a wait for the process; killed when it does not end.
     void Close();

@@ -12,18 +12,10 @@
 
 namespace {
 
+using lvtest::ClientPixel;
 using lvtest::GetRegString;
 using lvtest::ProgramRun;
 using namespace lvtest::program;
-
-COLORREF ClientPixel(HWND window, int x, int y) {
-    POINT at{x, y};
-    ClientToScreen(window, &at);
-    HDC screen = GetDC(nullptr);
-    COLORREF pixel = GetPixel(screen, at.x, at.y);
-    ReleaseDC(nullptr, screen);
-    return pixel;
-}
 
 class SkinStartTest : public lvtest::ProgramTest {
 protected:

@@ -4,11 +4,13 @@
 #include "base/PathText.h"
 #include "base/ProfileFile.h"
 #include "controls/ErrorReporting.h"
+#include "folders/FavoriteIcons.h"
 #include "folders/FolderIcons.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedUserInterface.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <shlobj.h>
 
 namespace {
@@ -255,6 +257,55 @@ TEST(DriveAutorunIcon, ARefusedRemovalRaisesUnableToWrite) {
         ADD_FAILURE() << "no error";
     } catch (const lv::FileError& e) {
         EXPECT_EQ(e.Message(), L"Unable to write to " + (root / L"autorun.Inf"));
+    }
+}
+
+// What the system's own profile reader (the shell's) finds in the file.
+std::wstring SystemRead(const std::wstring& path, const wchar_t* section, const wchar_t* key) {
+    lv::ProfileFile::FlushCache();
+    wchar_t value[512] = {};
+    GetPrivateProfileStringW(section, key, L"<absent>", value, 512, path.c_str());
+    return value;
+}
+
+TEST(IconFilesOutsideTheCodePage, EachFileBesideAnObjectBecomesUtf16AndNamesTheIconWhole) {
+    if (GetACP() == CP_UTF8)
+        GTEST_SKIP() << "this code page holds every character";
+    // "Bilder" in Cyrillic and Greek letters, which code page 1252 lacks.
+    const std::wstring folderName = L"\x0411\x0438\x043B\x0434\x0435\x0440 \x03B1\x03B2";
+    const std::wstring icon = L"C:\\" + folderName + L"\\\x0437\x043D\x0430\x0447\x043E\x043A.ico";
+    struct Case {
+        const char* name;
+        const wchar_t* file;
+        std::string before;
+        std::function<void(const std::wstring& file)> change;
+        const wchar_t* section;
+        const wchar_t* key;
+        std::wstring expected;
+        const wchar_t* keptKey; // a key the file had before, which stays
+    };
+    const Case cases[] = {
+        {"a folder's Desktop.Ini", L"Desktop.Ini", "[.ShellClassInfo]\r\nInfoTip=mine\r\n",
+         [&](const std::wstring& file) { lv::SetFolderIcon(file, icon, 3); }, L".ShellClassInfo", L"IconFile",
+         icon, L"InfoTip"},
+        {"a favorite's shortcut", L"Site.url", "[InternetShortcut]\r\nURL=http://example.com/\r\n",
+         [&](const std::wstring& file) { lv::SetShortcutIcon(file, icon, 0, {}); }, L"InternetShortcut",
+         L"IconFile", icon, L"URL"},
+        {"a drive's autorun.Inf", L"autorun.Inf", "[autorun]\r\nopen=setup.exe\r\n",
+         [&](const std::wstring& file) { lv::SetDriveAutorunIcon(file, icon); }, L"autorun", L"icon",
+         L"\x0437\x043D\x0430\x0447\x043E\x043A.ico", L"open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lvtest::ScratchFolder folder;
+        folder.WriteFile(c.file, c.before);
+        const std::wstring file = folder / c.file;
+        c.change(file);
+        const std::string bytes = FileBytes(file);
+        EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE") << "UTF-16 with its byte-order mark";
+        EXPECT_EQ(SystemRead(file, c.section, c.key), c.expected) << "as the shell reads it";
+        EXPECT_EQ(lv::ProfileFile(file).ReadString(c.section, c.key, L""), c.expected);
+        EXPECT_NE(SystemRead(file, c.section, c.keptKey), L"<absent>") << "the other lines stay";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "formats/IconFile.h"
 #include "formats/IconLibrary.h"
 #include "formats/JpegFile.h"
+#include "formats/LookFile.h"
 #include "formats/ModuleResources.h"
 #include "formats/SkinFile.h"
 
@@ -29,6 +30,7 @@ struct Outcome {
     bool bitmap = false;
     bool jpeg = false;
     int skinPictures = -1; // pictures of a skin file that decode; -1: refused
+    int lookFiles = -1;    // files a look carries; -1: refused
 };
 
 int DecodedImages(const IconFile& file) {
@@ -68,6 +70,8 @@ Outcome ReadWithEveryReader(Bytes bytes) {
         for (const SkinPictureEntry& picture : skin->pictures)
             o.skinPictures += DecodeBmpFile(picture.data).error == ImageError::None;
     }
+    if (const LookReading look = ReadLookFile(bytes); look.Ok())
+        o.lookFiles = static_cast<int>(look.files.size());
     return o;
 }
 
@@ -84,6 +88,7 @@ TEST(Corpus, EveryReaderSurvivesEveryFile) {
         int bitmap = -1, jpeg = -1;
         int skin = -2;
         const char* moduleError = nullptr;
+        int look = -2;
     };
     std::map<std::wstring, Expect> expected = {
         {L"good-mixed.ico", {.icon = 3}},
@@ -146,6 +151,11 @@ TEST(Corpus, EveryReaderSurvivesEveryFile) {
         {L"bad-name-empty.skn", {.skin = -1}},
         {L"bad-picture-size-huge.skn", {.skin = 2}},
         {L"bad-cut.skn", {.skin = -1}},
+        {L"good-look.lvlook", {.look = 2}},
+        {L"bad-entry-outside.lvlook", {.look = -1}},
+        {L"bad-checksum.lvlook", {.look = -1}},
+        {L"bad-count-huge.lvlook", {.look = -1}},
+        {L"bad-cut.lvlook", {.look = -1}},
     };
     for (const std::wstring& name : files) {
         SCOPED_TRACE(Narrow(name));
@@ -179,6 +189,9 @@ TEST(Corpus, EveryReaderSurvivesEveryFile) {
         }
         if (e.skin != -2) {
             EXPECT_EQ(e.skin, o.skinPictures);
+        }
+        if (e.look != -2) {
+            EXPECT_EQ(e.look, o.lookFiles);
         }
     }
 }

@@ -3,6 +3,7 @@
 // reader must survive and that seeds the fuzzers. Run by tools/make-format-samples.sh
 // on the build host; its output is checked in.
 #include "FormatBuilders.h"
+#include "support/ZipBuilder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -400,6 +401,33 @@ int main(int argc, char** argv) {
         Write("bad-picture-size-huge.skn", w.bytes);
     }
     Write("bad-cut.skn", Cut(skin, 40));
+
+    // Look files: a manifest naming two files, one compressed and one stored.
+    const std::string manifest =
+        LookManifest({"name\tSample", "made\tWindows XP", "icon\t1\t4\t%Look%\\mixed.ico,1",
+                      "theme-value\tWallpaper\t%Look%\\picture.bmp"});
+    const ByteVector picture = MakeBmpFile(16, 16, 24, 5);
+    ZipEntry stored("files/picture.bmp", std::string(picture.begin(), picture.end()));
+    stored.deflated = false;
+    const std::vector<ZipEntry> look = {
+        {"look.txt", manifest}, {"files/mixed.ico", std::string(ico.begin(), ico.end())}, stored};
+    auto zip = [](const std::vector<ZipEntry>& entries, const ZipLayout& layout = {}) {
+        const std::string bytes = BuildZip(entries, layout);
+        return ByteVector(bytes.begin(), bytes.end());
+    };
+    Write("good-look.lvlook", zip(look));
+    {
+        std::vector<ZipEntry> outside = look;
+        outside.emplace_back("files/../../evil.dll", "MZ");
+        Write("bad-entry-outside.lvlook", zip(outside));
+    }
+    {
+        std::vector<ZipEntry> damaged = look;
+        damaged[1].claimedCrc = 0x1234;
+        Write("bad-checksum.lvlook", zip(damaged));
+    }
+    Write("bad-count-huge.lvlook", zip(look, {.claimedCount = 60000}));
+    Write("bad-cut.lvlook", Cut(zip(look), 300));
 
     return 0;
 }

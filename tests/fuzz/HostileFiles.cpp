@@ -1,6 +1,7 @@
 #include "HostileFiles.h"
 
 #include <windows.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -462,6 +463,184 @@ void WriteRepeatedLines(const std::wstring& path, std::uint64_t size, const std:
     while (out.Position() + line.size() <= size)
         out.Text(line);
     out.Text(line.substr(0, static_cast<std::size_t>(size - out.Position())));
+}
+
+namespace {
+
+// Raw deflate of `count` zero bytes, a megabyte at a time, and the checksum of those bytes.
+struct ZeroStream {
+    std::string deflated;
+    std::uint32_t crc = 0;
+};
+
+ZeroStream DeflatedZeros(std::uint64_t count) {
+    ZeroStream stream;
+    z_stream z{};
+    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("deflateInit2");
+    const std::vector<Bytef> zeros(1u << 20, 0);
+    std::vector<Bytef> out(1u << 20);
+    uLong crc = crc32(0, nullptr, 0);
+    for (std::uint64_t left = count;;) {
+        const uInt n = static_cast<uInt>(std::min<std::uint64_t>(left, zeros.size()));
+        left -= n;
+        crc = crc32(crc, zeros.data(), n);
+        z.next_in = const_cast<Bytef*>(zeros.data());
+        z.avail_in = n;
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        int status = Z_OK;
+        do {
+            z.next_out = out.data();
+            z.avail_out = static_cast<uInt>(out.size());
+            status = deflate(&z, flush);
+            stream.deflated.append(reinterpret_cast<const char*>(out.data()), out.size() - z.avail_out);
+        } while (z.avail_out == 0);
+        if (flush == Z_FINISH) {
+            if (status != Z_STREAM_END)
+                throw std::runtime_error("deflate");
+            break;
+        }
+    }
+    deflateEnd(&z);
+    stream.crc = static_cast<std::uint32_t>(crc);
+    return stream;
+}
+
+struct LookEntry {
+    std::string name;
+    std::uint32_t offset = 0; // of its local header
+    std::uint16_t method = 8;
+    std::uint32_t crc = 0;
+    std::uint32_t packed = 0;
+    std::uint32_t size = 0;
+};
+
+void LocalHeader(Stream& out, const LookEntry& entry) {
+    out.U32(0x04034b50);
+    out.U16(20);
+    out.U16(0);
+    out.U16(entry.method);
+    out.U32(0);
+    out.U32(entry.crc);
+    out.U32(entry.packed);
+    out.U32(entry.size);
+    out.U16(static_cast<std::uint32_t>(entry.name.size()));
+    out.U16(0);
+    out.Text(entry.name);
+}
+
+void CentralRecord(Stream& out, const LookEntry& entry) {
+    out.U32(0x02014b50);
+    out.U16(20);
+    out.U16(20);
+    out.U16(0);
+    out.U16(entry.method);
+    out.U32(0);
+    out.U32(entry.crc);
+    out.U32(entry.packed);
+    out.U32(entry.size);
+    out.U16(static_cast<std::uint32_t>(entry.name.size()));
+    out.U32(0); // extra and comment lengths
+    out.U32(0); // disk and internal attributes
+    out.U32(0); // external attributes
+    out.U32(entry.offset);
+    out.Text(entry.name);
+}
+
+std::string Numbered(const char* prefix, std::size_t n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%05zu", prefix, n);
+    return name;
+}
+
+} // namespace
+
+void WriteHostileLookFile(const std::wstring& path, std::uint64_t size, HostileLook kind) {
+    constexpr std::size_t kEntries = 1024;
+    std::vector<LookEntry> entries;
+    std::string manifest = "Lumivista look\t1\r\n";
+    ZeroStream stream;
+    std::size_t named = 0;
+    switch (kind) {
+    case HostileLook::SharedStream:
+        stream = DeflatedZeros(16u << 20);
+        named = kEntries - 2;
+        break;
+    case HostileLook::StreamLongerThanClaimed:
+        stream = DeflatedZeros(1ull << 30);
+        named = 1;
+        break;
+    case HostileLook::ManifestOfMostLines:
+        stream = DeflatedZeros(16);
+        named = kEntries - 2;
+        break;
+    }
+    for (std::size_t n = 0; n < named; ++n)
+        manifest += "theme-value\tWallpaper\t%Look%\\" + Numbered("z", n) + "\r\n";
+    if (kind == HostileLook::ManifestOfMostLines)
+        // The other lines name the same files again, up to the most lines and bytes.
+        for (std::size_t line = named + 1; line < 8192 && manifest.size() < (1u << 20) - 64; ++line)
+            manifest += "theme-value\tWallpaper\t%Look%\\" + Numbered("z", line % named) + "\r\n";
+    Stream out(path);
+    LookEntry look{"look.txt",
+                   0,
+                   0,
+                   static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(manifest.data()),
+                                                    static_cast<uInt>(manifest.size()))),
+                   static_cast<std::uint32_t>(manifest.size()),
+                   static_cast<std::uint32_t>(manifest.size())};
+    LocalHeader(out, look);
+    out.Text(manifest);
+    entries.push_back(look);
+    // One local entry; every central record of a named file points at it.
+    const std::uint32_t claimed = kind == HostileLook::ManifestOfMostLines ? 16u : (16u << 20);
+    LookEntry shared{"files/" + Numbered("z", 0),
+                     static_cast<std::uint32_t>(out.Position()),
+                     8,
+                     stream.crc,
+                     static_cast<std::uint32_t>(stream.deflated.size()),
+                     claimed};
+    LocalHeader(out, shared);
+    out.Text(stream.deflated);
+    for (std::size_t n = 0; n < named; ++n) {
+        LookEntry entry = shared;
+        entry.name = "files/" + Numbered("z", n);
+        entries.push_back(entry);
+    }
+    // The padding: a stored entry of zeros the look does not name, which makes the file
+    // exactly `size` bytes with its central directory.
+    LookEntry pad{"pad/" + Numbered("p", 0), static_cast<std::uint32_t>(out.Position()), 0, 0, 0, 0};
+    entries.push_back(pad);
+    std::uint64_t central = 22;
+    for (const LookEntry& entry : entries)
+        central += 46 + entry.name.size();
+    const std::uint64_t padBytes = size - out.Position() - 30 - pad.name.size() - central;
+    pad.packed = pad.size = static_cast<std::uint32_t>(padBytes);
+    const std::vector<Bytef> zeros(1u << 20, 0);
+    uLong crc = crc32(0, nullptr, 0);
+    for (std::uint64_t left = padBytes; left;) {
+        const uInt n = static_cast<uInt>(std::min<std::uint64_t>(left, zeros.size()));
+        crc = crc32(crc, zeros.data(), n);
+        left -= n;
+    }
+    pad.crc = static_cast<std::uint32_t>(crc);
+    entries.back() = pad;
+    LocalHeader(out, pad);
+    out.Fill(padBytes, 0);
+    const std::uint64_t centralStart = out.Position();
+    for (const LookEntry& entry : entries)
+        CentralRecord(out, entry);
+    const std::uint64_t centralEnd = out.Position();
+    out.U32(0x06054b50);
+    out.U16(0);
+    out.U16(0);
+    out.U16(static_cast<std::uint32_t>(entries.size()));
+    out.U16(static_cast<std::uint32_t>(entries.size()));
+    out.U32(static_cast<std::uint32_t>(centralEnd - centralStart));
+    out.U32(static_cast<std::uint32_t>(centralStart));
+    out.U16(0);
+    if (out.Position() != size)
+        throw std::logic_error("the hostile look is not of the size asked for");
 }
 
 } // namespace lvbudget

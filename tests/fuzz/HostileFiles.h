@@ -48,4 +48,18 @@ void WriteHostileSkinFile(const std::wstring& path, std::uint64_t size, int entr
 void WriteRepeatedLines(const std::wstring& path, std::uint64_t size, const std::string& header,
                         const std::string& line);
 
+// The ways a look file of `size` bytes can make its reader do the most (formats/LookFile.h):
+enum class HostileLook {
+    // Every entry the directory may hold, all over one stream of 16 MiB of zeros and each
+    // named by the manifest: the files unpack to more than a look's may in all.
+    SharedStream,
+    // One entry claiming the largest size a look's file may have, over a stream of a
+    // gigabyte of zeros: more than the entry claims.
+    StreamLongerThanClaimed,
+    // A manifest of the most lines a look may have, each naming one of the most entries.
+    ManifestOfMostLines,
+};
+// The rest of the file is a stored entry the look does not use, which pads it to size.
+void WriteHostileLookFile(const std::wstring& path, std::uint64_t size, HostileLook kind);
+
 } // namespace lvbudget

@@ -5,7 +5,7 @@
 #include "FormatBuilders.h"
 #include "controls/picture/PreviewContent.h"
 #include "controls/picture/TilePreview.h"
-#include "support/GdiObjects.h"
+#include "support/GuiObjects.h"
 #include "support/PixelSurface.h"
 #include "support/ScratchFolder.h"
 
@@ -105,7 +105,7 @@ TEST_F(TilePreviewTest, EveryTileShowsItsPictureAndGdiObjectsStayFlatWhileScroll
         std::vector<bool> seen(tiles.size(), false);
         int width = 0;
         Painted(width); // the first paint makes what Wine keeps for a window's painting
-        const int gdiLeft = lvtest::GdiObjectsLeft();
+        const int gdiLeft = static_cast<int>(lvtest::GdiObjectsLeft());
         int steps = 0, wrong = 0, worstGdi = 0;
         for (int last = -1; ScrollPosition() != last; ++steps) {
             last = ScrollPosition();
@@ -133,7 +133,7 @@ TEST_F(TilePreviewTest, EveryTileShowsItsPictureAndGdiObjectsStayFlatWhileScroll
                 seen[i] = true;
             }
             if (steps % 2 == 0) // a count takes some 12 ms: every other page is often enough
-                worstGdi = std::max(worstGdi, gdiLeft - lvtest::GdiObjectsLeft());
+                worstGdi = std::max(worstGdi, gdiLeft - static_cast<int>(lvtest::GdiObjectsLeft()));
             SendMessageW(panel, WM_VSCROLL, SB_PAGEDOWN, 0);
         }
         EXPECT_EQ(0, wrong) << "tiles showing another picture or none";

@@ -220,3 +220,21 @@ TEST_F(SettingsProgramTest, ColourDepthAndIconSizeWaitForTheCommit) {
 }
 
 } // namespace
+
+// A shell that has stopped answering holds no start up: the options the program keeps in
+// force on the desktop's list view give up at the time limit of each message.
+TEST_F(SettingsProgramTest, AHungShellDoesNotHoldTheStart) {
+    StandinShell shell(ScatteredItems());
+    ASSERT_TRUE(shell.Ready());
+    InstallRecording();
+    // Chosen, and not in force: each asks the list view to change.
+    lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"SmallIcons", L"1");
+    lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"OneClick", L"1");
+    lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"WrapText", L"0");
+    constexpr DWORD kHung = 30000;
+    shell.Probe(standin::kFreeze, kHung); // answered first, then the shell stops
+    const DWORD start = GetTickCount();
+    RunToEnd(L"/x /s");
+    const DWORD took = GetTickCount() - start;
+    EXPECT_LT(took, kHung / 2) << "the start waited for the hung shell (" << took << " ms)";
+}

@@ -65,17 +65,20 @@ StartupScreenChoice XpChoice(const Scene& scene, bool newLogos) {
     return choice;
 }
 
+// The logon desktop's wallpaper is shared by every user; the browser's logos are the
+// user's own.
 void XpAsFound(const Scene&) {
     SetRegString(HKEY_USERS, kLogonDesktopKey, L"WallPaper", L"old wallpaper.bmp");
-    SetRegString(HKEY_USERS, std::wstring(kBrowserKey) + L"\\Toolbar", L"brandbitmap", L"old.bmp");
-    SetRegString(HKEY_USERS, std::wstring(kBrowserKey) + L"\\Toolbar", L"smbrandbitmap", L"old small.bmp");
+    SetRegString(HKEY_CURRENT_USER, std::wstring(kUserBrowserKey) + L"\\Toolbar", L"brandbitmap", L"old.bmp");
+    SetRegString(HKEY_CURRENT_USER, std::wstring(kUserBrowserKey) + L"\\Toolbar", L"smbrandbitmap",
+                 L"old small.bmp");
 }
 
 // How many of the XP choice's new values are in place: the wallpaper, and with new logos
 // the browser's logo.
 int XpValuesWritten(const Scene& scene) {
     return (GetRegString(HKEY_USERS, kLogonDesktopKey, L"WallPaper") == scene.bitmap) +
-           (GetRegString(HKEY_USERS, std::wstring(kBrowserKey) + L"\\Toolbar", L"brandbitmap") ==
+           (GetRegString(HKEY_CURRENT_USER, std::wstring(kUserBrowserKey) + L"\\Toolbar", L"brandbitmap") ==
             scene.bitmap);
 }
 
@@ -98,8 +101,8 @@ struct Case {
     int values = 1;
     // Named in the question after the icon pages' entry, and left unwritten.
     std::vector<std::wstring> items = {};
-    // Written all the same: a home of the user's own.
-    bool writtenWithoutRights = false;
+    // How many are written all the same: homes of the user's own.
+    int writtenWithoutRights = 0;
 };
 
 // The case's name where the test names its parameter.
@@ -150,7 +153,8 @@ const Case kCases[] = {
          },
      .written = XpValuesWritten,
      .values = 2,
-     .items = {L"Start-up screen", L"Explorer logos"}},
+     .items = {L"Start-up screen"},
+     .writtenWithoutRights = 1},
     // Logos left as found are written again, but need no question.
     {.name = "XpLogosAsFound",
      .page = kStartupOptionsPage,
@@ -178,7 +182,7 @@ const Case kCases[] = {
              return int{GetRegString(HKEY_CURRENT_USER, L"Control Panel\\Desktop\\WindowMetrics",
                                      L"Shell Icon BPP") == L"24"};
          },
-     .writtenWithoutRights = true},
+     .writtenWithoutRights = 1},
 };
 
 class SettingsCommitRights : public lvtest::EditingTest, public testing::WithParamInterface<Case> {
@@ -226,7 +230,7 @@ TEST_P(SettingsCommitRights, MachineValuesAreNamedInTheOneQuestionBeforeAnything
     EXPECT_FALSE(went.blocked);
     EXPECT_EQ(went.needAdministrator, named);
     EXPECT_TRUE(went.failed.empty());
-    EXPECT_EQ(Written(), test.writtenWithoutRights ? test.values : 0);
+    EXPECT_EQ(Written(), test.writtenWithoutRights);
     EXPECT_EQ(flags_.PageChanged(test.page), !test.items.empty()) << "kept for a run with the rights";
 
     // The registry's own answer: Wine lets every user write every key.

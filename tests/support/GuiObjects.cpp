@@ -12,7 +12,9 @@ namespace {
 // still create about 65,450 regions); Windows stops a process at 10,000 by default.
 constexpr long kWineGdiHandles = 1 << 16;
 
-long GdiObjectsStillPossible() {
+} // namespace
+
+long GdiObjectsLeft() {
     std::vector<HRGN> made;
     made.reserve(kWineGdiHandles);
     while (made.size() < static_cast<std::size_t>(kWineGdiHandles)) {
@@ -25,6 +27,8 @@ long GdiObjectsStillPossible() {
         DeleteObject(region);
     return static_cast<long>(made.size());
 }
+
+namespace {
 
 // Wine's user handles are even numbers from 0x20 up, an index into one table shared by the
 // whole session, with a generation in the upper word; Wine takes a handle whose upper word
@@ -87,7 +91,7 @@ GuiObjects CountGuiObjects() {
                        static_cast<long>(GetGuiResources(self, GR_USEROBJECTS))};
     if (objects.gdi != 0)
         return objects;
-    return {kWineGdiHandles - GdiObjectsStillPossible(), OwnIconsAndMenus() + OwnWindows()};
+    return {kWineGdiHandles - GdiObjectsLeft(), OwnIconsAndMenus() + OwnWindows()};
 }
 
 } // namespace lvtest

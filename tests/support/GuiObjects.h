@@ -17,4 +17,10 @@ struct GuiObjects {
 //   user: the icons, cursors, menus and windows of this process.
 GuiObjects CountGuiObjects();
 
+// How many GDI objects this process can still create: one fewer for each object it holds,
+// so two counts tell how many it made (or freed) in between. It makes small regions until
+// the system refuses one (under Wine, about 65,000 in some 10 ms), then frees them: nothing
+// else of the process may make GDI objects meanwhile.
+long GdiObjectsLeft();
+
 } // namespace lvtest

@@ -6,11 +6,13 @@
 #include "base/FileErrors.h"
 #include "base/FileSystem.h"
 #include "base/Handles.h"
+#include "base/MappedProfileFile.h"
 #include "base/PathText.h"
 #include "base/ProfileFile.h"
 #include "base/RegIniFile.h"
 #include "formats/FileBytes.h"
 #include "formats/ImageHandles.h"
+#include "base/RegistryTestHelpers.h"
 #include "support/ScratchFolder.h"
 #include "support/ScratchRegistry.h"
 #include "themes/DesktopTheme.h"
@@ -92,6 +94,13 @@ private:
     std::wstring text_ = L"; written by the test\r\n";
 };
 
+// Which of the optional sections a test theme has.
+struct Sections {
+    bool colours = true;
+    bool metrics = true;
+    bool icons = true;
+};
+
 class ThemeApplyTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -105,18 +114,25 @@ protected:
     }
 
     std::wstring WallBitmap() const { return JoinPath(SystemWindowsDirectory(), L"WALL.BMP"); }
+    // The full theme's screen saver as it is written: its folder in the short form.
+    std::wstring ShortSaver() const {
+        wchar_t shortDir[MAX_PATH] = {};
+        GetShortPathNameW((folder_ / L"Screen Savers of the Theme\\").c_str(), shortDir, MAX_PATH);
+        return std::wstring(shortDir) + L"my saver.scr";
+    }
     std::wstring ThemeDir() const { return folder_.Path() + L"\\"; }
 
-    // Every section but those named in `without`.
-    ThemeText FullTheme(const std::wstring& wallpaper, bool colours = true, bool metrics = true) {
+    ThemeText FullTheme(const std::wstring& wallpaper, Sections with = {}) {
         ThemeText t;
-        t.Section(ThemeIconSection(kMyComputerClass)).Key(L"DefaultValue", L"C:\\Icons\\pc.dll,1");
-        t.Section(ThemeIconSection(kNetHoodClass)).Key(L"DefaultValue", L"C:\\Icons\\net.dll,2");
-        t.Section(ThemeIconSection(kRecycleBinClass))
-            .Key(L"full", L"C:\\Icons\\bin.dll,3")
-            .Key(L"empty", L"C:\\Icons\\bin.dll,4")
-            .Key(L"DefaultValue", L"C:\\Icons\\bin.dll,4");
-        if (colours) {
+        if (with.icons) {
+            t.Section(ThemeIconSection(kMyComputerClass)).Key(L"DefaultValue", L"C:\\Icons\\pc.dll,1");
+            t.Section(ThemeIconSection(kNetHoodClass)).Key(L"DefaultValue", L"C:\\Icons\\net.dll,2");
+            t.Section(ThemeIconSection(kRecycleBinClass))
+                .Key(L"full", L"C:\\Icons\\bin.dll,3")
+                .Key(L"empty", L"C:\\Icons\\bin.dll,4")
+                .Key(L"DefaultValue", L"C:\\Icons\\bin.dll,4");
+        }
+        if (with.colours) {
             t.Section(kColorsKey);
             for (std::size_t i = 0; i < kColorNames.size(); ++i)
                 t.Key(kColorNames[i].name, Colour(static_cast<int>(i)));
@@ -133,7 +149,7 @@ protected:
             .Key(L"Pattern", L"170 85 170 85 170 85 170 85")
             .Key(L"TileWallpaper", L"1")
             .Key(L"WallpaperStyle", L"0");
-        if (metrics) {
+        if (with.metrics) {
             std::vector<std::uint8_t> nonClient = SystemMetrics(SPI_GETNONCLIENTMETRICS, 340);
             nonClient[8] = 21;  // iScrollWidth
             nonClient[20] = 25; // iCaptionHeight
@@ -163,7 +179,7 @@ TEST_F(ThemeApplyTest, ThemeWithJpegWallpaperReachesEveryHome) {
                          L"old");
     RegDeleteTreeW(HKEY_CURRENT_USER, DefaultIconKey(kUserClassesKey, kRecycleBinClass).c_str());
 
-    Load(FullTheme(folder_ / L"sea.jpg")).Apply();
+    EXPECT_EQ(Load(FullTheme(folder_ / L"sea.jpg")).Apply().notWritten, NotWritten{});
 
     for (const auto& cursor : kCursorNames)
         EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kCursorsKey, cursor.name),
@@ -233,7 +249,7 @@ TEST_F(ThemeApplyTest, ThemeWithoutColoursKeepsTheColoursInForce) {
         before.push_back(GetSysColor(color.element));
         stored.push_back(GetRegString(HKEY_CURRENT_USER, kColorsKey, color.name));
     }
-    Load(FullTheme(folder_ / L"plain.bmp", false)).Apply();
+    Load(FullTheme(folder_ / L"plain.bmp", {.colours = false})).Apply();
     for (std::size_t i = 0; i < kColorNames.size(); ++i) {
         SCOPED_TRACE(Narrow(kColorNames[i].name));
         EXPECT_EQ(GetSysColor(kColorNames[i].element), before[i]);
@@ -247,7 +263,7 @@ TEST_F(ThemeApplyTest, ThemeWithoutColoursKeepsTheColoursInForce) {
 TEST_F(ThemeApplyTest, ThemeWithoutMetricsKeepsTheMetricsInForce) {
     const std::vector<std::uint8_t> nonClient = SystemMetrics(SPI_GETNONCLIENTMETRICS, 340);
     const std::vector<std::uint8_t> icon = SystemMetrics(SPI_GETICONMETRICS, 76);
-    Load(FullTheme(folder_ / L"plain.bmp", true, false)).Apply();
+    Load(FullTheme(folder_ / L"plain.bmp", {.metrics = false})).Apply();
     EXPECT_EQ(SystemMetrics(SPI_GETNONCLIENTMETRICS, 340), nonClient);
     EXPECT_EQ(SystemMetrics(SPI_GETICONMETRICS, 76), icon);
     EXPECT_EQ(GetSysColor(COLOR_ACTIVECAPTION), RGB(10, 100, 200)) << "the colours of this theme arrived";
@@ -284,31 +300,30 @@ TEST_F(ThemeApplyTest, MacrosNameTheWindowsAndThemeDirectories) {
     EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kDesktopKey, L"Pattern"), L"(None)");
 }
 
-TEST_F(ThemeApplyTest, DamagedJpegLeavesTheBitmapPathAndAMissingOneStopsTheApply) {
+TEST_F(ThemeApplyTest, DamagedJpegLeavesTheBitmapPathAndAMissingOneIsNamedWithTheRestApplied) {
     folder_.WriteFile(L"damaged.jpg", "\xFF\xD8\xFF this is no picture");
-    Load(FullTheme(folder_ / L"damaged.jpg")).Apply();
+    EXPECT_EQ(Load(FullTheme(folder_ / L"damaged.jpg")).Apply().notWritten, NotWritten{});
     EXPECT_FALSE(PathExists(WallBitmap())) << "nothing written for a file that is not a JPEG picture";
     EXPECT_EQ(theme_.Desktop.Wallpaper, WallBitmap()) << "the desktop is still given the bitmap path";
     EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kDesktopKey, L"TileWallpaper"), L"1");
 
-    const std::vector<std::uint8_t> nonClient = SystemMetrics(SPI_GETNONCLIENTMETRICS, 340);
+    SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, const_cast<wchar_t*>((folder_ / L"plain.bmp").c_str()), 0);
     lvtest::SetRegString(HKEY_CURRENT_USER, kSoundsProbeKey(), L"", L"before");
     ThemeText missing = FullTheme(folder_ / L"gone.jpg");
     missing.Section(kDesktopKey).Key(L"Pattern", L"1 2 3 4 5 6 7 8");
     Load(missing);
-    try {
-        theme_.Apply();
-        ADD_FAILURE() << "a wallpaper that cannot be read ends the Apply";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.Message(), L"Cannot open file \"" + (folder_ / L"gone.jpg") + L"\"");
-    }
-    // The parts before stay applied (sounds come before the desktop), the screen saver and
-    // metrics after it are not.
+    const ThemeApplyOutcome outcome = theme_.Apply();
+    EXPECT_EQ(outcome.notWritten, NotWritten{L"Cannot open file \"" + (folder_ / L"gone.jpg") + L"\""});
+    EXPECT_EQ(DeskWallpaper(), folder_ / L"plain.bmp") << "the desktop keeps what it shows";
+    // Every other part is applied, before the wallpaper and after it, and the windows hear
+    // of it.
     EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kSoundsProbeKey(), L""), L"C:\\Sounds\\SystemStart.wav");
-    EXPECT_EQ(SystemMetrics(SPI_GETNONCLIENTMETRICS, 340), nonClient);
+    EXPECT_EQ(ProfileFile(SystemIniPath()).ReadString(L"boot", L"SCRNSAVE.EXE", L""), ShortSaver());
+    EXPECT_EQ(SystemMetrics(SPI_GETICONMETRICS, 76)[4], 90) << "icon spacing";
+    EXPECT_GT(outcome.notices.notified, 0);
 }
 
-TEST_F(ThemeApplyTest, SystemIniThatCannotBeWrittenEndsTheApply) {
+TEST_F(ThemeApplyTest, SystemIniThatCannotBeWrittenIsNamedAndTheRestApplied) {
     const std::wstring ini = SystemIniPath();
     ProfileFile(ini).WriteString(L"boot", L"SCRNSAVE.EXE", L"C:\\before.scr");
     ProfileFile::FlushCache();
@@ -316,25 +331,100 @@ TEST_F(ThemeApplyTest, SystemIniThatCannotBeWrittenEndsTheApply) {
     // would not do: the tests may run as a user the file system lets write anyway).
     UniqueFile held(CreateFileW(ini.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     ASSERT_TRUE(held);
-    const std::vector<std::uint8_t> icon = SystemMetrics(SPI_GETICONMETRICS, 76);
     Load(FullTheme(folder_ / L"plain.bmp"));
-    std::wstring message;
-    try {
-        theme_.Apply();
-    } catch (const FileError& e) {
-        message = e.Message();
-    }
+    const ThemeApplyOutcome outcome = theme_.Apply();
     held.reset();
-    EXPECT_EQ(message, L"Unable to write to " + ini);
+    EXPECT_EQ(outcome.notWritten, NotWritten{L"Unable to write to " + ini});
     EXPECT_EQ(ProfileFile(ini).ReadString(L"boot", L"SCRNSAVE.EXE", L""), L"C:\\before.scr");
     EXPECT_EQ(DeskWallpaper(), folder_ / L"plain.bmp") << "the desktop came before";
-    EXPECT_EQ(SystemMetrics(SPI_GETICONMETRICS, 76), icon) << "the metrics come after";
+    EXPECT_EQ(SystemMetrics(SPI_GETICONMETRICS, 76)[4], 90) << "the metrics come after, and arrive";
+    EXPECT_GT(outcome.notices.notified, 0) << "the windows are told";
 }
 
-TEST_F(ThemeApplyTest, ValueThatCannotBeWrittenEndsTheApply) {
+// XP and every later version keep "SCRNSAVE.EXE" of "[boot]" in the user's key (Wine maps
+// only sections of "WIN.INI"): with that mapping in place the screen saver goes there, and
+// "SYSTEM.INI", which a user may not write from Vista on, is not needed.
+TEST_F(ThemeApplyTest, ScreenSaverGoesWhereTheSystemMapsIt) {
+    const std::wstring mapping = std::wstring(kIniFileMappingKey) + L"\\system.ini\\boot";
+    ASSERT_FALSE(lvtest::RegKeyExists(HKEY_LOCAL_MACHINE, mapping)) << "Wine's prefix maps no [boot]";
+    lvtest::SetRegString(HKEY_LOCAL_MACHINE, mapping, L"SCRNSAVE.EXE", L"USR:Control Panel\\Desktop");
+    const std::wstring ini = SystemIniPath();
+    ProfileFile(ini).WriteString(L"boot", L"SCRNSAVE.EXE", L"C:\\in the file.scr");
+    std::vector<std::uint8_t> before;
+    ASSERT_TRUE(ReadAll(ini, before));
+    ThemeApplyOutcome outcome;
+    {
+        UniqueFile held(CreateFileW(ini.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(held);
+        outcome = Load(FullTheme(folder_ / L"plain.bmp")).Apply();
+    }
+    EXPECT_EQ(outcome.notWritten, NotWritten{});
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, kDesktopKey, L"SCRNSAVE.EXE"), ShortSaver());
+    std::vector<std::uint8_t> after;
+    ASSERT_TRUE(ReadAll(ini, after));
+    EXPECT_EQ(after, before) << "the file is left alone";
+    // What the system's own profile functions, and the theme model, now read.
+    wchar_t system[MAX_PATH] = {};
+    GetPrivateProfileStringW(L"boot", L"SCRNSAVE.EXE", L"", system, MAX_PATH, L"system.ini");
+    EXPECT_EQ(system, ShortSaver());
+    TScreenSaver current;
+    current.ReadCurrent();
+    EXPECT_EQ(current.ScreenSaver, ShortSaver());
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, (std::wstring(kIniFileMappingKey) + L"\\system.ini").c_str());
+    RegDeleteKeyW(HKEY_LOCAL_MACHINE, (std::wstring(kIniFileMappingKey) + L"\\system.ini").c_str());
+}
+
+// Icon locations as Windows ships them: expandable strings.
+struct IconValue {
+    const wchar_t* classId;
+    const wchar_t* name;
+};
+constexpr IconValue kIconValues[] = {{kMyComputerClass, L""},
+                                     {kNetHoodClass, L""},
+                                     {kRecycleBinClass, L""},
+                                     {kRecycleBinClass, L"full"},
+                                     {kRecycleBinClass, L"empty"}};
+
+TEST_F(ThemeApplyTest, ThemeWithoutIconsKeepsTheIconsInForceAndEveryIconKeepsItsType) {
+    for (const wchar_t* home : {kUserClassesKey, kExplorerClassesKey})
+        for (const IconValue& icon : kIconValues)
+            lvtest::registry::SetRegText(HKEY_CURRENT_USER, DefaultIconKey(home, icon.classId), icon.name,
+                                         REG_EXPAND_SZ,
+                                         L"%SystemRoot%\\system32\\shell32.dll," + std::wstring(icon.name));
+    EXPECT_EQ(Load(FullTheme(folder_ / L"plain.bmp", {.icons = false})).Apply().notWritten, NotWritten{});
+    for (const wchar_t* home : {kUserClassesKey, kExplorerClassesKey}) {
+        for (const IconValue& icon : kIconValues) {
+            SCOPED_TRACE(Narrow(DefaultIconKey(home, icon.classId) + L" " + icon.name));
+            const lvtest::registry::Raw raw =
+                lvtest::registry::GetRaw(HKEY_CURRENT_USER, DefaultIconKey(home, icon.classId), icon.name);
+            EXPECT_EQ(raw.type, static_cast<DWORD>(REG_EXPAND_SZ));
+            EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, DefaultIconKey(home, icon.classId), icon.name),
+                      L"%SystemRoot%\\system32\\shell32.dll," + std::wstring(icon.name))
+                << "kept as it was";
+        }
+    }
+
+    // A theme with icons replaces them, and each stays an expandable string.
+    EXPECT_EQ(Load(FullTheme(folder_ / L"plain.bmp")).Apply().notWritten, NotWritten{});
+    for (const wchar_t* home : {kUserClassesKey, kExplorerClassesKey}) {
+        SCOPED_TRACE(Narrow(home));
+        for (const IconValue& icon : kIconValues)
+            EXPECT_EQ(
+                lvtest::registry::GetRaw(HKEY_CURRENT_USER, DefaultIconKey(home, icon.classId), icon.name)
+                    .type,
+                static_cast<DWORD>(REG_EXPAND_SZ));
+        EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, DefaultIconKey(home, kRecycleBinClass), L"full"),
+                  L"C:\\Icons\\bin.dll,3");
+        EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, DefaultIconKey(home, kNetHoodClass), L""),
+                  L"C:\\Icons\\net.dll,2");
+    }
+}
+
+TEST_F(ThemeApplyTest, ValueThatCannotBeWrittenIsNamedAndTheRestApplied) {
     // A Recycle Bin key the user may read but not change: it opens, and the write fails.
     const std::wstring key = DefaultIconKey(kUserClassesKey, kRecycleBinClass);
-    lvtest::SetRegString(HKEY_CURRENT_USER, key, L"", L"old");
+    for (const wchar_t* name : {L"", L"full", L"empty"})
+        lvtest::SetRegString(HKEY_CURRENT_USER, key, name, L"old");
     PSECURITY_DESCRIPTOR readOnly = nullptr;
     ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;KR;;;WD)", SDDL_REVISION_1,
                                                                      &readOnly, nullptr));
@@ -349,15 +439,9 @@ TEST_F(ThemeApplyTest, ValueThatCannotBeWrittenEndsTheApply) {
     if (probe)
         RegCloseKey(probe);
     lvtest::SetRegString(HKEY_CURRENT_USER, SoundEventKey(kSoundEvents[0]), L"", L"before");
-    std::wstring message;
-    if (enforced) {
-        Load(FullTheme(folder_ / L"plain.bmp"));
-        try {
-            theme_.Apply();
-        } catch (const RegistryError& e) {
-            message = e.Message();
-        }
-    }
+    NotWritten notWritten;
+    if (enforced)
+        notWritten = Load(FullTheme(folder_ / L"plain.bmp")).Apply().notWritten;
     // Full access back, so that the key can go.
     PSECURITY_DESCRIPTOR open = nullptr;
     ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;KA;;;WD)", SDDL_REVISION_1, &open, nullptr);
@@ -369,9 +453,13 @@ TEST_F(ThemeApplyTest, ValueThatCannotBeWrittenEndsTheApply) {
     RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
     if (!enforced)
         GTEST_SKIP() << "this system does not enforce registry key permissions";
-    EXPECT_EQ(message, L"Failed to set data for ''");
-    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, SoundEventKey(kSoundEvents[0]), L""), L"before")
-        << "the sounds come after the icons: not written";
+    const std::wstring where = L" (HKEY_CURRENT_USER\\" + key + L")";
+    EXPECT_EQ(notWritten,
+              (NotWritten{L"Failed to set data for ''" + where, L"Failed to set data for 'full'" + where,
+                          L"Failed to set data for 'empty'" + where}));
+    EXPECT_EQ(GetRegString(HKEY_CURRENT_USER, SoundEventKey(kSoundEvents[0]), L""),
+              L"C:\\Sounds\\.Default.wav")
+        << "the sounds come after the icons, and arrive";
 }
 
 } // namespace
