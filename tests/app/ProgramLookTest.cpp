@@ -25,6 +25,8 @@ using lvtest::ProgramTest;
 using namespace lvtest::program;
 
 constexpr int kDesktopIconsPage = 1;
+constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
+constexpr COLORREF kYellow = RGB(255, 255, 0), kMagenta = RGB(255, 0, 255);
 constexpr int kThemesPage = 11;
 constexpr int kFullBinRow = 0;
 constexpr int kEmptyBinRow = 1;
@@ -155,6 +157,18 @@ protected:
         RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), value, REG_SZ, location.c_str(),
                         static_cast<DWORD>((location.size() + 1) * sizeof(wchar_t)));
     }
+    // "sizes.ico": one image per size, the largest 256 pixels (its directory says 0);
+    // "only32.ico": one 32-pixel image, which the shell brings to every size.
+    struct IconFiles {
+        std::wstring sizes, only32;
+    };
+    IconFiles WriteIconFiles() const {
+        IconFiles files{folder_ / L"sizes.ico", folder_ / L"only32.ico"};
+        WriteIconFile(files.sizes, {SolidImage(16, kRed), SolidImage(32, kGreen), SolidImage(48, kBlue),
+                                    SolidImage(256, kYellow)});
+        WriteIconFile(files.only32, {SolidImage(32, kMagenta)});
+        return files;
+    }
     // The colour at the middle of a row's picture, as the list shows it.
     static COLORREF RowPictureColour(HWND list, int row) {
         const int top = static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
@@ -173,17 +187,9 @@ protected:
 };
 
 TEST_F(ProgramLookTest, TheBannerShowsTheSelectedItemAtEachSizeAndTheLargestItsFileHolds) {
-    const COLORREF red = RGB(255, 0, 0), green = RGB(0, 255, 0), blue = RGB(0, 0, 255);
-    const COLORREF yellow = RGB(255, 255, 0), magenta = RGB(255, 0, 255);
-    // One image per size, the largest 256 pixels (its directory says 0); and a file of one
-    // 32-pixel image, which the shell brings to every size.
-    const std::wstring sizes = folder_ / L"sizes.ico";
-    const std::wstring only32 = folder_ / L"only32.ico";
-    WriteIconFile(
-        sizes, {SolidImage(16, red), SolidImage(32, green), SolidImage(48, blue), SolidImage(256, yellow)});
-    WriteIconFile(only32, {SolidImage(32, magenta)});
-    SetItemIcon(kMyComputer, sizes + L",0");
-    SetItemIcon(kNetwork, only32 + L",0");
+    const IconFiles files = WriteIconFiles();
+    SetItemIcon(kMyComputer, files.sizes + L",0");
+    SetItemIcon(kNetwork, files.only32 + L",0");
 
     ProgramRun run(Exe(), L"/s");
     HWND main = StartShown(run);
@@ -196,14 +202,14 @@ TEST_F(ProgramLookTest, TheBannerShowsTheSelectedItemAtEachSizeAndTheLargestItsF
 
     ClickRow(list, kMyComputerRow);
     ASSERT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), kMyComputerRow);
-    EXPECT_EQ(ReadBanner(banner, L"banner-sizes.bmp"), (BannerLook{red, green, blue, yellow, true}));
+    EXPECT_EQ(ReadBanner(banner, L"banner-sizes.bmp"), (BannerLook{kRed, kGreen, kBlue, kYellow, true}));
 
     // The keyboard moves the selection, and the banner with it.
     lvtest::PressKeys(list, {VK_UP, VK_UP});
     lvtest::Pump(300);
     ASSERT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), kNetworkRow);
     EXPECT_EQ(ReadBanner(banner, L"banner-only32.bmp"),
-              (BannerLook{magenta, magenta, magenta, magenta, true}));
+              (BannerLook{kMagenta, kMagenta, kMagenta, kMagenta, true}));
 
     CloseAndWait(run, main);
 }
@@ -211,15 +217,9 @@ TEST_F(ProgramLookTest, TheBannerShowsTheSelectedItemAtEachSizeAndTheLargestItsF
 // The page the window opens on is read while the window is made: as it first shows, its rows
 // and its banner hold the icons in force.
 TEST_F(ProgramLookTest, TheFirstPageOpensWithTheIconsInForce) {
-    const COLORREF red = RGB(255, 0, 0), green = RGB(0, 255, 0), blue = RGB(0, 0, 255);
-    const COLORREF yellow = RGB(255, 255, 0), magenta = RGB(255, 0, 255);
-    const std::wstring sizes = folder_ / L"sizes.ico";
-    const std::wstring only32 = folder_ / L"only32.ico";
-    WriteIconFile(
-        sizes, {SolidImage(16, red), SolidImage(32, green), SolidImage(48, blue), SolidImage(256, yellow)});
-    WriteIconFile(only32, {SolidImage(32, magenta)});
-    SetItemIcon(kRecycleBin, sizes + L",0", L"DefaultIcon", L"Full");
-    SetItemIcon(kRecycleBin, only32 + L",0", L"DefaultIcon", L"Empty");
+    const IconFiles files = WriteIconFiles();
+    SetItemIcon(kRecycleBin, files.sizes + L",0", L"DefaultIcon", L"Full");
+    SetItemIcon(kRecycleBin, files.only32 + L",0", L"DefaultIcon", L"Empty");
 
     ProgramRun run(Exe(), L"/s");
     HWND main = StartShown(run);
@@ -231,9 +231,9 @@ TEST_F(ProgramLookTest, TheFirstPageOpensWithTheIconsInForce) {
     ASSERT_NE(banner, nullptr);
     lvtest::Pump(300);
     ASSERT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), kFullBinRow);
-    EXPECT_EQ(ReadBanner(banner, L"banner-first-row.bmp"), (BannerLook{red, green, blue, yellow, true}));
-    EXPECT_EQ(RowPictureColour(list, kFullBinRow), green);
-    EXPECT_EQ(RowPictureColour(list, kEmptyBinRow), magenta);
+    EXPECT_EQ(ReadBanner(banner, L"banner-first-row.bmp"), (BannerLook{kRed, kGreen, kBlue, kYellow, true}));
+    EXPECT_EQ(RowPictureColour(list, kFullBinRow), kGreen);
+    EXPECT_EQ(RowPictureColour(list, kEmptyBinRow), kMagenta);
     CloseAndWait(run, main);
 }
 
