@@ -18,6 +18,7 @@
 #include "formats/LookFile.h"
 #include "themes/ThemePage.h"
 #include "support/ChildProcess.h"
+#include "support/FileSnapshot.h"
 #include "support/RegistrySnapshot.h"
 #include "support/WineVersion.h"
 #include "support/ZipBuilder.h"
@@ -36,6 +37,7 @@ using lvtest::AnswerQuestion;
 using lvtest::ChangeIcon;
 using lvtest::ControlById;
 using lvtest::Eventually;
+using lvtest::FileSnapshot;
 using lvtest::ListRowOf;
 using lvtest::PressRow;
 using lvtest::ProgramRun;
@@ -47,67 +49,8 @@ namespace ctl = lv::ctl;
 
 constexpr DWORD kCommandTimeout = 240000;
 
-std::wstring Lower(std::wstring text) {
-    CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
-    return text;
-}
-
 std::wstring Narrow(const std::string& text) {
     return std::wstring(text.begin(), text.end());
-}
-
-// The registry a run may touch (as the no-harm tests take it).
-RegistrySnapshot Registry() {
-    return lvtest::TakeRegistrySnapshot(
-        {{HKEY_CURRENT_USER, L""}, {HKEY_LOCAL_MACHINE, L"Software"}, {HKEY_USERS, L".DEFAULT"}},
-        {L"HKEY_CURRENT_USER\\Software\\Oakhollow", L"HKEY_CURRENT_USER\\Software\\Wine",
-         L"HKEY_LOCAL_MACHINE\\Software\\Wine", L"HKEY_USERS\\.DEFAULT\\Software\\Wine",
-         L"HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32"});
-}
-
-struct FileState {
-    DWORD attributes = 0;
-    std::string bytes;
-    bool operator==(const FileState&) const = default;
-};
-using FileSnapshot = std::map<std::wstring, FileState>;
-
-void AddFiles(const std::wstring& folder, bool deep, FileSnapshot& files) {
-    WIN32_FIND_DATAW data;
-    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        const std::wstring name = data.cFileName;
-        if (name == L"." || name == L"..")
-            continue;
-        const std::wstring path = folder + L"\\" + name;
-        FileState state{data.dwFileAttributes, {}};
-        if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            state.bytes = lvtest::ReadTextFile(path);
-        else if (deep)
-            AddFiles(path, deep, files);
-        files[Lower(path)] = state;
-    } while (FindNextFileW(find, &data));
-    FindClose(find);
-}
-
-std::string FileDifferences(const FileSnapshot& expected, const FileSnapshot& actual) {
-    std::string text;
-    auto narrow = [](const std::wstring& s) { return std::string(s.begin(), s.end()); };
-    for (const auto& [path, state] : expected) {
-        auto found = actual.find(path);
-        if (found == actual.end())
-            text += "missing: " + narrow(path) + "\n";
-        else if (found->second.attributes != state.attributes)
-            text += "attributes: " + narrow(path) + "\n";
-        else if (found->second.bytes != state.bytes)
-            text += "bytes: " + narrow(path) + "\n" + state.bytes + "\n---\n" + found->second.bytes + "\n";
-    }
-    for (const auto& [path, state] : actual)
-        if (!expected.count(path))
-            text += "more: " + narrow(path) + "\n";
-    return text;
 }
 
 // Every case of needle in text (without regard to case) replaced by replacement.
@@ -144,7 +87,7 @@ Carried CarriedFiles(const std::wstring& lookFile, const std::vector<std::wstrin
     EXPECT_TRUE(look.Ok()) << look.failure;
     FileSnapshot candidates;
     for (const std::wstring& folder : folders)
-        AddFiles(folder, false, candidates);
+        lvtest::AddFiles(folder, false, candidates);
     Carried carried;
     for (const lv::formats::LookFileEntry& file : look.files)
         for (const auto& [path, state] : candidates)
@@ -173,8 +116,8 @@ RegistrySnapshot WithCopies(RegistrySnapshot snapshot, const Carried& carried) {
 // a carried file the run made itself (the converted wallpaper) is only in the look's folder.
 FileSnapshot WithCopies(FileSnapshot files, const Carried& carried, const FileSnapshot& before) {
     for (const auto& [from, to] : carried)
-        if (!before.count(Lower(from)))
-            files.erase(Lower(from));
+        if (!before.count(lvtest::LowerCase(from)))
+            files.erase(lvtest::LowerCase(from));
     for (auto& [path, state] : files)
         for (const auto& [from, to] : carried)
             state.bytes = ReplacedCaseless(state.bytes, std::string(from.begin(), from.end()),
@@ -273,10 +216,10 @@ protected:
 
     FileSnapshot Files() const {
         FileSnapshot files;
-        AddFiles(seeded_.windows, false, files);
-        AddFiles(seeded_.windows.substr(0, 2), false, files);
-        AddFiles(seeded_.customFolder, true, files);
-        AddFiles(seeded_.favorites, true, files);
+        lvtest::AddFiles(seeded_.windows, false, files);
+        lvtest::AddFiles(seeded_.windows.substr(0, 2), false, files);
+        lvtest::AddFiles(seeded_.customFolder, true, files);
+        lvtest::AddFiles(seeded_.favorites, true, files);
         return files;
     }
 
@@ -364,7 +307,7 @@ protected:
     // The program's own record of what a run chose on its pages, which the registry
     // comparison leaves out.
     static void ExpectChoicesOfTheRun(const std::wstring& lookFolder) {
-        EXPECT_EQ(Lower(Stored(L"AniIconName1")), Lower(lookFolder + L"\\spin.ani"));
+        EXPECT_EQ(lvtest::LowerCase(Stored(L"AniIconName1")), lvtest::LowerCase(lookFolder + L"\\spin.ani"));
         EXPECT_EQ(Stored(L"DesktopIconIndex1"), L"0");
         EXPECT_EQ(Stored(L"SmallIcons"), L"1");
         EXPECT_EQ(Stored(L"StartCaption"), L"Go");
@@ -377,10 +320,10 @@ TEST_F(LookTest, OpeningASavedLookGivesWhatTheRunThatMadeItGave) {
     lvtest::ScopedWineVersion xp(L"lumivista.exe", L"winxp");
     StandinShell shell(DesktopItems());
     ASSERT_TRUE(shell.Ready());
-    const RegistrySnapshot before = Registry();
+    const RegistrySnapshot before = lvtest::MachineRegistry();
     const FileSnapshot filesBefore = Files();
     ASSERT_NO_FATAL_FAILURE(ChangeEveryPage());
-    const RegistrySnapshot made = Registry();
+    const RegistrySnapshot made = lvtest::MachineRegistry();
     const FileSnapshot filesMade = Files();
     ASSERT_FALSE(RegistryDifferences(before, made).empty());
 
@@ -393,7 +336,8 @@ TEST_F(LookTest, OpeningASavedLookGivesWhatTheRunThatMadeItGave) {
         ASSERT_NO_FATAL_FAILURE(AnswerFileDialog(run, L"Save Look", LookPath()));
         std::wstring saved;
         ASSERT_TRUE(AcknowledgeAlert(run, &saved));
-        EXPECT_NE(saved.find(L"Lumivista saved the look \"Evening\""), std::wstring::npos) << Lower(saved);
+        EXPECT_NE(saved.find(L"Lumivista saved the look \"Evening\""), std::wstring::npos)
+            << lvtest::LowerCase(saved);
         CloseAndWait(run, main);
     }
     ASSERT_TRUE(lv::IsFile(LookPath()));
@@ -404,11 +348,11 @@ TEST_F(LookTest, OpeningASavedLookGivesWhatTheRunThatMadeItGave) {
     for (const std::wstring& file :
          {folder_ / L"twenty.dll", folder_ / L"pointer.cur", folder_ / L"spin.ani", folder_ / L"brand.bmp",
           folder_ / L"logon.bmp", seeded_.windows + L"\\WALL.BMP"})
-        EXPECT_TRUE(carried.count(Lower(file))) << std::string(file.begin(), file.end());
+        EXPECT_TRUE(carried.count(lvtest::LowerCase(file))) << std::string(file.begin(), file.end());
 
     RunToEnd(L"/undoall /s");
-    ASSERT_TRUE(RegistryDifferences(before, Registry()).empty());
-    ASSERT_EQ(FileDifferences(filesBefore, Files()), "");
+    ASSERT_TRUE(RegistryDifferences(before, lvtest::MachineRegistry()).empty());
+    ASSERT_EQ(lvtest::FileDifferences(filesBefore, Files()), "");
     ForgetChoicesOfTheRun();
 
     {
@@ -420,25 +364,28 @@ TEST_F(LookTest, OpeningASavedLookGivesWhatTheRunThatMadeItGave) {
         ASSERT_NO_FATAL_FAILURE(AnswerFileDialog(run, L"Open Look", LookPath()));
         std::wstring question;
         ASSERT_TRUE(AnswerQuestion(run, true, &question, 240000));
-        EXPECT_NE(question.find(L"will make these changes"), std::wstring::npos) << Lower(question);
-        EXPECT_NE(question.find(L"Desktop Icons: Recycle Bin Full: "), std::wstring::npos) << Lower(question);
-        EXPECT_EQ(question.find(L"cannot take"), std::wstring::npos) << Lower(question);
+        EXPECT_NE(question.find(L"will make these changes"), std::wstring::npos)
+            << lvtest::LowerCase(question);
+        EXPECT_NE(question.find(L"Desktop Icons: Recycle Bin Full: "), std::wstring::npos)
+            << lvtest::LowerCase(question);
+        EXPECT_EQ(question.find(L"cannot take"), std::wstring::npos) << lvtest::LowerCase(question);
         std::wstring done;
         ASSERT_TRUE(AcknowledgeAlert(run, &done));
-        EXPECT_EQ(done.find(L"Lumivista applied the look \"Evening\""), 0u) << Lower(done);
-        EXPECT_EQ(done.find(L"not written"), std::wstring::npos) << Lower(done);
+        EXPECT_EQ(done.find(L"Lumivista applied the look \"Evening\""), 0u) << lvtest::LowerCase(done);
+        EXPECT_EQ(done.find(L"not written"), std::wstring::npos) << lvtest::LowerCase(done);
         CloseAndWait(run, main);
     }
-    const std::vector<std::wstring> differences = RegistryDifferences(WithCopies(made, carried), Registry());
+    const std::vector<std::wstring> differences =
+        RegistryDifferences(WithCopies(made, carried), lvtest::MachineRegistry());
     EXPECT_TRUE(differences.empty()) << lvtest::DifferencesText(differences);
-    EXPECT_EQ(FileDifferences(WithCopies(filesMade, carried, filesBefore), Files()), "");
+    EXPECT_EQ(lvtest::FileDifferences(WithCopies(filesMade, carried, filesBefore), Files()), "");
     ExpectCopiesInLookFolder(carried, originals);
     ExpectChoicesOfTheRun(LookFolder());
 
     // And back again, the look's folder with it.
     RunToEnd(L"/undoall /s");
-    EXPECT_TRUE(RegistryDifferences(before, Registry()).empty());
-    EXPECT_EQ(FileDifferences(filesBefore, Files()), "");
+    EXPECT_TRUE(RegistryDifferences(before, lvtest::MachineRegistry()).empty());
+    EXPECT_EQ(lvtest::FileDifferences(filesBefore, Files()), "");
     EXPECT_FALSE(lv::PathExists(LookFolder()));
 }
 
@@ -446,10 +393,10 @@ TEST_F(LookTest, ApplyOnTheCommandLineGivesTheSameOnAMachineWithoutTheLooksFiles
     lvtest::ScopedWineVersion xp(L"lumivista.exe", L"winxp");
     StandinShell shell(DesktopItems());
     ASSERT_TRUE(shell.Ready());
-    const RegistrySnapshot before = Registry();
+    const RegistrySnapshot before = lvtest::MachineRegistry();
     const FileSnapshot filesBefore = Files();
     ASSERT_NO_FATAL_FAILURE(ChangeEveryPage());
-    const RegistrySnapshot made = Registry();
+    const RegistrySnapshot made = lvtest::MachineRegistry();
     const FileSnapshot filesMade = Files();
     const lvtest::ChildResult saved =
         lvtest::RunChild(L"\"" + Exe() + L"\" /savelook \"" + LookPath() + L"\"", kCommandTimeout);
@@ -463,7 +410,7 @@ TEST_F(LookTest, ApplyOnTheCommandLineGivesTheSameOnAMachineWithoutTheLooksFiles
     // A machine that has none of the files the look carries, and where the program keeps
     // nothing of its own.
     RunToEnd(L"/undoall /s");
-    ASSERT_TRUE(RegistryDifferences(before, Registry()).empty());
+    ASSERT_TRUE(RegistryDifferences(before, lvtest::MachineRegistry()).empty());
     for (const auto& [from, to] : carried)
         DeleteFileW(from.c_str());
     RegDeleteTreeW(HKEY_CURRENT_USER, kStore);
@@ -479,20 +426,21 @@ TEST_F(LookTest, ApplyOnTheCommandLineGivesTheSameOnAMachineWithoutTheLooksFiles
     EXPECT_NE(applied.output.find("Lumivista applied the look \"Evening\""), std::string::npos)
         << applied.output;
     EXPECT_FALSE(IsWindowVisible(FindWindowW(L"TMainForm", nullptr))) << "no window";
-    const std::vector<std::wstring> differences = RegistryDifferences(WithCopies(made, carried), Registry());
+    const std::vector<std::wstring> differences =
+        RegistryDifferences(WithCopies(made, carried), lvtest::MachineRegistry());
     EXPECT_TRUE(differences.empty()) << lvtest::DifferencesText(differences);
     // The files a run may touch, as the look gives them (its sources are gone: the Windows
     // folder no longer holds the logo the run's user had placed there).
     FileSnapshot expected = WithCopies(filesMade, carried, filesBefore);
     for (const auto& [from, to] : carried)
-        expected.erase(Lower(from));
-    EXPECT_EQ(FileDifferences(expected, Files()), "");
+        expected.erase(lvtest::LowerCase(from));
+    EXPECT_EQ(lvtest::FileDifferences(expected, Files()), "");
     ExpectCopiesInLookFolder(carried, originals);
     ExpectChoicesOfTheRun(LookFolder());
 }
 
 TEST_F(LookTest, ALookMadeOnWindowsXpAppliedOnWindows10TakesWhat10CanAndNamesTheRest) {
-    const RegistrySnapshot before = Registry();
+    const RegistrySnapshot before = lvtest::MachineRegistry();
     std::wstring logon;
     {
         lvtest::ScopedWineVersion xp(L"lumivista.exe", L"winxp");
@@ -511,7 +459,7 @@ TEST_F(LookTest, ALookMadeOnWindowsXpAppliedOnWindows10TakesWhat10CanAndNamesThe
             lvtest::RunChild(L"\"" + Exe() + L"\" /savelook \"" + LookPath() + L"\"", kCommandTimeout);
         ASSERT_EQ(saved.exitCode, 0u) << saved.output;
         RunToEnd(L"/undoall /s");
-        ASSERT_TRUE(RegistryDifferences(before, Registry()).empty());
+        ASSERT_TRUE(RegistryDifferences(before, lvtest::MachineRegistry()).empty());
         ForgetChoicesOfTheRun();
     }
     lvtest::ScopedWineVersion ten(L"lumivista.exe", L"win10");
@@ -530,11 +478,11 @@ TEST_F(LookTest, ALookMadeOnWindowsXpAppliedOnWindows10TakesWhat10CanAndNamesThe
         EXPECT_NE(applied.output.find(line), std::string::npos) << line << "\n" << applied.output;
     // What 10 took, and nothing of what it did not.
     const std::wstring bin = L"CLSID\\{645FF040-5081-101B-9F08-00AA002F954E}\\DefaultIcon";
-    EXPECT_EQ(Lower(lvtest::GetRegString(HKEY_CLASSES_ROOT, bin, L"Full")),
-              Lower(LookFolder() + L"\\twenty.dll,2"));
+    EXPECT_EQ(lvtest::LowerCase(lvtest::GetRegString(HKEY_CLASSES_ROOT, bin, L"Full")),
+              lvtest::LowerCase(LookFolder() + L"\\twenty.dll,2"));
     std::set<std::wstring> changedKeys;
-    for (const std::wstring& line : RegistryDifferences(before, Registry()))
-        changedKeys.insert(Lower(line));
+    for (const std::wstring& line : RegistryDifferences(before, lvtest::MachineRegistry()))
+        changedKeys.insert(lvtest::LowerCase(line));
     for (const std::wstring& line : changedKeys) {
         EXPECT_EQ(line.find(L"hkey_users"), std::wstring::npos) << std::string(line.begin(), line.end());
         EXPECT_EQ(line.find(L"brandbitmap"), std::wstring::npos) << std::string(line.begin(), line.end());
@@ -568,7 +516,7 @@ std::vector<HostileLook> HostileLooks() {
 }
 
 TEST_F(LookTest, ADamagedOrHostileLookChangesNothingAndSaysWhy) {
-    const RegistrySnapshot before = Registry();
+    const RegistrySnapshot before = lvtest::MachineRegistry();
     const FileSnapshot filesBefore = Files();
     // The program's own settings too: a file that is no look starts nothing.
     auto store = [] { return lvtest::TakeRegistrySnapshot({{HKEY_CURRENT_USER, kStore}}, {}); };
@@ -578,18 +526,18 @@ TEST_F(LookTest, ADamagedOrHostileLookChangesNothingAndSaysWhy) {
         const std::wstring path = folder_ / L"hostile.lvlook";
         ASSERT_TRUE(lv::ReplaceWholeFile(path, look.bytes, FILE_ATTRIBUTE_NORMAL));
         FileSnapshot programFolder;
-        AddFiles(folder_.Path(), true, programFolder);
+        lvtest::AddFiles(folder_.Path(), true, programFolder);
         const lvtest::ChildResult applied =
             lvtest::RunChild(L"\"" + Exe() + L"\" /apply \"" + path + L"\"", kCommandTimeout);
         EXPECT_EQ(applied.exitCode, 2u) << applied.output;
         EXPECT_NE(applied.output.find("as a look, and changed nothing"), std::string::npos) << applied.output;
         EXPECT_NE(applied.output.find(look.because), std::string::npos) << applied.output;
-        const std::vector<std::wstring> differences = RegistryDifferences(before, Registry());
+        const std::vector<std::wstring> differences = RegistryDifferences(before, lvtest::MachineRegistry());
         EXPECT_TRUE(differences.empty()) << lvtest::DifferencesText(differences);
-        EXPECT_EQ(FileDifferences(filesBefore, Files()), "");
+        EXPECT_EQ(lvtest::FileDifferences(filesBefore, Files()), "");
         FileSnapshot now;
-        AddFiles(folder_.Path(), true, now);
-        EXPECT_EQ(FileDifferences(programFolder, now), "") << "nothing unpacked";
+        lvtest::AddFiles(folder_.Path(), true, now);
+        EXPECT_EQ(lvtest::FileDifferences(programFolder, now), "") << "nothing unpacked";
         EXPECT_TRUE(RegistryDifferences(storeBefore, store()).empty())
             << lvtest::DifferencesText(RegistryDifferences(storeBefore, store()));
     }
@@ -601,12 +549,13 @@ TEST_F(LookTest, ADamagedOrHostileLookChangesNothingAndSaysWhy) {
     ASSERT_NO_FATAL_FAILURE(AnswerFileDialog(run, L"Open Look", folder_ / L"hostile.lvlook"));
     std::wstring refused;
     ASSERT_TRUE(AcknowledgeAlert(run, &refused));
-    EXPECT_NE(refused.find(L"as a look, and changed nothing"), std::wstring::npos) << Lower(refused);
-    EXPECT_NE(refused.find(L"not a plain file name"), std::wstring::npos) << Lower(refused);
+    EXPECT_NE(refused.find(L"as a look, and changed nothing"), std::wstring::npos)
+        << lvtest::LowerCase(refused);
+    EXPECT_NE(refused.find(L"not a plain file name"), std::wstring::npos) << lvtest::LowerCase(refused);
     CloseAndWait(run, main);
-    const std::vector<std::wstring> differences = RegistryDifferences(before, Registry());
+    const std::vector<std::wstring> differences = RegistryDifferences(before, lvtest::MachineRegistry());
     EXPECT_TRUE(differences.empty()) << lvtest::DifferencesText(differences);
-    EXPECT_EQ(FileDifferences(filesBefore, Files()), "");
+    EXPECT_EQ(lvtest::FileDifferences(filesBefore, Files()), "");
 }
 
 } // namespace

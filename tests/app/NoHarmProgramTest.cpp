@@ -10,6 +10,7 @@
 #include "SettingsProgram.h"
 
 #include "SeedSandbox.h"
+#include "support/FileSnapshot.h"
 #include "support/RegistrySnapshot.h"
 #include "base/FileSystem.h"
 #include "catalogue/IconPage.h"
@@ -33,6 +34,7 @@ using lvtest::ChangeIcon;
 using lvtest::ControlById;
 using lvtest::DesktopItem;
 using lvtest::Eventually;
+using lvtest::FileSnapshot;
 using lvtest::ListRowOf;
 using lvtest::PressButton;
 using lvtest::PressRow;
@@ -50,16 +52,6 @@ constexpr wchar_t kUserRecycleBin[] =
 constexpr wchar_t kShellIcons[] = L"software\\microsoft\\windows\\currentversion\\explorer\\Shell Icons";
 constexpr wchar_t kJournal[] = L"Journal.txt";
 
-// The registry a run may touch; the program's own key and Wine's own are not the machine's,
-// nor the folders the system's own file dialogs remember.
-RegistrySnapshot Registry() {
-    return lvtest::TakeRegistrySnapshot(
-        {{HKEY_CURRENT_USER, L""}, {HKEY_LOCAL_MACHINE, L"Software"}, {HKEY_USERS, L".DEFAULT"}},
-        {L"HKEY_CURRENT_USER\\Software\\Oakhollow", L"HKEY_CURRENT_USER\\Software\\Wine",
-         L"HKEY_LOCAL_MACHINE\\Software\\Wine", L"HKEY_USERS\\.DEFAULT\\Software\\Wine",
-         L"HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32"});
-}
-
 // The places (key, or key and value name) in which two snapshots differ.
 std::set<std::wstring> ChangedPlaces(const RegistrySnapshot& before, const RegistrySnapshot& after) {
     std::set<std::wstring> places;
@@ -70,61 +62,6 @@ std::set<std::wstring> ChangedPlaces(const RegistrySnapshot& before, const Regis
         places.insert(what == std::wstring::npos ? place : place.substr(0, what));
     }
     return places;
-}
-
-std::wstring Lower(std::wstring text) {
-    CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
-    return text;
-}
-
-// Files and folders with their attributes and bytes.
-struct FileState {
-    DWORD attributes = 0;
-    std::string bytes;
-    bool operator==(const FileState&) const = default;
-};
-using FileSnapshot = std::map<std::wstring, FileState>;
-
-void AddFiles(const std::wstring& folder, bool deep, FileSnapshot& files) {
-    WIN32_FIND_DATAW data;
-    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        const std::wstring name = data.cFileName;
-        if (name == L"." || name == L"..")
-            continue;
-        const std::wstring path = folder + L"\\" + name;
-        FileState state{data.dwFileAttributes, {}};
-        if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            files[Lower(path)] = state;
-            if (deep)
-                AddFiles(path, deep, files);
-            continue;
-        }
-        state.bytes = lvtest::ReadTextFile(path);
-        files[Lower(path)] = state;
-    } while (FindNextFileW(find, &data));
-    FindClose(find);
-}
-
-std::string FileDifferences(const FileSnapshot& before, const FileSnapshot& after) {
-    std::string text;
-    auto narrow = [](const std::wstring& s) { return std::string(s.begin(), s.end()); };
-    for (const auto& [path, state] : before) {
-        auto found = after.find(path);
-        if (found == after.end())
-            text += "removed: " + narrow(path) + "\n";
-        else if (found->second.attributes != state.attributes)
-            text += "attributes: " + narrow(path) + " " + std::to_string(state.attributes) + " -> " +
-                    std::to_string(found->second.attributes) + "\n";
-        else if (found->second.bytes != state.bytes)
-            text += "bytes: " + narrow(path) + "\n";
-    }
-    for (const auto& [path, state] : after)
-        if (!before.count(path))
-            text += "added: " + narrow(path) + "\n";
-    return text;
 }
 
 // What the stand-in desktop shows.
@@ -196,10 +133,10 @@ protected:
     // and the folders and favorites the seeding made.
     FileSnapshot Files() const {
         FileSnapshot files;
-        AddFiles(seeded_.windows, false, files);
-        AddFiles(seeded_.windows.substr(0, 2), false, files);
-        AddFiles(seeded_.customFolder, true, files);
-        AddFiles(seeded_.favorites, true, files);
+        lvtest::AddFiles(seeded_.windows, false, files);
+        lvtest::AddFiles(seeded_.windows.substr(0, 2), false, files);
+        lvtest::AddFiles(seeded_.customFolder, true, files);
+        lvtest::AddFiles(seeded_.favorites, true, files);
         return files;
     }
 
@@ -214,9 +151,10 @@ protected:
 
     // The registry and the files as they were.
     void ExpectAsBefore(const RegistrySnapshot& registry, const FileSnapshot& files) const {
-        const std::vector<std::wstring> differences = RegistryDifferences(registry, Registry());
+        const std::vector<std::wstring> differences =
+            RegistryDifferences(registry, lvtest::MachineRegistry());
         EXPECT_TRUE(differences.empty()) << lvtest::DifferencesText(differences);
-        EXPECT_EQ(FileDifferences(files, Files()), "");
+        EXPECT_EQ(lvtest::FileDifferences(files, Files()), "");
     }
 
     // The theme chosen on its page and "Apply" pressed (returns at once).
@@ -257,7 +195,7 @@ TEST_F(NoHarmTest, StartsInWhichTheUserDoesNothingChangeNothing) {
     };
     for (const Start& start : starts) {
         SCOPED_TRACE(start.name);
-        const RegistrySnapshot registry = Registry();
+        const RegistrySnapshot registry = lvtest::MachineRegistry();
         const FileSnapshot files = Files();
         const DesktopState desktop = Desktop(shell);
         if (start.shown) {
@@ -270,9 +208,10 @@ TEST_F(NoHarmTest, StartsInWhichTheUserDoesNothingChangeNothing) {
         } else {
             RunToEnd(start.arguments);
         }
-        const std::vector<std::wstring> differences = RegistryDifferences(registry, Registry());
+        const std::vector<std::wstring> differences =
+            RegistryDifferences(registry, lvtest::MachineRegistry());
         EXPECT_TRUE(differences.empty()) << lvtest::DifferencesText(differences);
-        EXPECT_EQ(FileDifferences(files, Files()), "");
+        EXPECT_EQ(lvtest::FileDifferences(files, Files()), "");
         ExpectSameDesktop(desktop, Desktop(shell));
         EXPECT_FALSE(lv::PathExists(JournalPath())) << "a journal with nothing in it";
     }
@@ -301,7 +240,7 @@ TEST_F(NoHarmTest, ACommitWritesWhatTheUserChangedAndNothingElse) {
              SelectPage(main, lv::kDesktopControlsPage);
              Click(main, ctl::CheckBox17);
          },
-         {Lower(size)},
+         {lvtest::LowerCase(size)},
          seededArrow},
         {"another Icon Cache Size",
          [](ProgramRun&, HWND main) {
@@ -309,7 +248,8 @@ TEST_F(NoHarmTest, ACommitWritesWhatTheUserChangedAndNothingElse) {
              ChooseAndCloseUp(main, ctl::ComboBox3, 2);
          },
          // On the NT family both keys; the NT key's section is made for it.
-         {Lower(cacheSize), Lower(cacheSizeNT.substr(0, cacheSizeNT.find(L','))), Lower(cacheSizeNT)},
+         {lvtest::LowerCase(cacheSize), lvtest::LowerCase(cacheSizeNT.substr(0, cacheSizeNT.find(L','))),
+          lvtest::LowerCase(cacheSizeNT)},
          seededArrow},
         {"the faster start on and off",
          [](ProgramRun&, HWND main) {
@@ -328,7 +268,7 @@ TEST_F(NoHarmTest, ACommitWritesWhatTheUserChangedAndNothingElse) {
                           0);
              ChangeIcon(run, main, lv::MiscellaneousPage, L"twenty.dll", 3);
          },
-         {Lower(arrow)},
+         {lvtest::LowerCase(arrow)},
          Library() + L",3"},
         {"an arrow, then the overlay off: the overlay wins",
          [](ProgramRun& run, HWND main) {
@@ -339,7 +279,7 @@ TEST_F(NoHarmTest, ACommitWritesWhatTheUserChangedAndNothingElse) {
              SelectPage(main, lv::kInterfacePage);
              Click(main, ctl::CheckBox7);
          },
-         {Lower(arrow)},
+         {lvtest::LowerCase(arrow)},
          Exe() + L",58"},
     };
     for (const Case& c : cases) {
@@ -347,20 +287,21 @@ TEST_F(NoHarmTest, ACommitWritesWhatTheUserChangedAndNothingElse) {
         lvtest::SetRegString(HKEY_LOCAL_MACHINE, kShellIcons, L"29", seededArrow);
         // "Display Shortcut Overlay" as it was chosen before.
         lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"ShortCut", L"1");
-        const RegistrySnapshot before = Registry();
+        const RegistrySnapshot before = lvtest::MachineRegistry();
         ProgramRun run(Exe(), L"");
         HWND main = StartShown(run);
         ASSERT_NE(main, nullptr);
         c.change(run, main);
         CloseAnswering(run, main, true);
         std::set<std::wstring> written;
-        for (const std::wstring& place : ChangedPlaces(before, Registry()))
-            written.insert(Lower(place));
-        EXPECT_EQ(written, c.written) << lvtest::DifferencesText(RegistryDifferences(before, Registry()));
+        for (const std::wstring& place : ChangedPlaces(before, lvtest::MachineRegistry()))
+            written.insert(lvtest::LowerCase(place));
+        EXPECT_EQ(written, c.written)
+            << lvtest::DifferencesText(RegistryDifferences(before, lvtest::MachineRegistry()));
         EXPECT_EQ(lvtest::GetRegString(HKEY_LOCAL_MACHINE, kShellIcons, L"29"), c.arrowAfter);
         // Back as it was for the next case: the journal's own work.
         RunToEnd(L"/undoall /s");
-        EXPECT_TRUE(RegistryDifferences(before, Registry()).empty());
+        EXPECT_TRUE(RegistryDifferences(before, lvtest::MachineRegistry()).empty());
     }
 }
 
@@ -369,7 +310,7 @@ TEST_F(NoHarmTest, UndoAllChangesPutsBackEveryValueTheSettingsAndIconPagesChange
     ASSERT_TRUE(shell.Ready());
     // Windows XP: the start-up screen and the browser logos are the registry's there.
     lvtest::ScopedWineVersion xp(L"lumivista.exe", L"winxp");
-    const RegistrySnapshot before = Registry();
+    const RegistrySnapshot before = lvtest::MachineRegistry();
     const FileSnapshot files = Files();
     {
         ProgramRun run(Exe(), L"");
@@ -409,7 +350,7 @@ TEST_F(NoHarmTest, UndoAllChangesPutsBackEveryValueTheSettingsAndIconPagesChange
         ReplaceText(main, ctl::Edit2, L"Go");
         CloseAnswering(run, main, true);
     }
-    EXPECT_FALSE(RegistryDifferences(before, Registry()).empty()) << "the run changed nothing";
+    EXPECT_FALSE(RegistryDifferences(before, lvtest::MachineRegistry()).empty()) << "the run changed nothing";
 
     // A second run puts it all back through the "Options" menu.
     ProgramRun run(Exe(), L"");
@@ -454,7 +395,7 @@ TEST_F(NoHarmTest, UndoAllChangesPutsBackEveryValueTheSettingsAndIconPagesChange
 TEST_F(NoHarmTest, UndoAllChangesPutsBackTheFilesOfFoldersFavoritesAndAThemeByteForByte) {
     StandinShell shell(HandPlacedItems());
     ASSERT_TRUE(shell.Ready());
-    const RegistrySnapshot before = Registry();
+    const RegistrySnapshot before = lvtest::MachineRegistry();
     const FileSnapshot files = Files();
     const std::wstring plain = seeded_.customFolder + L"\\Plain Folder\\";
     const std::wstring site = seeded_.favorites + L"\\Weather.url";
@@ -486,7 +427,7 @@ TEST_F(NoHarmTest, UndoAllChangesPutsBackTheFilesOfFoldersFavoritesAndAThemeByte
         SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &answer);
         CloseAndWait(run, main);
     }
-    EXPECT_NE(FileDifferences(files, Files()), "") << "the run changed no file";
+    EXPECT_NE(lvtest::FileDifferences(files, Files()), "") << "the run changed no file";
     RunToEnd(L"/undoall /s");
     ExpectAsBefore(before, files);
 }
@@ -494,7 +435,7 @@ TEST_F(NoHarmTest, UndoAllChangesPutsBackTheFilesOfFoldersFavoritesAndAThemeByte
 TEST_F(NoHarmTest, AProgramEndedInTheMiddleOfACommitStillLetsTheNextStartPutEverythingBack) {
     StandinShell shell(HandPlacedItems());
     ASSERT_TRUE(shell.Ready());
-    const RegistrySnapshot before = Registry();
+    const RegistrySnapshot before = lvtest::MachineRegistry();
     const FileSnapshot files = Files();
     ProgramRun run(Exe(), L"");
     HWND main = StartShown(run);
@@ -513,7 +454,8 @@ TEST_F(NoHarmTest, AProgramEndedInTheMiddleOfACommitStillLetsTheNextStartPutEver
     }
     ASSERT_TRUE(cut) << "the journal never grew";
     ASSERT_TRUE(run.WaitExit(kStartTimeout));
-    EXPECT_FALSE(RegistryDifferences(before, Registry()).empty() && FileDifferences(files, Files()).empty())
+    EXPECT_FALSE(RegistryDifferences(before, lvtest::MachineRegistry()).empty() &&
+                 lvtest::FileDifferences(files, Files()).empty())
         << "ended before it changed anything";
 
     RunToEnd(L"/undoall /s");

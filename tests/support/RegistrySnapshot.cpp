@@ -141,4 +141,12 @@ std::string DifferencesText(const std::vector<std::wstring>& differences) {
     return text;
 }
 
+RegistrySnapshot MachineRegistry() {
+    return TakeRegistrySnapshot(
+        {{HKEY_CURRENT_USER, L""}, {HKEY_LOCAL_MACHINE, L"Software"}, {HKEY_USERS, L".DEFAULT"}},
+        {L"HKEY_CURRENT_USER\\Software\\Oakhollow", L"HKEY_CURRENT_USER\\Software\\Wine",
+         L"HKEY_LOCAL_MACHINE\\Software\\Wine", L"HKEY_USERS\\.DEFAULT\\Software\\Wine",
+         L"HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32"});
+}
+
 } // namespace lvtest

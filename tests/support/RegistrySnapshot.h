@@ -32,6 +32,10 @@ struct RegistrySnapshot {
 // (compared without regard to case, e.g. "HKEY_CURRENT_USER\Software\Oakhollow").
 RegistrySnapshot TakeRegistrySnapshot(const std::vector<RegistryPart>& parts,
                                       const std::vector<std::wstring>& skipped);
+// The registry a run of the program may touch: the user's, the machine's software and the
+// logon user's; the program's own key and Wine's own are not the machine's, nor the folders
+// the system's own file dialogs remember.
+RegistrySnapshot MachineRegistry();
 // Every difference, one a line ("changed: HKEY_...\key, name: REG_SZ "a" -> REG_SZ "b""),
 // in key order; empty when both are the same.
 std::vector<std::wstring> RegistryDifferences(const RegistrySnapshot& before, const RegistrySnapshot& after);
