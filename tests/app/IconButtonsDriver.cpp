@@ -1,7 +1,9 @@
 #include "IconButtonsDriver.h"
+#include "ProgramFixture.h"
 
 #include "controls/picture/PictureDialog.h"
 #include "controls/picture/TilePreview.h"
+#include "editing/PageFlags.h"
 #include "folders/TreeEntry.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,29 @@ void PressRow(HWND list, int row, HWND statusLine, const std::wstring& status) {
     for (int i = 0; i < 400 && Lower(WindowText(statusLine)) != Lower(status); ++i)
         lvtest::Pump(25);
     EXPECT_EQ(Lower(WindowText(statusLine)), Lower(status));
+}
+
+void ChangeFolderIcon(ProgramRun& run, HWND main, const std::vector<std::wstring>& folders,
+                      const std::wstring& fileName, int tile) {
+    ASSERT_FALSE(folders.empty());
+    SetRegString(HKEY_CURRENT_USER, program::kSection, L"Directory", folders.back());
+    ChoosePage(main, lv::kDirectoriesPage);
+    HWND tree = ControlById(main, lv::ctl::tspskintreefilelist1);
+    HWND status = ControlById(main, lv::ctl::spSkinStdLabel6);
+    SendMessageW(tree, LB_SETCURSEL, 0, 0);
+    const std::wstring drive = folders.front().substr(0, 2);
+    PressRow(tree, ListRowOf(tree, drive, true), status, drive);
+    for (const std::wstring& folder : folders)
+        PressRow(tree, ListRowOf(tree, folder, true), status, folder);
+    ChangeIcon(run, main, lv::kDirectoriesPage, fileName, tile);
+}
+
+void ChangeFavoriteIcon(ProgramRun& run, HWND main, const std::wstring& favorite,
+                        const std::wstring& fileName, int tile) {
+    ChoosePage(main, lv::kFavoritesPage);
+    HWND list = ControlById(main, lv::ctl::tspskintreefilelist2);
+    PressRow(list, ListRowOf(list, favorite, false), ControlById(main, lv::ctl::spSkinStdLabel5), favorite);
+    ChangeIcon(run, main, lv::kFavoritesPage, fileName, tile);
 }
 
 } // namespace lvtest

@@ -7,6 +7,7 @@
 #include "base/ControlIds.h"
 
 #include <string>
+#include <vector>
 
 namespace lvtest {
 
@@ -21,5 +22,14 @@ void PressButton(HWND main, int page, lv::ctl::IconPageRole role);
 int ListRowOf(HWND list, const std::wstring& path, bool tree);
 std::wstring ListItemText(HWND list, int row);
 void PressRow(HWND list, int row, HWND statusLine, const std::wstring& status);
+
+// A folder's icon changed on the Directories page: the page, made now, opens at the last of
+// folders (the stored "Directory"); the drive and each of folders (with its final
+// backslash) are pressed in turn, then "Change Icon" as above.
+void ChangeFolderIcon(ProgramRun& run, HWND main, const std::vector<std::wstring>& folders,
+                      const std::wstring& fileName, int tile);
+// A favorite's icon changed on the Internet Favorites page: its row pressed, then "Change Icon".
+void ChangeFavoriteIcon(ProgramRun& run, HWND main, const std::wstring& favorite,
+                        const std::wstring& fileName, int tile);
 
 } // namespace lvtest

@@ -269,22 +269,10 @@ protected:
         Select(main, lv::SystemIconsPage, 0);
         ChangeIcon(run, main, lv::SystemIconsPage, L"twenty.dll", 5);
         // A folder's icon and a favorite's.
-        const std::wstring plain = seeded_.customFolder + L"\\Plain Folder\\";
-        lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"Directory", plain);
-        SelectPage(main, lv::kDirectoriesPage);
-        HWND tree = ControlById(main, ctl::tspskintreefilelist1);
-        HWND status = ControlById(main, ctl::spSkinStdLabel6);
-        SendMessageW(tree, LB_SETCURSEL, 0, 0);
-        PressRow(tree, ListRowOf(tree, L"c:", true), status, L"c:");
-        const std::wstring projects = seeded_.customFolder + L"\\";
-        PressRow(tree, ListRowOf(tree, projects, true), status, projects);
-        PressRow(tree, ListRowOf(tree, plain, true), status, plain);
-        ChangeIcon(run, main, lv::kDirectoriesPage, L"twenty.dll", 1);
-        SelectPage(main, lv::kFavoritesPage);
-        const std::wstring site = seeded_.favorites + L"\\Weather.url";
-        HWND list = ControlById(main, ctl::tspskintreefilelist2);
-        PressRow(list, ListRowOf(list, site, false), ControlById(main, ctl::spSkinStdLabel5), site);
-        ChangeIcon(run, main, lv::kFavoritesPage, L"twenty.dll", 2);
+        lvtest::ChangeFolderIcon(run, main,
+                                 {seeded_.customFolder + L"\\", seeded_.customFolder + L"\\Plain Folder\\"},
+                                 L"twenty.dll", 1);
+        lvtest::ChangeFavoriteIcon(run, main, seeded_.favorites + L"\\Weather.url", L"twenty.dll", 2);
         // The settings pages.
         SelectPage(main, lv::kDesktopControlsPage);
         Click(main, ctl::CheckBox16);

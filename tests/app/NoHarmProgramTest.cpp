@@ -403,22 +403,9 @@ TEST_F(NoHarmTest, UndoAllChangesPutsBackTheFilesOfFoldersFavoritesAndAThemeByte
         ProgramRun run(Exe(), L"");
         HWND main = StartShown(run);
         ASSERT_NE(main, nullptr);
-        // A folder of its own icon.
-        lvtest::SetRegString(HKEY_CURRENT_USER, kSection, L"Directory", plain);
-        SelectPage(main, lv::kDirectoriesPage);
-        HWND tree = ControlById(main, ctl::tspskintreefilelist1);
-        HWND status = ControlById(main, ctl::spSkinStdLabel6);
-        SendMessageW(tree, LB_SETCURSEL, 0, 0);
-        PressRow(tree, ListRowOf(tree, L"c:", true), status, L"c:");
-        const std::wstring projects = seeded_.customFolder + L"\\";
-        PressRow(tree, ListRowOf(tree, projects, true), status, projects);
-        PressRow(tree, ListRowOf(tree, plain, true), status, plain);
-        ChangeIcon(run, main, lv::kDirectoriesPage, L"twenty.dll", 1);
-        // A favorite's.
-        SelectPage(main, lv::kFavoritesPage);
-        HWND list = ControlById(main, ctl::tspskintreefilelist2);
-        PressRow(list, ListRowOf(list, site, false), ControlById(main, ctl::spSkinStdLabel5), site);
-        ChangeIcon(run, main, lv::kFavoritesPage, L"twenty.dll", 2);
+        // A folder of its own icon, and a favorite's.
+        lvtest::ChangeFolderIcon(run, main, {seeded_.customFolder + L"\\", plain}, L"twenty.dll", 1);
+        lvtest::ChangeFavoriteIcon(run, main, site, L"twenty.dll", 2);
         // A theme whose wallpaper is a JPEG picture (converted to "WALL.BMP").
         ApplyTheme(main, L"Forest.Theme");
         // The Apply pauses for the shell before it gives the window back.

@@ -1,4 +1,5 @@
 #include "ProgramDriver.h"
+#include "base/ControlIds.h"
 #include "base/FileSystem.h"
 
 #include "controls/AskUserDialog.h"
@@ -176,6 +177,13 @@ std::wstring WindowText(HWND hwnd) {
 std::wstring DialogMessage(HWND dialog) {
     // The question and the alert dialog both show their message in the balloon.
     return WindowText(GetDlgItem(dialog, lv::TAskUserDialog::kPromptId));
+}
+
+void ChoosePage(HWND main, int page) {
+    HWND list = ControlById(main, lv::ctl::spSkinListBox1);
+    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(page - 1), 0);
+    SendMessageW(main, WM_COMMAND, MAKEWPARAM(lv::ctl::spSkinListBox1, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
 }
 
 std::string ReadTextFile(const std::wstring& path) {

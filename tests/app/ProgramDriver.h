@@ -46,6 +46,8 @@ private:
 void Pump(DWORD ms);
 // The child of parent (at any depth) with this control id.
 HWND ControlById(HWND parent, int id);
+// A page of the main window chosen in its page list, as a click there chooses it.
+void ChoosePage(HWND main, int page);
 std::wstring WindowText(HWND hwnd);
 // The text of a message box: its static text child.
 std::wstring DialogMessage(HWND dialog);

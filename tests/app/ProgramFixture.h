@@ -77,12 +77,7 @@ protected:
         ASSERT_TRUE(run.WaitExit(program::kStartTimeout, &code)) << "the program did not end by itself";
         EXPECT_EQ(code, 0u);
     }
-    static void SelectPage(HWND main, int page) {
-        HWND list = lvtest::ControlById(main, lv::ctl::spSkinListBox1);
-        SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(page - 1), 0);
-        SendMessageW(main, WM_COMMAND, MAKEWPARAM(lv::ctl::spSkinListBox1, LBN_SELCHANGE),
-                     reinterpret_cast<LPARAM>(list));
-    }
+    static void SelectPage(HWND main, int page) { lvtest::ChoosePage(main, page); }
     // A control of a page as the user finds it, the page chosen first: a page's controls
     // are made when it is first shown.
     static HWND ControlOnPage(HWND main, int page, int id) {
